@@ -1,0 +1,83 @@
+#pragma once
+
+#include "judgement/Sex.h"
+#include "name/FamilyNameEntry.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class KanjiEntry;
+
+// Judges one full name by its stroke counts: the five grids, the levels of seven judgement items,
+// the overall score and the yin-yang result. The name record fills the inputs from dictionary
+// entries; the search fills the stroke arrays directly and calls compute for every candidate, so
+// compute reuses the calculator's storage and allocates nothing.
+class FiveGridCalculator
+{
+public:
+    enum Item {
+        HEAVEN = 0,        // 天格: the family name's strokes
+        PERSON = 1,        // 人格: last family character + first given character
+        EARTH = 2,         // 地格: the given name's strokes
+        OUTER = 3,         // 外格
+        TOTAL = 4,         // 総格
+        HEAVEN_PERSON = 5, // 天人相性
+        PERSON_EARTH = 6,  // 人地相性
+    };
+    static constexpr int GRID_COUNT = 5;
+    static constexpr int ITEM_COUNT = 7;
+
+    // Recomputes every result from the two stroke arrays and the sex. Throws std::invalid_argument,
+    // before any result changes, when either array is empty.
+    void compute();
+
+    int grid(int item) const { return m_grids[std::size_t(item)]; }
+    int level(int item) const { return m_levels[std::size_t(item)]; }
+    const QString &label(int item) const;
+    int score() const { return m_score; }
+    std::int8_t yinYang() const { return m_yinYang; }
+
+    std::vector<int> &familyStrokes() { return m_familyStrokes; }
+    const std::vector<int> &familyStrokes() const { return m_familyStrokes; }
+    std::vector<int> &givenStrokes() { return m_givenStrokes; }
+    const std::vector<int> &givenStrokes() const { return m_givenStrokes; }
+
+    Sex sex() const { return m_sex; }
+    void setSex(Sex sex) { m_sex = sex; }
+    int strokeMethod() const { return m_strokeMethod; }
+    // Any method other than 2 (本体字) is stored as 1 (新体字).
+    void setStrokeMethod(int method) { m_strokeMethod = method == 2 ? 2 : 1; }
+
+    FamilyNameEntry &familyEntries() { return m_familyEntries; }
+    const FamilyNameEntry &familyEntries() const { return m_familyEntries; }
+    std::vector<const KanjiEntry *> &givenEntries() { return m_givenEntries; }
+    const std::vector<const KanjiEntry *> &givenEntries() const { return m_givenEntries; }
+
+    QString &familyName() { return m_familyName; }
+    const QString &familyName() const { return m_familyName; }
+    QString &givenName() { return m_givenName; }
+    const QString &givenName() const { return m_givenName; }
+    QString &givenReading() { return m_givenReading; }
+    const QString &givenReading() const { return m_givenReading; }
+
+    // Drops the inputs and results, as a discarded record does.
+    void clear();
+
+private:
+    FamilyNameEntry m_familyEntries;
+    std::vector<const KanjiEntry *> m_givenEntries;
+    Sex m_sex = Sex::UNSPECIFIED;
+    int m_strokeMethod = 1;
+    QString m_familyName;
+    QString m_givenName;
+    QString m_givenReading;
+    std::vector<int> m_familyStrokes;
+    std::vector<int> m_givenStrokes;
+    std::array<int, GRID_COUNT> m_grids{};
+    std::array<int, ITEM_COUNT> m_levels{};
+    bool m_computed = false;
+    int m_score = 0;
+    std::int8_t m_yinYang = 0;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// One record of the kanji dictionary: a character with one of its readings. A character with several
+// readings has one entry per reading. Entries are owned by the kanji dictionary at stable addresses;
+// names refer to them by pointer.
+class KanjiEntry
+{
+public:
+    enum Category {
+        KNOWN_ONLY = 0,   // known, but not for a child's name
+        NAME_KANJI = 1,   // usable in a child's name
+        NATURAL_KANJI = 2, // usable and natural in a name
+        KATAKANA = 3,
+        HIRAGANA = 4,
+    };
+
+    // Counting methods, also the indexes of getStrokes.
+    static constexpr int NEW_FORM = 1; // 新体字
+    static constexpr int OLD_FORM = 2; // 本体字
+
+    KanjiEntry(std::int32_t id, int newFormStrokes, int oldFormStrokes, const QString &reading,
+               const QString &character, int category);
+    virtual ~KanjiEntry() = default;
+
+    std::int32_t getId() const { return m_id; }
+    const QString &getReading() const { return m_reading; }
+    const QString &getCharacter() const { return m_character; }
+    int getCharacterKey() const { return m_characterKey; }
+    int getCategory() const { return m_category; }
+    const QString &getInitial() const { return m_initial; }
+
+    // Index 1 is the new-form count, 2 the old-form count, 0 a copy of the new-form count.
+    int getStrokes(int index) const { return m_strokes[index]; }
+    // The count as a key of the stroke indexes, which file counts modulo 81.
+    int getBoxedStrokes(int index) const { return m_strokes[index] % 81; }
+
+    virtual bool isSearchTarget() const;
+
+    // The initial letter ("A".."Z") of a reading's first character, or "?" when it has none
+    // (small kana, ゐ, ゑ, ゔ, katakana, ASCII letters, an empty reading).
+    static QString initialOf(const QString &reading);
+    static bool matchesCharacterClass(const KanjiEntry &entry, int characterClass);
+    // The description of a character class, quoted by the input checks in their messages.
+    static const QString &characterClassDescription(int characterClass);
+
+private:
+    std::int32_t m_id;
+    std::array<std::int8_t, 3> m_strokes;
+    QString m_reading;
+    QString m_character;
+    int m_characterKey;
+    int m_category;
+    QString m_initial;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "judgement/FiveGridCalculator.h"
+#include "judgement/Sex.h"
+#include "judgement/TriStateMark.h"
+#include "name/FamilyNameEntry.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+// One full name as a list row, a judgement page or a list-file record holds it: the user's flags
+// joined with the calculator that keeps the characters, readings and judged results. Copies share
+// the calculator, so a name judged again shows its new results everywhere it stands.
+class NameRecord
+{
+public:
+    NameRecord() = default;
+
+    // A new record with the same flags, sharing this record's calculator.
+    std::shared_ptr<NameRecord> copy() const;
+
+    // Judges the name from its dictionary entries under the counting method (2 本体字, else 1 新体字).
+    void init(const FamilyNameEntry &family, const std::vector<const KanjiEntry *> &given, Sex sex, int countingMethod);
+    // Judges from stroke counts alone; entries and texts stay as they were.
+    void recalculate(const std::vector<int> &familyStrokes, const std::vector<int> &givenStrokes, Sex sex,
+                     int countingMethod);
+    void setGivenStrokes(const std::vector<int> &givenStrokes);
+
+    // Releases the calculator of a discarded record; every accessor fails afterwards.
+    void clear();
+
+    bool getFavourite() const { return m_favourite; }
+    void setFavourite(bool favourite) { m_favourite = favourite; }
+    void toggleFavourite() { m_favourite = !m_favourite; }
+    bool isNewName() const { return m_newName; }
+    void setNewName(bool newName) { m_newName = newName; }
+    bool isMarked() const { return m_marked; }
+    void setMarked(bool marked) { m_marked = marked; }
+
+    int getGrid(int item) const { return calc().grid(item); }
+    int getLevel(int item) const { return calc().level(item); }
+    int getLevelConstant(int item) const;
+    const QString &getItemLabel(int item) const { return calc().label(item); }
+    const QString &gridMeaning(int grid, bool longText) const;
+    int getScoreBoxed() const { return calc().score(); }
+    int getGivenStrokeTotal() const;
+
+    TriStateMark getYinYangMark() const { return TriStateMark::valueOf(calc().yinYang()); }
+    std::int8_t getYinYangCode() const { return TriStateMark::toBoxedCode(calc().yinYang()); }
+    QString getYinYangText() const { return TriStateMark::markText(calc().yinYang()); }
+
+    Sex getSex() const { return calc().sex(); }
+    std::int8_t getSexCode() const { return calc().sex().toBoxedCode(); }
+    QString getSexChildLabel() const { return calc().sex().childLabel(); }
+    int getStrokeMethod() const { return calc().strokeMethod(); }
+    int getStrokeMethodBoxed() const { return calc().strokeMethod(); }
+    QString getStrokeMethodName() const;
+
+    const QString &getFamilyName() const { return calc().familyName(); }
+    const QString &getGivenName() const { return calc().givenName(); }
+    const QString &getGivenReading() const { return calc().givenReading(); }
+    const FamilyNameEntry &getFamilyEntries() const { return calc().familyEntries(); }
+    const std::vector<const KanjiEntry *> &getGivenEntries() const { return calc().givenEntries(); }
+    // "T.Y." from the given name's initial and the family reading's initial.
+    // Throws std::logic_error when the name has no given-name entry.
+    QString getInitials() const;
+
+    const FiveGridCalculator &calculator() const { return calc(); }
+    FiveGridCalculator &calculator();
+
+private:
+    const FiveGridCalculator &calc() const;
+    FiveGridCalculator &ensureCalculator();
+
+    bool m_favourite = false;
+    std::shared_ptr<FiveGridCalculator> m_calculator;
+    bool m_newName = true;
+    bool m_marked = false;
+};
+
+using NameRecordPtr = std::shared_ptr<NameRecord>;

@@ -1,0 +1,56 @@
+#include "settings/TypedSettingsWriter.h"
+
+#include <QLocale>
+
+TypedSettingsWriter::TypedSettingsWriter(const QString &path)
+    : m_file(path)
+{
+    m_open = m_file.open(QIODevice::WriteOnly);
+}
+
+void TypedSettingsWriter::write(const QString &key, const TypedValue &value)
+{
+    if (m_open)
+        m_file.write(line(key, value));
+}
+
+bool TypedSettingsWriter::close()
+{
+    if (!m_open)
+        return false;
+    m_open = false;
+    return m_file.commit();
+}
+
+QByteArray TypedSettingsWriter::line(const QString &key, const TypedValue &value)
+{
+    QString type;
+    QString text;
+    if (const int *number = std::get_if<int>(&value)) {
+        type = QStringLiteral("Integer");
+        text = QString::number(*number);
+    } else if (const double *real = std::get_if<double>(&value)) {
+        type = QStringLiteral("Double");
+        text = formatDouble(*real);
+    } else {
+        type = QStringLiteral("String");
+        text = std::get<QString>(value);
+    }
+    return (key + u',' + type + u',' + text + u'\n').toUtf8();
+}
+
+QString TypedSettingsWriter::formatDouble(double value)
+{
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (text.contains(u"inf") || text.contains(u"nan"))
+        return text;
+    const qsizetype exponent = text.indexOf(u'e');
+    QString mantissa = exponent < 0 ? text : text.left(exponent);
+    if (!mantissa.contains(u'.'))
+        mantissa += QStringLiteral(".0");
+    if (exponent < 0)
+        return mantissa;
+    // Qt writes "e+20" and "e-07"; the file wants "E20" and "E-7".
+    const int power = text.mid(exponent + 1).toInt();
+    return mantissa + u'E' + QString::number(power);
+}

@@ -1,0 +1,98 @@
+#include "kanji/KanjiEntry.h"
+#include "kanji/UserKanjiComparator.h"
+#include "kanji/UserKanjiEntry.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(KanjiEntry, InitialOfTheReadingsFirstCharacter)
+{
+    struct Case { const char16_t *reading; const char *initial; };
+    const Case cases[] = {
+        {u"あきら", "A"}, {u"ぢん", "D"}, {u"をと", "W"}, {u"んな", "N"}, {u"ｊｏｅ", "J"}, {u"Ｑ", "Q"},
+        {u"ぱる", "P"}, {u"ゆうと", "Y"}, {u"ゃく", "?"}, {u"ーや", "?"}, {u"タロウ", "?"}, {u"joe", "?"},
+        {u"ゐ", "?"}, {u"ゔぃ", "?"}, {u"", "?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KanjiEntry::initialOf(QString::fromUtf16(c.reading)), QLatin1String(c.initial))
+            << QString::fromUtf16(c.reading).toStdString();
+}
+
+TEST(KanjiEntry, StrokeIndexesAndKeys)
+{
+    const KanjiEntry entry(42, 7, 9, QStringLiteral("はな"), QStringLiteral("花"), KanjiEntry::NATURAL_KANJI);
+    EXPECT_EQ(entry.getStrokes(0), 7);
+    EXPECT_EQ(entry.getStrokes(KanjiEntry::NEW_FORM), 7);
+    EXPECT_EQ(entry.getStrokes(KanjiEntry::OLD_FORM), 9);
+    EXPECT_EQ(entry.getInitial(), u"H");
+    EXPECT_EQ(entry.getCharacterKey(), 0x82B1);
+    EXPECT_EQ(entry.getId(), 42);
+}
+
+TEST(KanjiEntry, CharacterClassesByCategory)
+{
+    // Rows: category; columns: class codes 0..9.
+    const bool expected[6][10] = {
+        {false, false, false, false, false, false, false, false, true, false}, // 0 known only
+        {false, false, true, false, true, false, false, false, true, false},   // 1 name kanji
+        {false, false, true, true, true, false, false, false, true, false},    // 2 natural
+        {false, false, true, false, true, false, true, true, true, false},     // 3 katakana
+        {false, false, true, false, true, true, false, true, true, false},     // 4 hiragana
+        {false, false, false, false, false, false, false, false, true, false}, // 5 other
+    };
+    for (int category = 0; category < 6; ++category) {
+        const KanjiEntry entry(1, 3, 3, QStringLiteral("あ"), QStringLiteral("x"), category);
+        for (int code = 0; code < 10; ++code)
+            EXPECT_EQ(KanjiEntry::matchesCharacterClass(entry, code), expected[category][code])
+                << "category " << category << " class " << code;
+    }
+    EXPECT_EQ(KanjiEntry::characterClassDescription(6), u"カタカナ");
+    EXPECT_TRUE(KanjiEntry::characterClassDescription(8).isEmpty());
+}
+
+TEST(UserKanjiEntry, StandsForEveryReadingOfItsCharacter)
+{
+    const KanjiEntry ichi(10, 1, 1, QStringLiteral("いち"), QStringLiteral("一"), KanjiEntry::NATURAL_KANJI);
+    const KanjiEntry hito(11, 1, 1, QStringLiteral("ひと"), QStringLiteral("一"), KanjiEntry::NATURAL_KANJI);
+    const KanjiEntry kazu(12, 1, 1, QStringLiteral("かず"), QStringLiteral("一"), KanjiEntry::NATURAL_KANJI);
+    UserKanjiEntry user(ichi);
+    user.addSourceEntry(&hito);
+    user.addSourceEntry(&kazu);
+    EXPECT_EQ(user.joinedText(), u"いち/ひと/かず");
+    EXPECT_EQ(user.getId(), 10);
+    EXPECT_EQ(user.getReading(), u"いち");
+    EXPECT_EQ(user.getSourceEntries().front(), &ichi);
+    EXPECT_TRUE(user.isSearchTarget());
+    user.setEnabled(false);
+    EXPECT_FALSE(user.isSearchTarget());
+    EXPECT_FALSE(KanjiEntry::matchesCharacterClass(user, 4));
+}
+
+TEST(UserKanjiComparator, OrdersByKeyAndDirection)
+{
+    const KanjiEntry one(1, 1, 1, QStringLiteral("いち"), QStringLiteral("一"), 2);
+    const KanjiEntry big(2, 25, 25, QStringLiteral("けい"), QStringLiteral("鬱"), 1);
+    const KanjiEntry mid(3, 12, 13, QStringLiteral("はる"), QStringLiteral("晴"), 2);
+    UserKanjiEntry a(one), b(big), c(mid);
+    b.setEnabled(false);
+
+    auto sorted = [&](int key, bool order) {
+        std::vector<const UserKanjiEntry *> entries = {&a, &b, &c};
+        std::stable_sort(entries.begin(), entries.end(), UserKanjiComparator(key, order));
+        QString characters;
+        for (const UserKanjiEntry *e : entries)
+            characters += e->getCharacter();
+        return characters;
+    };
+    EXPECT_EQ(sorted(UserKanjiComparator::NEW_FORM_STROKES, true), u"鬱晴一");
+    EXPECT_EQ(sorted(UserKanjiComparator::NEW_FORM_STROKES, false), u"一晴鬱");
+    EXPECT_EQ(sorted(UserKanjiComparator::ENABLED, true), u"一晴鬱");
+    EXPECT_EQ(sorted(UserKanjiComparator::ENABLED, false), u"鬱一晴");
+    EXPECT_EQ(sorted(UserKanjiComparator::READING, true), u"晴鬱一");
+    EXPECT_EQ(sorted(UserKanjiComparator::CHARACTER, true), u"鬱晴一");
+    EXPECT_EQ(UserKanjiComparator(7, true).compare(a, b), 0);
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+// Lets GoogleTest print Qt texts readably in failure messages.
+#include <QString>
+#include <QStringView>
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

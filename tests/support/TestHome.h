@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh home folder for the environment, so tests never touch the real user's files.
+class TestHome
+{
+public:
+    // Initialises the environment as the named system with this home.
+    explicit TestHome(const QString &systemName = QStringLiteral("Linux"));
+
+    const QString &path() const { return m_path; }
+    // The per-user folder inside the home.
+    QString userFolder() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
