@@ -2,13 +2,12 @@
 
 #include "judgement/Sex.h"
 #include "name/FamilyNameEntry.h"
+#include "name/NameEntry.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
-
-class KanjiEntry;
 
 // Judges one full name by its stroke counts: the five grids, the levels of seven judgement items,
 // the overall score and the yin-yang result. The name record fills the inputs from dictionary
@@ -52,8 +51,8 @@ public:
 
     FamilyNameEntry &familyEntries() { return m_familyEntries; }
     const FamilyNameEntry &familyEntries() const { return m_familyEntries; }
-    std::vector<const KanjiEntry *> &givenEntries() { return m_givenEntries; }
-    const std::vector<const KanjiEntry *> &givenEntries() const { return m_givenEntries; }
+    NameEntry &givenEntries() { return m_givenEntries; }
+    const NameEntry &givenEntries() const { return m_givenEntries; }
 
     QString &familyName() { return m_familyName; }
     const QString &familyName() const { return m_familyName; }
@@ -67,7 +66,7 @@ public:
 
 private:
     FamilyNameEntry m_familyEntries;
-    std::vector<const KanjiEntry *> m_givenEntries;
+    NameEntry m_givenEntries;
     Sex m_sex = Sex::UNSPECIFIED;
     int m_strokeMethod = 1;
     QString m_familyName;

@@ -10,8 +10,7 @@ std::shared_ptr<NameRecord> NameRecord::copy() const
     return std::make_shared<NameRecord>(*this);
 }
 
-void NameRecord::init(const FamilyNameEntry &family, const std::vector<const KanjiEntry *> &given, Sex sex,
-                      int countingMethod)
+void NameRecord::init(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int countingMethod)
 {
     FiveGridCalculator &c = ensureCalculator();
     c.familyEntries() = family;
@@ -88,8 +87,8 @@ QString NameRecord::getStrokeMethodName() const
 
 QString NameRecord::getInitials() const
 {
-    const auto &given = getGivenEntries();
-    if (given.empty())
+    const NameEntry &given = getGivenEntries();
+    if (given.isEmpty())
         throw std::logic_error("initials need a given-name entry");
     return given.front()->getInitial() + u'.' + getFamilyEntries().getInitial() + u'.';
 }

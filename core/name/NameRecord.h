@@ -4,6 +4,7 @@
 #include "judgement/Sex.h"
 #include "judgement/TriStateMark.h"
 #include "name/FamilyNameEntry.h"
+#include "name/NameEntry.h"
 
 #include <QString>
 #include <memory>
@@ -21,7 +22,7 @@ public:
     std::shared_ptr<NameRecord> copy() const;
 
     // Judges the name from its dictionary entries under the counting method (2 本体字, else 1 新体字).
-    void init(const FamilyNameEntry &family, const std::vector<const KanjiEntry *> &given, Sex sex, int countingMethod);
+    void init(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int countingMethod);
     // Judges from stroke counts alone; entries and texts stay as they were.
     void recalculate(const std::vector<int> &familyStrokes, const std::vector<int> &givenStrokes, Sex sex,
                      int countingMethod);
@@ -61,7 +62,7 @@ public:
     const QString &getGivenName() const { return calc().givenName(); }
     const QString &getGivenReading() const { return calc().givenReading(); }
     const FamilyNameEntry &getFamilyEntries() const { return calc().familyEntries(); }
-    const std::vector<const KanjiEntry *> &getGivenEntries() const { return calc().givenEntries(); }
+    const NameEntry &getGivenEntries() const { return calc().givenEntries(); }
     // "T.Y." from the given name's initial and the family reading's initial.
     // Throws std::logic_error when the name has no given-name entry.
     QString getInitials() const;

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "dictionary/KanjiIndexMap.h"
+#include "dictionary/UserAwareIndexMap.h"
+#include "kanji/KanjiEntry.h"
+#include "kanji/UserKanjiEntry.h"
+
+#include <QIODevice>
+#include <QString>
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+// The kanji dictionary: every character with each of its readings, loaded once from the built-in
+// resource. It owns the entries at stable addresses and keeps the indexes through which characters
+// are found: by identifier, by character, by character class and stroke count, and the user's
+// kanji selection. The program uses one process-wide instance; tests load their own.
+class KanjiDictionary
+{
+public:
+    using EntryList = std::vector<const KanjiEntry *>;
+
+    // Name-data modes that select a stroke index.
+    enum NameDataMode {
+        NAME_KANJI = 2,
+        NATURAL_KANJI = 3,
+        HIRAGANA = 4,
+        KATAKANA = 5,
+        KANA = 6,
+        USER_SELECTION = 9,
+    };
+
+    KanjiDictionary();
+    KanjiDictionary(const KanjiDictionary &) = delete;
+    KanjiDictionary &operator=(const KanjiDictionary &) = delete;
+
+    static KanjiDictionary &shared();
+
+    // Loads the resource that the environment names for this system. A missing resource leaves the
+    // dictionary not loaded with a diagnostic line on the standard output.
+    void load();
+    // Loads the records of a kanji dictionary resource from a device.
+    void loadFrom(QIODevice &device);
+    bool isLoaded() const { return m_loaded; }
+    int recordCount() const { return int(m_entries.size()); }
+
+    const KanjiEntry *findById(int id) const;
+    // The primary entry (first record) of a character.
+    const KanjiEntry *findByCharacter(int code) const;
+    // Records usable in names (categories 1..4) by identifier.
+    const KanjiEntry *findForNameDictionary(int id) const;
+    // Every reading of a character, categories 0..4; null when none.
+    const EntryList *entriesForCharacter(int code) const;
+    bool isTextInCharacterClass(const QString &text, int characterClass) const;
+
+    // The entries with that stroke count under the method (1 新体字, 2 本体字) from the index the mode
+    // selects; null when the method or mode selects nothing or no entry has that count.
+    const EntryList *queryByStrokes(int strokes, int mode, int countingMethod, bool allReadings) const;
+
+    static EntryList filterByMaxReadingLength(const EntryList &entries, int maxLength);
+    static EntryList filterByCharacterCode(const EntryList &entries, int code);
+    static EntryList filterByReading(const EntryList &entries, const QString &reading);
+    static EntryList filterByInitial(const EntryList &entries, const QString &initial);
+
+    // Refiles the enabled user entries into the user-selection indexes.
+    void rebuildUserIndex();
+    const UserAwareIndexMap &userEntriesByNewStrokes() const { return m_userByNewStrokes; }
+    const UserAwareIndexMap &userEntriesByOldStrokes() const { return m_userByOldStrokes; }
+
+private:
+    // One index keyed by the new-form count and one by the old-form count.
+    struct StrokeIndex
+    {
+        KanjiIndexMap byNewForm;
+        KanjiIndexMap byOldForm;
+        void add(const KanjiEntry *entry);
+        void clear();
+        const EntryList *find(int strokes, int countingMethod) const;
+    };
+
+    void file(const KanjiEntry *entry);
+    const StrokeIndex *strokeIndexFor(int mode, bool allReadings) const;
+    void reportProgress(int reports);
+
+    bool m_loaded = false;
+    std::deque<KanjiEntry> m_entries;
+    std::deque<UserKanjiEntry> m_userEntries;
+    std::unordered_map<int, const KanjiEntry *> m_byId;
+    std::unordered_map<int, const KanjiEntry *> m_primaryByCharacter;
+    std::unordered_map<int, const KanjiEntry *> m_nameUsableById;
+    KanjiIndexMap m_byCharacter;
+    UserAwareIndexMap m_userByNewStrokes;
+    UserAwareIndexMap m_userByOldStrokes;
+
+    StrokeIndex m_nameAll, m_namePrimary;
+    StrokeIndex m_naturalAll, m_naturalPrimary;
+    StrokeIndex m_hiragana, m_katakana, m_kana;
+    StrokeIndex m_userAll, m_userPrimary;
+};

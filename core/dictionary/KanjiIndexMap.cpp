@@ -1,0 +1,12 @@
+#include "dictionary/KanjiIndexMap.h"
+
+std::optional<int> indexKeyOf(const KanjiEntry &entry, int keyKind)
+{
+    switch (IndexKey(keyKind)) {
+    case IndexKey::NEW_FORM_STROKES: return entry.getBoxedStrokes(KanjiEntry::NEW_FORM);
+    case IndexKey::OLD_FORM_STROKES: return entry.getBoxedStrokes(KanjiEntry::OLD_FORM);
+    case IndexKey::ID: return entry.getId();
+    case IndexKey::CHARACTER: return entry.getCharacterKey();
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,34 @@
+#include "dictionary/LoadProgress.h"
+
+#include "env/AppEnvironment.h"
+#include "env/ApplicationFeedback.h"
+
+#include <algorithm>
+
+namespace LoadProgress {
+
+namespace {
+
+void show(const QString &what, int percent, bool paintNow)
+{
+    ApplicationFeedback &feedback = AppEnvironment::getFeedback();
+    if (paintNow)
+        feedback.setProgressNow(percent, 1);
+    else
+        feedback.setProgress(percent);
+    feedback.setStatusText(what + QString::number(percent) + QStringLiteral("％完了"));
+}
+
+} // namespace
+
+void report(const QString &what, int reportIndex, bool paintNow)
+{
+    show(what, std::clamp(5 * reportIndex, 0, 100), paintNow);
+}
+
+void finish(const QString &what, bool paintNow)
+{
+    show(what, 100, paintNow);
+}
+
+} // namespace LoadProgress

@@ -1,0 +1,66 @@
+#include "dictionary/DictionaryDataInputStream.h"
+#include "dictionary/KanjiRecord.h"
+
+#include "support/DictionaryFixture.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Input
+{
+    explicit Input(const QByteArray &bytes)
+    {
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+    }
+    QBuffer buffer;
+    DictionaryDataInputStream in{buffer};
+};
+
+TEST(DictionaryDataInputStream, ReadsLittleEndianWords)
+{
+    Input input(QByteArray::fromHex("78563412ffffffff fcffffff 0000"));
+    EXPECT_EQ(input.in.readIntLE(), 0x12345678);
+    EXPECT_EQ(input.in.readIntLE(), -1);
+    EXPECT_EQ(input.in.readIntLE(), -4);
+    EXPECT_THROW(input.in.readIntLE(), EndOfDataError); // only two bytes left
+}
+
+TEST(DictionaryDataInputStream, RecordsRoundTripThroughTheStoredForm)
+{
+    const KanjiRecord original = DictionaryFixture::record(12345, QStringLiteral("翔"), QStringLiteral("しょう"), 12, 12, 2);
+    const QByteArray stored = original.encode();
+    EXPECT_FALSE(stored.contains(QStringLiteral("しょう").toUtf8())); // the reading is transformed
+    EXPECT_TRUE(stored.endsWith(QStringLiteral("翔").toUtf8()));       // the character is not
+
+    Input input(stored);
+    const KanjiRecord read = KanjiRecord::read(input.in);
+    EXPECT_EQ(read.id, 12345);
+    EXPECT_EQ(read.character, u"翔");
+    EXPECT_EQ(read.reading, u"しょう");
+    EXPECT_EQ(read.newFormStrokes, 12);
+    EXPECT_EQ(read.category, 2);
+    EXPECT_THROW(KanjiRecord::read(input.in), EndOfDataError);
+}
+
+TEST(DictionaryDataInputStream, EmptyFieldsReadAsEmptyTexts)
+{
+    Input input(DictionaryFixture::intBytes({7, (3 << 18) | (3 << 12) | (4 << 24), 0}));
+    const KanjiRecord read = KanjiRecord::read(input.in);
+    EXPECT_TRUE(read.reading.isEmpty());
+    EXPECT_TRUE(read.character.isEmpty());
+    EXPECT_EQ(read.oldFormStrokes, 3);
+}
+
+TEST(DictionaryDataInputStream, RecordCutShortIsTheEnd)
+{
+    const QByteArray stored = DictionaryFixture::record(1, QStringLiteral("一"), QStringLiteral("いち"), 1, 1, 2).encode();
+    for (int length : {4, 12, int(stored.size()) - 1}) {
+        Input input(stored.left(length));
+        EXPECT_THROW(KanjiRecord::read(input.in), EndOfDataError) << length;
+    }
+}
+
+} // namespace

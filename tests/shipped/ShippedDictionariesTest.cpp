@@ -1,0 +1,125 @@
+// Facts a user relies on, checked over the dictionaries the program ships.
+#include "dictionary/KanjiDictionary.h"
+#include "dictionary/NameDictionary.h"
+#include "support/FakeFeedback.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShippedDictionaries : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        FakeFeedback quiet;
+        KanjiDictionary::shared().load();
+        NameDictionary::shared().load(KanjiDictionary::shared());
+    }
+    static const KanjiDictionary &kanji() { return KanjiDictionary::shared(); }
+    static const NameDictionary &names() { return NameDictionary::shared(); }
+    static const KanjiEntry *entry(char16_t character) { return kanji().findByCharacter(character); }
+
+    // Whether the name is in the list for the sex with exactly that reading.
+    static bool hasName(Sex sex, const QString &characters, const QString &reading)
+    {
+        const auto &list = sex.isFemale() ? names().girlsNames() : names().boysNames();
+        return std::any_of(list.begin(), list.end(), [&](const NameEntry *name) {
+            return name->getCharacters() == characters && name->getReading() == reading;
+        });
+    }
+};
+
+TEST_F(ShippedDictionaries, BothLoad)
+{
+    ASSERT_TRUE(kanji().isLoaded());
+    ASSERT_TRUE(names().isLoaded());
+    EXPECT_GT(kanji().recordCount(), 20000);
+    EXPECT_GE(names().boysNames().size(), 60000u);
+    EXPECT_GE(names().girlsNames().size(), 80000u);
+}
+
+TEST_F(ShippedDictionaries, PublishedStrokeCountsForBothMethods)
+{
+    struct Case { char16_t character; int newForm, oldForm; };
+    const Case cases[] = {
+        {u'一', 1, 1},  {u'四', 5, 4},  {u'五', 4, 5},   {u'六', 4, 6},  {u'七', 2, 7},  {u'八', 2, 8},
+        {u'九', 2, 9},  {u'十', 2, 10}, {u'花', 7, 10},  {u'浩', 10, 11}, {u'清', 11, 12}, {u'拓', 8, 9},
+        {u'理', 11, 12}, {u'祐', 9, 10}, {u'腕', 12, 14}, {u'道', 12, 16}, {u'郁', 9, 13}, {u'陽', 12, 17},
+        {u'芳', 7, 10}, {u'菜', 11, 14}, {u'沢', 7, 17},  {u'桜', 10, 21}, {u'広', 5, 15}, {u'恵', 10, 12},
+        {u'郎', 9, 14}, {u'落', 12, 15}, {u'田', 5, 5},   {u'中', 4, 4},   {u'翔', 12, 12}, {u'有', 6, 6},
+    };
+    for (const Case &c : cases) {
+        const KanjiEntry *e = entry(c.character);
+        ASSERT_NE(e, nullptr) << QString(QChar(c.character)).toStdString();
+        EXPECT_EQ(e->getStrokes(1), c.newForm) << QString(QChar(c.character)).toStdString();
+        EXPECT_EQ(e->getStrokes(2), c.oldForm) << QString(QChar(c.character)).toStdString();
+        for (const KanjiEntry *reading : *kanji().entriesForCharacter(c.character))
+            EXPECT_EQ(reading->getStrokes(2), c.oldForm); // every reading of a character counts alike
+    }
+}
+
+TEST_F(ShippedDictionaries, NameCharactersAndKanaAreUsable)
+{
+    for (char16_t c : u"翔陽蓮凛湊葵結菜悠真颯樹律大和陸拓海紬芽依") {
+        if (!c)
+            break;
+        ASSERT_NE(entry(c), nullptr) << QString(QChar(c)).toStdString();
+        EXPECT_TRUE(entry(c)->isSearchTarget()) << QString(QChar(c)).toStdString();
+    }
+    for (char16_t c = u'ぁ'; c <= u'ゖ'; ++c) {
+        ASSERT_NE(entry(c), nullptr) << int(c);
+        EXPECT_EQ(entry(c)->getCategory(), KanjiEntry::HIRAGANA) << int(c);
+    }
+    for (char16_t c = u'ァ'; c <= u'ヺ'; ++c) {
+        if (c == u'ヶ')
+            continue; // read as a symbol (ケ or が), as in 八ヶ岳
+        ASSERT_NE(entry(c), nullptr) << int(c);
+        EXPECT_EQ(entry(c)->getCategory(), KanjiEntry::KATAKANA) << int(c);
+    }
+    ASSERT_NE(entry(u'ー'), nullptr);
+    EXPECT_EQ(entry(u'ー')->getCategory(), KanjiEntry::KATAKANA);
+    ASSERT_NE(entry(u'々'), nullptr);
+    EXPECT_TRUE(entry(u'々')->isSearchTarget());
+    // Rare family-name forms are known, though not for a child's name.
+    for (char16_t c : {u'髙', u'邉', u'﨑'})
+        EXPECT_NE(entry(c), nullptr) << int(c);
+}
+
+TEST_F(ShippedDictionaries, NothingUnsuitableIsNatural)
+{
+    for (char16_t c : u"死病悪凶殺苦毒呪鬼亡犯罪腐墓葬骸癌奴盗詐欺獄刑罰滅崩壊憎怨恨嫌災禍汚醜愚狂卑劣惨酷怪妖魔邪吐") {
+        if (!c)
+            break;
+        if (const KanjiEntry *e = entry(c)) {
+            EXPECT_NE(e->getCategory(), KanjiEntry::NATURAL_KANJI) << QString(QChar(c)).toStdString();
+        }
+    }
+    EXPECT_EQ(entry(u'翔')->getCategory(), KanjiEntry::NATURAL_KANJI);
+}
+
+TEST_F(ShippedDictionaries, PopularNamesForTheRightSex)
+{
+    struct Case { Sex sex; const char16_t *characters; const char16_t *reading; };
+    const Case cases[] = {
+        {Sex::MALE, u"陽翔", u"はると"}, {Sex::MALE, u"蓮", u"れん"},     {Sex::MALE, u"湊", u"みなと"},
+        {Sex::MALE, u"悠真", u"ゆうま"}, {Sex::MALE, u"大和", u"やまと"}, {Sex::MALE, u"翔太", u"しょうた"},
+        {Sex::MALE, u"拓海", u"たくみ"}, {Sex::FEMALE, u"陽葵", u"ひまり"}, {Sex::FEMALE, u"凛", u"りん"},
+        {Sex::FEMALE, u"結菜", u"ゆいな"}, {Sex::FEMALE, u"紬", u"つむぎ"}, {Sex::FEMALE, u"菜々子", u"ななこ"},
+        {Sex::FEMALE, u"花子", u"はなこ"},
+    };
+    for (const Case &c : cases)
+        EXPECT_TRUE(hasName(c.sex, QString::fromUtf16(c.characters), QString::fromUtf16(c.reading)))
+            << QString::fromUtf16(c.characters).toStdString();
+}
+
+TEST_F(ShippedDictionaries, InitialSearchFindsOnlyThatInitial)
+{
+    const auto found = names().searchNames(Sex::MALE, QStringLiteral("K"), 0, 1);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_GT(found->size(), 1000u);
+    for (const NameEntry *name : *found)
+        ASSERT_EQ(name->front()->getInitial(), u"K");
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+"""Categories of the kanji dictionary's characters.
+
+0 known only, 1 usable in names, 2 usable and natural, 3 katakana,
+4 hiragana, 5 other symbols.  々 is usable in names (category 1).
+"""
+
+from collections import defaultdict
+
+from kana import HIRAGANA, ITERATION_MARK, KATAKANA, SYMBOLS
+
+KNOWN, NAME, NATURAL, KATAKANA_CATEGORY, HIRAGANA_CATEGORY, SYMBOL = range(6)
+
+# A name kanji is natural when at least this many distinct given names use it.
+NATURAL_MIN_NAMES = 10
+
+
+def natural_kanji(name_texts, name_kanji, unsuitable, min_names=NATURAL_MIN_NAMES):
+    """Name kanji used by at least min_names distinct names, minus the unsuitable."""
+    users = defaultdict(int)
+    for text in set(name_texts):
+        for ch in set(text):
+            users[ch] += 1
+    return {ch for ch in name_kanji
+            if users[ch] >= min_names and ch not in unsuitable}
+
+
+def category_of(ch, name_kanji, natural):
+    if ch in HIRAGANA:
+        return HIRAGANA_CATEGORY
+    if ch in KATAKANA:
+        return KATAKANA_CATEGORY
+    if ch in SYMBOLS:
+        return SYMBOL
+    if ch == ITERATION_MARK:
+        return NAME
+    if ch in natural:
+        return NATURAL
+    if ch in name_kanji:
+        return NAME
+    return KNOWN

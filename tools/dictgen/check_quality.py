@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Prints the quality figures of the generated dictionary files and fails on a broken rule.
+
+Usage: check_quality.py [DIR]   (default: the repository's data/)
+"""
+
+import sys
+from collections import Counter
+from pathlib import Path
+
+import curated
+from generate import DATA, read_inputs
+from kana import HIRAGANA, ITERATION_MARK, KATAKANA
+from names import gather
+from pipeline import NON_BMP_STAND_INS, name_kanji_of
+from readings import readings_table
+from sex import BOYS, GIRLS, is_for
+from writer import MAX_CHARACTER_BYTES, MAX_READING_BYTES, MAX_STROKES
+
+
+def read_tsv(path):
+    return [line.split("\t") for line in Path(path).read_text(encoding="utf-8").splitlines()
+            if line and not line.startswith("#")]
+
+
+def main(argv):
+    folder = Path(argv[1]) if len(argv) > 1 else DATA
+    kanji = read_tsv(folder / "kanji.tsv")
+    names = read_tsv(folder / "names.tsv")
+    inputs = read_inputs()
+    failures = []
+
+    def check(ok, message):
+        print(("ok   " if ok else "FAIL ") + message)
+        if not ok:
+            failures.append(message)
+
+    primary, categories = {}, {}
+    for ident, ch, reading, new, old, category in kanji:
+        primary.setdefault(ch, (reading, int(new), int(old)))
+        categories[ch] = int(category)
+    print("records by category:", dict(sorted(Counter(int(r[5]) for r in kanji).items())))
+    print("characters by category:", dict(sorted(Counter(categories.values()).items())))
+
+    official = {NON_BMP_STAND_INS.get(ch, ch) for ch, e in inputs.kanjidic.items() if e.grade}
+    missing = sorted(ch for ch in official if categories.get(ch) not in (1, 2))
+    check(not missing, f"常用 and 人名用 kanji with category 1 or 2: {len(official) - len(missing)}"
+                       f" of {len(official)} {''.join(missing)}")
+    kana_missing = [ch for ch in HIRAGANA + KATAKANA if categories.get(ch) not in (3, 4)]
+    check(not kana_missing, f"kana present: {''.join(kana_missing) or 'all'}")
+    check(categories.get(ITERATION_MARK) in (1, 2, 3, 4), "々 usable in names")
+    check(all(ord(ch) <= 0xFFFF for ch in categories), "no character outside the BMP")
+    check(categories.get("叱") == 1, "叱 shipped for 𠮟")
+
+    fixes = inputs.new_fixes
+    disagree = [ch for ch in official if ch in primary and ch not in fixes
+                and inputs.kanjidic[ch].strokes != primary[ch][1]]
+    check(not disagree, f"new-form counts agree with KANJIDIC2 except {len(fixes)} fixes {''.join(disagree)}")
+
+    unsuitable = curated.read_characters(DATA / "unsuitable-kanji.txt")
+    natural_bad = sorted(ch for ch in unsuitable if categories.get(ch) == 2)
+    check(not natural_bad, f"unsuitable kanji in category 2: {''.join(natural_bad) or 'none'}")
+
+    limits = all(0 <= int(r[3]) <= MAX_STROKES and 0 <= int(r[4]) <= MAX_STROKES
+                 and 0 < len(r[2].encode()) <= MAX_READING_BYTES
+                 and len(r[1].encode()) <= MAX_CHARACTER_BYTES and 0 <= int(r[0]) < 2**31
+                 for r in kanji)
+    check(limits, "record limits: strokes 0..63, reading 1..63 bytes, character <= 15 bytes, ids 32-bit")
+
+    sexes = Counter(r[3] for r in names)
+    boys = sum(n for s, n in sexes.items() if is_for(s, BOYS))
+    girls = sum(n for s, n in sexes.items() if is_for(s, GIRLS))
+    print(f"names: {dict(sorted(sexes.items()))}; boys {boys}, girls {girls}")
+    check(boys >= 60000 and girls >= 80000, "at least 60,000 boys' and 80,000 girls' names")
+
+    readings = readings_table(inputs.kanjidic, inputs.unihan)
+    usable = name_kanji_of(inputs.kanjidic, readings) | set(HIRAGANA) | set(KATAKANA) | {ITERATION_MARK}
+    tried = len(gather(inputs.enamdict_names, usable, inputs.curated_names))
+    print(f"split rate: {len(names)} of {tried} usable given names ({100 * len(names) / tried:.1f} %)")
+    with_mark = sum(1 for r in names if ITERATION_MARK in r[0])
+    check(with_mark > 0, f"names with 々: {with_mark}")
+
+    by_key = {(r[0], r[1]): r[3] for r in names}
+    popular = curated.read_rows(DATA / "popular-names.tsv")
+    wrong = [f"{t} {r}" for t, r, s in popular if by_key.get((t, r)) != s]
+    check(not wrong, f"popular names present with their sex: {len(popular) - len(wrong)} of {len(popular)}"
+                     f" {'; '.join(wrong)}")
+    print("popular names by sex:", dict(sorted(Counter(s for _, _, s in popular).items())))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

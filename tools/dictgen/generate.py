@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Generates data/kanji.tsv, data/names.tsv and data/ids.tsv.
+
+Reads KANJIDIC2, ENAMDICT and Unihan from their Debian packages and the
+curated lists in data/; see README.md.  The output depends only on these
+inputs and the existing ids.tsv, so a second run reproduces it byte for byte.
+"""
+
+import argparse
+import sys
+from pathlib import Path
+
+import curated
+import sources
+from pipeline import Inputs, build
+from registry import Registry
+from writer import write_lines
+
+REPO = Path(__file__).resolve().parents[2]
+DATA = REPO / "data"
+
+
+def read_inputs(data=DATA):
+    kana_rows = curated.read_rows(data / "kana-strokes.tsv")
+    old_forms = {}
+    for new, old, _ in curated.read_rows(data / "old-forms.tsv"):
+        old_forms.setdefault(new, old)  # the first old form listed is counted
+    return Inputs(
+        kanjidic=sources.read_kanjidic(),
+        unihan=sources.read_unihan(),
+        enamdict_names=list(sources.read_enamdict_given_names()),
+        old_forms=old_forms,
+        new_fixes={curated.code_point(row[1]): int(row[2])
+                   for row in curated.read_rows(data / "new-stroke-fixes.tsv")},
+        kana_strokes={curated.code_point(row[1]): int(row[2]) for row in kana_rows},
+        unsuitable=curated.read_characters(data / "unsuitable-kanji.txt"),
+        curated_names=[tuple(row[:3]) for name in ("sex-overrides.tsv", "popular-names.tsv")
+                       for row in curated.read_rows(data / name)],
+        extra_characters={curated.code_point(row[1]): row[2]
+                          for row in curated.read_rows(data / "extra-characters.tsv")},
+    )
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", type=Path, default=DATA,
+                        help="output folder (default: the repository's data/)")
+    args = parser.parse_args(argv)
+    registry = Registry.load(DATA / "ids.tsv")
+    result = build(read_inputs(), registry)
+    args.out.mkdir(parents=True, exist_ok=True)
+    write_lines(args.out / "kanji.tsv", result.kanji_lines)
+    write_lines(args.out / "names.tsv", result.name_lines)
+    write_lines(args.out / "ids.tsv", registry.lines())
+    print(f"{len(result.records)} records, {len(result.names)} names -> {args.out}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

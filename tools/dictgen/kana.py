@@ -1,0 +1,30 @@
+"""The kana the dictionary carries and their conversion to hiragana."""
+
+HIRAGANA = [chr(c) for c in range(0x3041, 0x3097)] + ["ゝ", "ゞ"]
+# ヶ is left out: in names it stands for a particle (霞ヶ関), so it is a symbol.
+KATAKANA = [chr(c) for c in range(0x30A1, 0x30FB) if chr(c) != "ヶ"] + ["ー", "ヽ", "ヾ"]
+SYMBOLS = ["ヶ"]
+ITERATION_MARK = "々"
+
+SMALL_KANA = set("ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ")
+# A reading cannot start with these: they only ever follow another kana.
+NON_INITIAL = SMALL_KANA | set("んっーン")
+
+
+def to_hiragana(text):
+    """Katakana to hiragana; ー and anything else unchanged."""
+    out = []
+    for ch in text:
+        code = ord(ch)
+        if 0x30A1 <= code <= 0x30F6 or code in (0x30FD, 0x30FE):
+            out.append(chr(code - 0x60))
+        else:
+            out.append(ch)
+    return "".join(out)
+
+
+def is_kana(ch):
+    return ch in _KANA_SET
+
+
+_KANA_SET = set(HIRAGANA) | set(KATAKANA)

@@ -1,0 +1,33 @@
+"""The given names to split: ENAMDICT's given names plus the curated lists."""
+
+from kana import ITERATION_MARK, to_hiragana
+from sex import combine, sex_of_tags
+
+# The name dictionary's searches look at five positions at most.
+MAX_NAME_LENGTH = 5
+
+
+def usable(text, usable_characters):
+    return (0 < len(text) <= MAX_NAME_LENGTH and text[0] != ITERATION_MARK
+            and all(ch in usable_characters for ch in text))
+
+
+def gather(enamdict_names, usable_characters, curated_rows):
+    """{(text, reading): sex} for every usable given name.
+
+    ENAMDICT entries of one name and reading are combined (an (m) entry and
+    an (f) entry make a name for both).  Curated rows (text, reading, sex)
+    then set the sex outright, adding the name when ENAMDICT lacks it.
+    """
+    names = {}
+    for entry in enamdict_names:
+        sex = sex_of_tags(entry.text, entry.tags)
+        if sex is None or not usable(entry.text, usable_characters):
+            continue
+        key = (entry.text, to_hiragana(entry.reading))
+        names[key] = combine(names.get(key), sex)
+    for text, reading, sex in curated_rows:
+        if not usable(text, usable_characters):
+            raise ValueError(f"curated name with an unusable character: {text}")
+        names[(text, reading)] = sex
+    return names

@@ -1,0 +1,103 @@
+"""From the sources and curated lists to the lines of the three output files."""
+
+from dataclasses import dataclass, field
+
+import categories
+import records
+from kana import HIRAGANA, ITERATION_MARK, KATAKANA, NON_INITIAL, SYMBOLS, is_kana
+from names import gather
+from readings import readings_table, with_name_readings
+from splitter import Splitter, learn
+from strokes import StrokeCounter
+from writer import kanji_lines, name_lines
+
+# Name kanji outside the BMP cannot be keyed by one UTF-16 unit: their
+# everyday BMP form is shipped in their place.
+NON_BMP_STAND_INS = {"\U00020B9F": "叱"}
+
+
+@dataclass
+class Inputs:
+    kanjidic: dict          # {character: KanjidicEntry}
+    unihan: dict            # {character: {field: value}}
+    enamdict_names: list    # [EnamdictName]
+    old_forms: dict         # {new form: old form}
+    new_fixes: dict         # {character: new-form count}
+    kana_strokes: dict      # {kana or mark: count}
+    unsuitable: set
+    curated_names: list     # [(text, reading, sex)], applied in order
+    # {character KANJIDIC2 lacks: character whose readings it shares}
+    extra_characters: dict = field(default_factory=dict)
+
+
+@dataclass
+class Result:
+    kanji_lines: list
+    name_lines: list
+    records: list
+    names: list             # [(text, reading, ids, sex)]
+    splits_tried: int
+    learned: dict
+
+
+def name_kanji_of(kanjidic, readings):
+    kanji = set()
+    for ch, entry in kanjidic.items():
+        if entry.grade is None:
+            continue
+        ch = NON_BMP_STAND_INS.get(ch, ch)
+        if ord(ch) <= 0xFFFF and ch in readings:
+            kanji.add(ch)
+    return kanji
+
+
+def build(inputs, registry):
+    readings = readings_table(inputs.kanjidic, inputs.unihan)
+    for ch, same_readings in inputs.extra_characters.items():
+        readings[ch] = readings[same_readings]
+    name_kanji = name_kanji_of(inputs.kanjidic, readings)
+    usable = name_kanji | set(HIRAGANA) | set(KATAKANA) | {ITERATION_MARK}
+    candidates = gather(inputs.enamdict_names, usable, inputs.curated_names)
+    keys = sorted(candidates)
+
+    readings = with_name_readings(readings, keys, NON_INITIAL)
+    name_readings = {ch: readings[ch] for ch in name_kanji}
+    learned = learn(Splitter(name_readings), keys)
+    splitter = Splitter(name_readings, learned)
+    splits = {}
+    for key in keys:
+        parts = splitter.split(*key)
+        if parts is not None:
+            splits[key] = parts
+    use = records.reading_use(splits)
+
+    def readings_of(ch):
+        if ch in name_kanji:
+            return records.name_readings(ch, readings[ch].full, use)
+        if ch == ITERATION_MARK:
+            return records.iteration_mark_readings(use)
+        if is_kana(ch) or ch in SYMBOLS:
+            return [ch]
+        return list(readings[ch].full[:1])
+
+    characters = ({ch for ch in readings if ord(ch) <= 0xFFFF} | name_kanji
+                  | set(HIRAGANA) | set(KATAKANA) | set(SYMBOLS) | {ITERATION_MARK})
+    # Categories need the names, and the names need the records' readings,
+    # which do not depend on categories: settle readings first.
+    record_keys = {(ch, r) for ch in characters for r in readings_of(ch)}
+    kept = {}
+    for (text, reading), parts in splits.items():
+        pairs = [(ch, ch if is_kana(ch) else part) for ch, part in zip(text, parts)]
+        if all(pair in record_keys for pair in pairs):
+            kept[(text, reading)] = pairs
+    natural = categories.natural_kanji([t for t, _ in kept], name_kanji, inputs.unsuitable)
+
+    strokes = StrokeCounter(inputs.kanjidic, inputs.unihan, inputs.new_fixes,
+                            inputs.old_forms, inputs.kana_strokes)
+    recs = records.build(characters, readings_of,
+                         lambda ch: categories.category_of(ch, name_kanji, natural), strokes)
+    ids = [registry.id_for(r.character, r.reading) for r in recs]
+    id_of = {(r.character, r.reading): i for r, i in zip(recs, ids)}
+    names = [(text, reading, [id_of[p] for p in kept[(text, reading)]], candidates[(text, reading)])
+             for text, reading in sorted(kept, key=lambda k: (k[1], k[0]))]
+    return Result(kanji_lines(recs, ids), name_lines(names), recs, names, len(keys), learned)

@@ -1,0 +1,89 @@
+"""Readings of a kanji as the name splitter and the records use them."""
+
+import re
+from dataclasses import dataclass
+
+from kana import to_hiragana
+
+_VARIANT_FIELDS = ("kCompatibilityVariant", "kJinmeiyoKanji", "kZVariant", "kSemanticVariant",
+                   "kTraditionalVariant", "kSimplifiedVariant")
+_CODE_POINT = re.compile(r"U\+([0-9A-F]{4,5})")
+
+
+@dataclass(frozen=True)
+class BaseReadings:
+    # Full readings in KANJIDIC2 order: on in hiragana, kun with the
+    # okurigana joined (つ.ぐ -> つぐ), nanori.  These always get a record.
+    full: tuple
+    # Kun stems (つ.ぐ -> つ): a record only when names use them.
+    stems: tuple
+
+
+def _normalize(kind, text):
+    text = to_hiragana(text.replace("-", ""))
+    if kind == "kun" and "." in text:
+        stem, _, _ = text.partition(".")
+        return text.replace(".", ""), stem
+    return text, None
+
+
+def base_readings(entry):
+    full, stems = [], []
+    for kind, text in entry.readings:
+        reading, stem = _normalize(kind, text)
+        if reading and reading not in full:
+            full.append(reading)
+        if stem and stem not in stems:
+            stems.append(stem)
+    stems = [s for s in stems if s not in full]
+    return BaseReadings(tuple(full), tuple(stems))
+
+
+def _variants(unihan_fields):
+    for key in _VARIANT_FIELDS:
+        for code in _CODE_POINT.findall(unihan_fields.get(key, "")):
+            yield chr(int(code, 16))
+
+
+def readings_table(kanjidic, unihan):
+    """{character: BaseReadings} for every BMP character with a reading.
+
+    A character without readings of its own (some compatibility ideographs and
+    old forms) borrows those of its first variant that has any; characters
+    with neither are left out, since a record needs a reading.
+    """
+    table = {}
+    for ch, entry in kanjidic.items():
+        if ord(ch) <= 0xFFFF and entry.readings:
+            table[ch] = base_readings(entry)
+    for ch, entry in kanjidic.items():
+        if ord(ch) <= 0xFFFF and not entry.readings:
+            for variant in _variants(unihan.get(ch, {})):
+                if variant in table:
+                    table[ch] = table[variant]
+                    break
+    return table
+
+
+MAX_NAME_READING_LENGTH = 4
+
+
+def with_name_readings(table, names, non_initial):
+    """The table with the readings of one-character given names added as full readings.
+
+    A one-character given name is itself a reading its character has in names
+    (克 つよし, 萌 めぐみ), the kind KANJIDIC2's nanori list often misses.
+    Readings longer than four kana or starting with a kana that cannot start
+    one are ignored as noise.
+    """
+    extra = {}
+    for text, reading in sorted(names):
+        if (len(text) == 1 and text in table and len(reading) <= MAX_NAME_READING_LENGTH
+                and reading[0] not in non_initial and reading not in table[text].full):
+            extra.setdefault(text, []).append(reading)
+    result = dict(table)
+    for ch, readings in extra.items():
+        base = table[ch]
+        full = base.full + tuple(dict.fromkeys(readings))
+        result[ch] = BaseReadings(full, tuple(s for s in base.stems if s not in full))
+    return result

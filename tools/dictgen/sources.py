@@ -1,0 +1,111 @@
+"""Readers for the three Debian-packaged sources.
+
+KANJIDIC2 (kanjidic-xml), ENAMDICT (enamdict, EUC-JP) and Unihan
+(unicode-data, bzip2-compressed text) are read here and nowhere else, so the
+rest of the generator works on plain Python values.  KANJIDIC2's frequency
+and SKIP fields are separately owned and deliberately never read.
+"""
+
+import bz2
+import gzip
+import re
+import xml.etree.ElementTree as ET
+from dataclasses import dataclass, field
+
+KANJIDIC2 = "/usr/share/edict/kanjidic2.xml.gz"
+ENAMDICT = "/usr/share/edict/enamdict"
+UNIHAN_DIR = "/usr/share/unicode"
+
+UNIHAN_FIELDS = (
+    "kRSUnicode",
+    "kRSAdobe_Japan1_6",
+    "kTotalStrokes",
+    "kJoyoKanji",
+    "kJinmeiyoKanji",
+    "kCompatibilityVariant",
+    "kTraditionalVariant",
+    "kSemanticVariant",
+    "kZVariant",
+)
+
+
+@dataclass
+class KanjidicEntry:
+    literal: str
+    grade: int | None
+    strokes: int | None
+    # (kind, text) in file order; kind is "on", "kun" or "nanori".
+    readings: list = field(default_factory=list)
+
+
+def read_kanjidic(path=KANJIDIC2):
+    """Returns {character: KanjidicEntry} for every character of the file."""
+    entries = {}
+    with gzip.open(path, "rb") as stream:
+        for _, element in ET.iterparse(stream):
+            if element.tag != "character":
+                continue
+            literal = element.findtext("literal")
+            grade = element.findtext("misc/grade")
+            counts = element.findall("misc/stroke_count")
+            entry = KanjidicEntry(
+                literal=literal,
+                grade=int(grade) if grade else None,
+                strokes=int(counts[0].text) if counts else None,
+            )
+            for reading in element.iter("reading"):
+                kind = {"ja_on": "on", "ja_kun": "kun"}.get(reading.get("r_type"))
+                if kind:
+                    entry.readings.append((kind, reading.text))
+            for nanori in element.iter("nanori"):
+                entry.readings.append(("nanori", nanori.text))
+            entries[literal] = entry
+            element.clear()
+    return entries
+
+
+def _code_point(text):
+    return chr(int(text[2:], 16))
+
+
+def read_unihan(directory=UNIHAN_DIR, fields=UNIHAN_FIELDS):
+    """Returns {character: {field: value}} for the fields the generator uses."""
+    wanted = set(fields)
+    result = {}
+    for name in ("IRGSources", "OtherMappings", "RadicalStrokeCounts", "Variants"):
+        with bz2.open(f"{directory}/Unihan_{name}.txt.bz2", "rt", encoding="utf-8") as stream:
+            for line in stream:
+                if line.startswith("#") or not line.strip():
+                    continue
+                code, key, value = line.rstrip("\n").split("\t", 2)
+                if key in wanted:
+                    result.setdefault(_code_point(code), {})[key] = value
+    return result
+
+
+@dataclass(frozen=True)
+class EnamdictName:
+    text: str
+    reading: str
+    tags: frozenset
+
+
+_ENAMDICT_LINE = re.compile(r"^(\S+) (?:\[(\S+)\] )?/\(([^)]*)\)")
+GIVEN_NAME_TAGS = frozenset({"m", "f", "g"})
+
+
+def read_enamdict_given_names(path=ENAMDICT):
+    """Yields the entries tagged as given names (m, f or g).
+
+    Kana-only entries have no bracketed reading: their text is their reading.
+    """
+    with open(path, "rb") as stream:
+        for raw in stream:
+            line = raw.decode("euc_jp", errors="replace")
+            match = _ENAMDICT_LINE.match(line)
+            if not match:
+                continue
+            tags = frozenset(match.group(3).split(","))
+            if tags & GIVEN_NAME_TAGS:
+                text = match.group(1)
+                yield EnamdictName(text, match.group(2) or text, tags)

@@ -1,0 +1,67 @@
+"""The whole pipeline on a tiny fixture: ids stay stable, output is reproducible."""
+
+import unittest
+
+import fixture
+from pipeline import build
+from registry import Registry
+from sources import EnamdictName
+
+
+def run(registry, extra_names=()):
+    return build(fixture.inputs(extra_names), registry)
+
+
+class RegistryStabilityTest(unittest.TestCase):
+    def test_second_run_keeps_ids_and_appends_new_records(self):
+        registry = Registry()
+        first = run(registry)
+        old_ids = {(r.character, r.reading): i for r, i in
+                   zip(first.records, (registry.id_for(r.character, r.reading) for r in first.records))}
+        reloaded = Registry([line.split("\t") for line in registry.lines()[1:]])
+        # 陽 gets a new reading: ひ, from three names that need it.
+        second = run(reloaded, [EnamdictName(t, r, frozenset({"m"}))
+                                for t, r in [("陽", "ひ"), ("陽子", "ひこ"), ("陽翔", "ひと")]])
+        new_ids = {(r.character, r.reading): reloaded.id_for(r.character, r.reading)
+                   for r in second.records}
+        for key, ident in old_ids.items():
+            self.assertEqual(new_ids[key], ident, key)
+        self.assertEqual(new_ids[("陽", "ひ")], max(old_ids.values()) + 1)
+        self.assertEqual(reloaded.lines()[:len(registry.lines())], registry.lines())
+
+    def test_registry_rows_are_never_moved(self):
+        registry = Registry([("子", "こ", "7"), ("髙", "ない", "3")])
+        run(registry)
+        self.assertEqual(registry.id_for("子", "こ"), 7)
+        self.assertEqual(registry.lines()[1:3], ["子\tこ\t7", "髙\tない\t3"])
+        self.assertTrue(all(int(line.split("\t")[2]) > 7 for line in registry.lines()[3:]))
+
+
+class OutputTest(unittest.TestCase):
+    def test_output_is_reproducible(self):
+        first, second = run(Registry()), run(Registry())
+        self.assertEqual(first.kanji_lines, second.kanji_lines)
+        self.assertEqual(first.name_lines, second.name_lines)
+
+    def test_records_and_names(self):
+        result = run(Registry())
+        by_text = {name[0]: name for name in result.names}
+        self.assertEqual(by_text["陽翔"][3], "m")      # curated sex wins over the (f) tag
+        self.assertEqual(by_text["翔"][3], "m")
+        self.assertEqual(by_text["翔子"][3], "f")      # (g) ending in 子
+        self.assertEqual(by_text["奈々子"][3], "f")
+        self.assertNotIn("沢子", by_text)              # not tagged as a given name
+        records = {(r.character, r.reading): r for r in result.records}
+        # 々 takes the reading names give it; the stem-less nanori と is a record
+        self.assertIn(("々", "な"), records)
+        self.assertIn(("翔", "と"), records)
+        self.assertEqual(records[("髙", "こう")].category, 0)
+        self.assertEqual(records[("沢", "たく")].old_strokes, 8)
+        characters = [r.character for r in result.records]
+        self.assertEqual(characters[-1], "髙")         # known-only characters last
+        # the reading names use comes before KANJIDIC2's first reading
+        self.assertEqual(result.records[characters.index("陽")].reading, "はる")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,75 @@
+"""The reading splitter on names that need its rules, with a small reading table."""
+
+import unittest
+
+import _path  # noqa: F401
+from readings import BaseReadings
+from splitter import Splitter, learn
+
+READINGS = {
+    "奈": BaseReadings(("な", "だい"), ()),
+    "菜": BaseReadings(("さい", "な"), ()),
+    "子": BaseReadings(("し", "こ"), ()),
+    "佐": BaseReadings(("さ",), ()),
+    "木": BaseReadings(("もく", "き"), ()),
+    "時": BaseReadings(("じ", "とき"), ()),
+    "吉": BaseReadings(("きち", "よし"), ()),
+    "田": BaseReadings(("でん", "た"), ()),
+    "一": BaseReadings(("いち", "かず"), ()),
+    "茶": BaseReadings(("ちゃ", "さ"), ()),
+    "翔": BaseReadings(("しょう", "かける", "と"), ("かけ",)),
+    "陽": BaseReadings(("よう", "はる"), ()),
+    "心": BaseReadings(("しん", "こころ"), ()),
+    "春": BaseReadings(("しゅん", "はる"), ()),
+    "三": BaseReadings(("さん", "み"), ()),
+    "郎": BaseReadings(("ろう",), ()),
+    "山": BaseReadings(("さん", "やま"), ()),
+    "鳥": BaseReadings(("ちょう", "とり"), ()),
+}
+
+
+class SplitTest(unittest.TestCase):
+    CASES = [
+        ("奈々", "なな", ["な", "な"]),
+        ("菜々子", "ななこ", ["な", "な", "こ"]),
+        ("時々", "ときどき", ["とき", "どき"]),           # 々 with rendaku
+        ("吉田", "よしだ", ["よし", "だ"]),               # rendaku た -> だ
+        ("山鳥", "やまどり", ["やま", "どり"]),
+        ("一茶", "いっさ", ["いっ", "さ"]),               # sokuon before the end
+        ("陽翔", "はると", ["はる", "と"]),
+        ("翔", "かける", ["かける"]),
+        ("心春", "こはる", ["こ", "はる"]),               # shortened こころ -> こ
+        ("三郎", "さぶろう", None),                       # さぶ is no reading of 三 here
+        ("一", "いっ", None),                             # no sokuon at the end of a name
+        ("々子", "なこ", None),                           # 々 cannot start a name
+        ("さくら", "さくら", ["さ", "く", "ら"]),
+        ("マリ", "まり", ["ま", "り"]),                   # katakana matches the hiragana reading
+    ]
+
+    def test_splits(self):
+        splitter = Splitter(READINGS)
+        for text, reading, expected in self.CASES:
+            with self.subTest(text=text):
+                self.assertEqual(splitter.split(text, reading), expected)
+
+    def test_kun_stem(self):
+        self.assertEqual(Splitter(READINGS).split("翔子", "かけこ"), ["かけ", "こ"])
+
+    def test_no_rendaku_on_the_first_character(self):
+        self.assertIsNone(Splitter(READINGS).split("田子", "だこ"))
+
+
+class LearnTest(unittest.TestCase):
+    def test_a_reading_needed_by_three_names_is_learned(self):
+        names = [("三郎", "さぶろう"), ("三子", "さぶこ"), ("三山", "さぶやま"), ("木子", "ぽこ"), ("木田", "ぽた")]
+        learned = learn(Splitter(READINGS), names)
+        self.assertEqual(learned, {"三": {"さぶ"}})  # ぽ for 木 has two names only
+        self.assertEqual(Splitter(READINGS, learned).split("三郎", "さぶろう"), ["さぶ", "ろう"])
+
+    def test_learned_readings_never_start_with_a_small_kana(self):
+        names = [("子", "ゃこ"), ("子", "ゃこ"), ("子田", "ゃこた"), ("子山", "ゃこやま"), ("子木", "ゃこき")]
+        self.assertEqual(learn(Splitter(READINGS), names), {})
+
+
+if __name__ == "__main__":
+    unittest.main()
