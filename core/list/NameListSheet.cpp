@@ -1,0 +1,259 @@
+#include "list/NameListSheet.h"
+
+#include "env/AppEnvironment.h"
+#include "env/ApplicationFeedback.h"
+#include "list/MarkCriteria.h"
+#include "list/NameListFullException.h"
+#include "list/NameRecordComparator.h"
+
+#include <algorithm>
+
+namespace {
+
+// Turns an odometer over the candidate lists, the last position fastest as the innermost of nested
+// loops; false after the last combination.
+bool nextCombination(std::vector<std::size_t> &chosen, const std::vector<NameListSheet::CandidateList> &candidates)
+{
+    for (std::size_t position = chosen.size(); position-- > 0;) {
+        if (++chosen[position] < candidates[position].size())
+            return true;
+        chosen[position] = 0;
+    }
+    return false;
+}
+
+void reportOutcome(int count, int size)
+{
+    AppEnvironment::getFeedback().setStatusTextEx(QString::number(count)
+                                                      + QStringLiteral("件該当しました。現在おなまえリストシートには")
+                                                      + QString::number(size) + QStringLiteral("件名前が登録されています"),
+                                                  0);
+}
+
+} // namespace
+
+NameListSheet NameListSheet::copyOf(const NameListSheet &source)
+{
+    NameListSheet copy;
+    copy.restoreFrom(source);
+    return copy;
+}
+
+void NameListSheet::restoreFrom(const NameListSheet &snapshot)
+{
+    std::deque<NameRecordPtr> records;
+    for (const NameRecordPtr &record : snapshot.m_records)
+        records.push_back(record->copy());
+    m_records = std::move(records);
+}
+
+NameRecordPtr NameListSheet::getRecord(int position) const
+{
+    if (position < 0 || position >= size())
+        return nullptr;
+    return m_records[std::size_t(position)];
+}
+
+std::vector<NameRecordPtr> NameListSheet::getFavourites() const
+{
+    std::vector<NameRecordPtr> favourites;
+    std::copy_if(m_records.begin(), m_records.end(), std::back_inserter(favourites),
+                 [](const NameRecordPtr &record) { return record->getFavourite(); });
+    return favourites;
+}
+
+void NameListSheet::addName(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int countingMethod)
+{
+    checkCapacity();
+    m_records.push_front(judgedRecord(family, given, sex, countingMethod));
+}
+
+bool NameListSheet::addNameChecked(const FamilyNameEntry &family, const NameEntry &given, Sex sex,
+                                   int countingMethod, bool checkReadingLength, int requiredReadingLength)
+{
+    if (checkReadingLength && requiredReadingLength != 0 && given.getReadingLength() != requiredReadingLength)
+        return false;
+    addName(family, given, sex, countingMethod);
+    return true;
+}
+
+bool NameListSheet::addLoadedName(const FamilyNameEntry &family, const NameEntry &given, Sex sex,
+                                  int countingMethod, bool favourite)
+{
+    if (size() >= CAPACITY)
+        return false;
+    NameRecordPtr record = judgedRecord(family, given, sex, countingMethod);
+    record->setFavourite(favourite);
+    m_records.push_back(std::move(record));
+    return true;
+}
+
+void NameListSheet::insertNameAt(NameRecordPtr record, int position)
+{
+    const int at = std::clamp(position, 0, size());
+    m_records.insert(m_records.begin() + at, std::move(record));
+}
+
+int NameListSheet::generateCombinations(const FamilyNameEntry &family, const std::vector<CandidateList> &candidates,
+                                        Sex sex, int countingMethod, bool checkReadingLength,
+                                        int requiredReadingLength)
+{
+    const auto isEmpty = [](const CandidateList &list) { return list.empty(); };
+    if (candidates.empty() || candidates.size() > 5 || std::any_of(candidates.begin(), candidates.end(), isEmpty))
+        return 0;
+
+    std::vector<std::size_t> chosen(candidates.size(), 0);
+    int added = 0;
+    do {
+        NameEntry given;
+        for (std::size_t position = 0; position < candidates.size(); ++position)
+            given.add(candidates[position][chosen[position]]);
+        if (addNameChecked(family, given, sex, countingMethod, checkReadingLength, requiredReadingLength))
+            ++added;
+    } while (nextCombination(chosen, candidates));
+    return added;
+}
+
+void NameListSheet::removeLeading(int count)
+{
+    if (count <= 0)
+        return;
+    // Dropping the references is enough: a snapshot or a judgement page may still share a record's
+    // calculator, so it must not be blanked.
+    m_records.erase(m_records.begin(), m_records.begin() + std::min(count, size()));
+}
+
+void NameListSheet::clearNewFlagFrom(int position)
+{
+    if (position <= 0)
+        return;
+    for (auto it = m_records.begin() + std::min(position, size()); it != m_records.end(); ++it)
+        (*it)->setNewName(false);
+}
+
+void NameListSheet::setFavouriteAt(bool favourite, int position)
+{
+    if (const NameRecordPtr record = getRecord(position))
+        record->setFavourite(favourite);
+}
+
+void NameListSheet::clearMarks()
+{
+    for (const NameRecordPtr &record : m_records)
+        record->setMarked(false);
+}
+
+int NameListSheet::markMatching(int item, int levelCode, int comparison, int action)
+{
+    return markWhere(
+        [&](const NameRecord &record) { return MarkCriteria::levelMatches(record, item, levelCode, comparison); },
+        action);
+}
+
+int NameListSheet::markByText(const QString &text, int mode, int action)
+{
+    if (text.isEmpty())
+        return 0;
+    return markWhere([&](const NameRecord &record) { return MarkCriteria::textMatches(record, text, mode); },
+                     action);
+}
+
+int NameListSheet::markByCondition(int value, int condition, int action)
+{
+    return markWhere(
+        [&](const NameRecord &record) { return MarkCriteria::conditionMatches(record, value, condition); },
+        action);
+}
+
+template<class Predicate>
+int NameListSheet::markWhere(Predicate matches, int action)
+{
+    for (const NameRecordPtr &record : m_records)
+        record->setMarked(matches(*record));
+    return applyToMarked(action, true);
+}
+
+int NameListSheet::applyToMarked(int action, bool report)
+{
+    const auto isMarked = [](const NameRecordPtr &record) { return record->isMarked(); };
+    int count = int(std::count_if(m_records.begin(), m_records.end(), isMarked));
+    switch (action) {
+    case MOVE_TO_HEAD: moveMarkedToHead(); break;
+    case FAVOURITE_AND_MOVE_TO_HEAD:
+        setFavouriteOfMarked(true);
+        moveMarkedToHead();
+        break;
+    case REMOVE: std::erase_if(m_records, isMarked); break;
+    case SET_FAVOURITE: setFavouriteOfMarked(true); break;
+    case CLEAR_FAVOURITE: setFavouriteOfMarked(false); break;
+    default: count = 0; break;
+    }
+    if (report)
+        reportOutcome(count, size());
+    return count;
+}
+
+int NameListSheet::applyListOperation(int operation)
+{
+    if (operation < REMOVE_DUPLICATES || operation > UNFAVOURITE_ALL)
+        return 0;
+    switch (operation) {
+    case REMOVE_DUPLICATES: return removeDuplicates();
+    case REMOVE_FAVOURITES:
+        return markWhere([](const NameRecord &record) { return record.getFavourite(); }, REMOVE);
+    case REMOVE_NON_FAVOURITES:
+        return markWhere([](const NameRecord &record) { return !record.getFavourite(); }, REMOVE);
+    case FAVOURITE_ALL: return markWhere([](const NameRecord &) { return true; }, SET_FAVOURITE);
+    default: return markWhere([](const NameRecord &) { return true; }, CLEAR_FAVOURITE);
+    }
+}
+
+void NameListSheet::sortRecords(NameListColumn column, bool descending)
+{
+    // Merge sort runs faster over contiguous storage than through the deque's blocks.
+    std::vector<NameRecordPtr> records(std::make_move_iterator(m_records.begin()),
+                                       std::make_move_iterator(m_records.end()));
+    std::stable_sort(records.begin(), records.end(), NameRecordComparator(column, descending));
+    std::move(records.begin(), records.end(), m_records.begin());
+}
+
+// Sorted by reading, repeated names stand next to each other unless a name of the same reading but
+// other characters sits between them; only neighbours are compared.
+int NameListSheet::removeDuplicates()
+{
+    clearMarks();
+    if (size() < 2)
+        return 0;
+    sortRecords(NameListColumn::READING, false);
+    for (std::size_t i = 1; i < m_records.size(); ++i)
+        if (MarkCriteria::sameName(*m_records[i - 1], *m_records[i]))
+            m_records[i]->setMarked(true);
+    return applyToMarked(REMOVE, true);
+}
+
+void NameListSheet::moveMarkedToHead()
+{
+    std::stable_partition(m_records.begin(), m_records.end(),
+                          [](const NameRecordPtr &record) { return record->isMarked(); });
+}
+
+void NameListSheet::setFavouriteOfMarked(bool favourite)
+{
+    for (const NameRecordPtr &record : m_records)
+        if (record->isMarked())
+            record->setFavourite(favourite);
+}
+
+void NameListSheet::checkCapacity() const
+{
+    if (size() >= CAPACITY)
+        throw NameListFullException();
+}
+
+NameRecordPtr NameListSheet::judgedRecord(const FamilyNameEntry &family, const NameEntry &given, Sex sex,
+                                          int countingMethod)
+{
+    auto record = std::make_shared<NameRecord>();
+    record->init(family, given, sex, countingMethod);
+    return record;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "list/NameListColumn.h"
+#include "name/NameRecord.h"
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <deque>
+#include <vector>
+
+// The ordered names of one name-list window ("おなまえリストシート"), position 0 being the top row.
+// Searches put new names at the head and the file loader appends; most commands mark the records
+// that meet a condition and then apply one action to the marked ones, reporting in the status bar.
+// The records sit in a deque: the table reads rows by position on every paint, and a search inserts
+// each name at the head.
+class NameListSheet
+{
+public:
+    static constexpr int CAPACITY = 50000;
+
+    // What applyToMarked does with the marked records.
+    enum Action {
+        MOVE_TO_HEAD = 0, // as one block, in their order
+        FAVOURITE_AND_MOVE_TO_HEAD = 1,
+        REMOVE = 2,
+        SET_FAVOURITE = 3,
+        CLEAR_FAVOURITE = 4,
+    };
+
+    // The list commands of applyListOperation.
+    enum ListOperation {
+        REMOVE_DUPLICATES = 0,
+        REMOVE_FAVOURITES = 1,
+        REMOVE_NON_FAVOURITES = 2,
+        FAVOURITE_ALL = 3,
+        UNFAVOURITE_ALL = 4,
+    };
+
+    using CandidateList = std::vector<const KanjiEntry *>;
+
+    // The grid names, 天格 to 総格, and their colours in the HTML exports.
+    static constexpr std::array<QStringView, 5> GRID_NAMES{u"天格", u"人格", u"地格", u"外格", u"総格"};
+    static constexpr std::array<QStringView, 5> GRID_COLORS{u"#ccffff", u"#ffff99", u"#ff9999", u"#339999",
+                                                            u"#cc6699"};
+
+    NameListSheet() = default;
+    NameListSheet(NameListSheet &&) = default;
+    NameListSheet &operator=(NameListSheet &&) = default;
+    // A plain copy would put one record into two lists; copyOf makes new records.
+    NameListSheet(const NameListSheet &) = delete;
+    NameListSheet &operator=(const NameListSheet &) = delete;
+
+    // New records with the same flags, sharing the judged names of the source's records.
+    static NameListSheet copyOf(const NameListSheet &source);
+    // Replaces the records with new copies of the snapshot's. Undo restores into the list that the
+    // model, the search job and the quick search already hold, so none of them keeps a stale list.
+    void restoreFrom(const NameListSheet &snapshot);
+
+    int size() const { return int(m_records.size()); }
+    bool isEmpty() const { return m_records.empty(); }
+    auto begin() const { return m_records.cbegin(); }
+    auto end() const { return m_records.cend(); }
+    // Null when the position is outside the list.
+    NameRecordPtr getRecord(int position) const;
+    std::vector<NameRecordPtr> getFavourites() const;
+
+    // Judges the name and puts it at the head. Throws NameListFullException when the list is full.
+    void addName(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int countingMethod);
+    // As addName, except that with the check on and a required reading length other than 0 (any),
+    // a name whose readings do not add up to that length is refused with false.
+    bool addNameChecked(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int countingMethod,
+                        bool checkReadingLength, int requiredReadingLength);
+    // Appends a name read from a file; false, adding nothing, when the list is full.
+    bool addLoadedName(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int countingMethod,
+                       bool favourite);
+    // No capacity check. A position outside the list is taken as its nearer end; the size appends.
+    void insertNameAt(NameRecordPtr record, int position);
+    // Adds every combination of one entry from each of 1 to 5 candidate lists, the first list varying
+    // slowest, as addNameChecked does, and returns the number added; 0 for no list or more than 5.
+    // A full list throws NameListFullException out of the loops and keeps the names added before.
+    int generateCombinations(const FamilyNameEntry &family, const std::vector<CandidateList> &candidates, Sex sex,
+                             int countingMethod, bool checkReadingLength, int requiredReadingLength);
+
+    // Drops the first count records, as a search does that gives up its names.
+    void removeLeading(int count);
+    // Clears the new-name flag from the position to the end, so only a search's names at the head keep
+    // it. Position 0 changes nothing.
+    void clearNewFlagFrom(int position);
+    // Positions outside the list are ignored.
+    void setFavouriteAt(bool favourite, int position);
+    void clearMarks();
+
+    // Each marks the records that meet its test (see MarkCriteria), applies the action with a status
+    // report and returns the number marked.
+    int markMatching(int item, int levelCode, int comparison, int action);
+    // An empty text returns 0 and changes and reports nothing.
+    int markByText(const QString &text, int mode, int action);
+    int markByCondition(int value, int condition, int action);
+
+    // Applies the action to the marked records and returns their number; an unknown action changes
+    // nothing and counts 0. Marks stay until the next marking clears them.
+    int applyToMarked(int action, bool report);
+    // Returns 0 and does nothing for an unknown operation.
+    int applyListOperation(int operation);
+    // Stable: records equal in the column keep their order.
+    void sortRecords(NameListColumn column, bool descending);
+
+private:
+    template<class Predicate>
+    int markWhere(Predicate matches, int action);
+    int removeDuplicates();
+    void moveMarkedToHead();
+    void setFavouriteOfMarked(bool favourite);
+    void checkCapacity() const;
+    static NameRecordPtr judgedRecord(const FamilyNameEntry &family, const NameEntry &given, Sex sex,
+                                      int countingMethod);
+
+    std::deque<NameRecordPtr> m_records;
+};

@@ -1,0 +1,554 @@
+#include "search/NameSearchEngine.h"
+
+#include "env/AppEnvironment.h"
+#include "env/ApplicationFeedback.h"
+#include "list/NameListFullException.h"
+#include "list/NameListSheet.h"
+
+#include <algorithm>
+
+namespace {
+
+ApplicationFeedback &feedback()
+{
+    return AppEnvironment::getFeedback();
+}
+
+QString number(qint64 n)
+{
+    return QString::number(n);
+}
+
+const QString &capacityText()
+{
+    static const QString text = QString::number(NameListSheet::CAPACITY);
+    return text;
+}
+
+// Splits the total over the remaining positions, each 1..28: any such sequence judges alike.
+bool representativeStrokes(int length, int first, int total, std::vector<int> &strokes)
+{
+    int rest = total - first;
+    if (rest < length - 1 || rest > (length - 1) * StrokeCode::MAX_STROKES)
+        return false;
+    strokes.assign(1, first);
+    for (int i = 1; i < length; ++i) {
+        const int remainingAfter = length - 1 - i;
+        const int s = std::min(StrokeCode::MAX_STROKES, rest - remainingAfter);
+        strokes.push_back(s);
+        rest -= s;
+    }
+    return true;
+}
+
+} // namespace
+
+NameSearchEngine::NameSearchEngine(NameListSheet *outputSheet, const KanjiDictionary &kanji, const NameDictionary &names)
+    : m_outputSheet(outputSheet)
+    , m_kanji(kanji)
+    , m_names(names)
+{
+}
+
+void NameSearchEngine::setConditions(const SearchConditions &conditions)
+{
+    m_conditions = conditions;
+    // As everywhere else, any counting method other than 2 (本体字) counts as 1 (新体字).
+    m_conditions.countingMethod = conditions.countingMethod == 2 ? 2 : 1;
+
+    m_familyEntry = FamilyNameEntry();
+    m_familyStrokes.clear();
+    m_familyStrokeTotal = 0;
+    for (const QChar unit : conditions.familyName) {
+        // The family-name check of the input sheets admits only characters the dictionary knows.
+        const KanjiEntry *entry = m_kanji.findByCharacter(unit.unicode());
+        if (!entry)
+            continue;
+        m_familyEntry.add(entry);
+        const int strokes = entry->getStrokes(m_conditions.countingMethod);
+        m_familyStrokes.push_back(strokes);
+        m_familyStrokeTotal += strokes;
+    }
+    if (!conditions.familyReading.isEmpty())
+        m_familyEntry.setReading(conditions.familyReading);
+
+    m_hasKanjiCondition = false;
+    m_hasReadingCondition = false;
+    for (std::size_t i = 0; i < 5; ++i) {
+        m_characterCodes[i] = conditions.kanji[i].isEmpty() ? 0 : conditions.kanji[i].at(0).unicode();
+        m_hasKanjiCondition = m_hasKanjiCondition || !conditions.kanji[i].isEmpty();
+        m_hasReadingCondition = m_hasReadingCondition || !conditions.readings[i].isEmpty();
+    }
+
+    if (!m_familyStrokes.empty())
+        m_templateRecord.recalculate(m_familyStrokes, {1}, conditions.sex, m_conditions.countingMethod);
+}
+
+bool NameSearchEngine::matchesCriteria(const NameRecord &record) const
+{
+    if (m_conditions.maxTotalStrokes > 0 && record.getGivenStrokeTotal() > m_conditions.maxTotalStrokes)
+        return false;
+    // The heaven grid is the family name's alone, so it takes no part.
+    int good = 0;
+    int fair = 0;
+    for (int item = FiveGridCalculator::PERSON; item < FiveGridCalculator::ITEM_COUNT; ++item) {
+        const int level = record.getLevel(item);
+        good += level >= 8;
+        fair += level >= 5;
+    }
+    const int criterion = m_conditions.luckCriterion;
+    if (criterion >= 0 && criterion <= 5)
+        return good >= 6 - criterion;
+    if (criterion >= 6 && criterion <= 10)
+        return fair >= 11 - criterion;
+    if (criterion == 11)
+        return fair >= 6;
+    return criterion == SearchConditions::ANYTHING_GOES;
+}
+
+std::pair<int, int> NameSearchEngine::codeRange(int lengthMask)
+{
+    int shortest = 0;
+    int longest = 0;
+    for (int length = 1; length <= StrokeCode::MAX_LENGTH; ++length) {
+        if (lengthMask & (1 << (length - 1))) {
+            if (!shortest)
+                shortest = length;
+            longest = length;
+        }
+    }
+    if (!shortest)
+        return {1, 0};
+    return {StrokeCode::lowerBound(shortest), StrokeCode::upperBound(longest)};
+}
+
+NameSearchEngine::CandidateList NameSearchEngine::candidatesAt(int position, int strokes) const
+{
+    const SearchConditions &c = m_conditions;
+    const std::size_t p = std::size_t(position);
+    const bool initialRequired = position == 0 && !c.initials[0].isEmpty();
+    // Conditions on readings need every reading of a character to choose from.
+    const bool allReadings = c.allReadings || !c.readings[p].isEmpty() || c.readingLength > 0 || initialRequired;
+    const CandidateList *found = m_kanji.queryByStrokes(strokes, c.nameDataMode, c.countingMethod, allReadings);
+    if (!found || found->empty())
+        return {};
+    CandidateList list = *found;
+    if (initialRequired)
+        list = KanjiDictionary::filterByInitial(list, c.initials[0]);
+    if (m_characterCodes[p])
+        list = KanjiDictionary::filterByCharacterCode(list, m_characterCodes[p]);
+    if (!c.readings[p].isEmpty())
+        list = KanjiDictionary::filterByReading(list, c.readings[p]);
+    if (c.readingLength > 0)
+        list = KanjiDictionary::filterByMaxReadingLength(list, c.readingLength);
+    return list;
+}
+
+const NameSearchEngine::CandidateList &NameSearchEngine::cachedCandidatesAt(int position, int strokes)
+{
+    const std::size_t p = std::size_t(position);
+    const std::size_t s = std::size_t(strokes);
+    if (!m_candidateCached[p][s]) {
+        m_candidateCache[p][s] = candidatesAt(position, strokes);
+        m_candidateCached[p][s] = true;
+    }
+    return m_candidateCache[p][s];
+}
+
+void NameSearchEngine::addNamesOf(const int *strokes, int length, bool useCache)
+{
+    std::vector<CandidateList> lists;
+    lists.reserve(std::size_t(length));
+    for (int position = 0; position < length; ++position) {
+        lists.push_back(useCache ? cachedCandidatesAt(position, strokes[position]) : candidatesAt(position, strokes[position]));
+        if (lists.back().empty())
+            return;
+    }
+    m_outputSheet->generateCombinations(m_familyEntry, lists, m_conditions.sex, m_conditions.countingMethod, true,
+                                        m_conditions.readingLength);
+}
+
+void NameSearchEngine::evaluateCandidate(int code)
+{
+    std::array<int, StrokeCode::MAX_LENGTH> strokes{};
+    const int length = StrokeCode::decode(code, strokes);
+    if (length == 0)
+        return;
+    m_templateRecord.setGivenStrokes(std::vector<int>(strokes.begin(), strokes.begin() + length));
+    if (!matchesCriteria(m_templateRecord))
+        return;
+    addNamesOf(strokes.data(), length, false);
+}
+
+int NameSearchEngine::conditionCount() const
+{
+    int count = 0;
+    for (std::size_t i = 0; i < 5; ++i)
+        count += !m_conditions.kanji[i].isEmpty() || !m_conditions.readings[i].isEmpty();
+    for (const QString &initial : m_conditions.initials)
+        count += !initial.isEmpty();
+    return count;
+}
+
+std::optional<QString> NameSearchEngine::contradiction() const
+{
+    const QString &initial = m_conditions.initials[0];
+    const QString &reading = m_conditions.readings[0];
+    if (initial.isEmpty() || reading.isEmpty())
+        return std::nullopt;
+    const QString readingInitial = KanjiEntry::initialOf(reading);
+    if (readingInitial == initial)
+        return std::nullopt;
+    return QStringLiteral("読み1文字目のイニシャルが(") + readingInitial + QStringLiteral(")ですが、\nイニシャルの指定では(")
+         + initial + QStringLiteral(")が指定されています。\nどちらかの条件を見直してください。");
+}
+
+void NameSearchEngine::showStopped()
+{
+    feedback().setProgress(0);
+    feedback().setStatusText(QStringLiteral("おなまえリストシートの検索中止"));
+    feedback().showInformation(QStringLiteral("検索を中止しました"), QStringLiteral("検索中止"));
+}
+
+bool NameSearchEngine::beginRun()
+{
+    m_message.clear();
+    m_cancelRequested = false;
+    m_hitCount = 0;
+    if (m_outputSheet)
+        return true;
+    m_message = QStringLiteral("出力先のおなまえリストシートが存在しません。おなまえリストシートを新規に作成するか、"
+                               "ヴァロラの保存データを開いてから検索を実行してください。");
+    return false;
+}
+
+int NameSearchEngine::run()
+{
+    if (!beginRun())
+        return NO_OUTPUT_LIST;
+    switch (m_conditions.nameDataMode) {
+    case SearchConditions::NAME_DICTIONARY: return searchNameDictionary();
+    case SearchConditions::ALL_NAME_KANJI:
+    case SearchConditions::NATURAL_KANJI:
+    case SearchConditions::HIRAGANA:
+    case SearchConditions::KATAKANA:
+    case SearchConditions::KANA:
+    case SearchConditions::USER_SELECTION: return searchByConditions();
+    case SearchConditions::TYPED_NAME_CHECKED:
+    case SearchConditions::TYPED_NAME: return judgeEnteredName();
+    default: return DICTIONARY_HITS;
+    }
+}
+
+int NameSearchEngine::searchNameDictionary()
+{
+    const SearchConditions &c = m_conditions;
+    const int conditions = conditionCount();
+    if (c.luckCriterion == SearchConditions::ANYTHING_GOES && conditions == 0) {
+        m_message = QStringLiteral("(吉凶の候補基準)を入力しないで名前辞書を使用して検索する場合には、\n"
+                                   "(漢字指定)か(読み指定)か(イニシャル)に、1個以上の条件を与えてください。");
+        return DICTIONARY_TOO_LOOSE;
+    }
+    if ((c.luckCriterion == 4 || c.luckCriterion == 5 || c.luckCriterion == 9 || c.luckCriterion == 10) && conditions == 0) {
+        m_message = QStringLiteral("(吉凶の候補基準)が緩すぎます。\n辞書サーチをする場合には、(漢字指定)か(読み指定)か"
+                                   "(イニシャル)に、1個以上の条件を与えるか\n、「3つはは吉以上」「3つは凶ではない」以上の"
+                                   "絞り込み条件にしてください。");
+        return DICTIONARY_CRITERION_TOO_LOOSE;
+    }
+    if (const auto text = contradiction()) {
+        m_message = *text;
+        return CONTRADICTION_OR_STOPPED;
+    }
+
+    feedback().setProgressNow(0, 1);
+    feedback().setStatusText(QStringLiteral("検索開始"));
+    std::optional<NameSearchResultList> found;
+    if (m_hasKanjiCondition && m_hasReadingCondition)
+        found = m_names.searchNamesByCharactersAndReadings(m_characterCodes, c.readings, c.sex, c.initials[0],
+                                                           c.maxTotalStrokes, c.countingMethod);
+    else if (m_hasKanjiCondition)
+        found = m_names.searchNamesByCharacters(m_characterCodes, c.sex, c.initials[0], c.maxTotalStrokes, c.countingMethod);
+    else if (m_hasReadingCondition)
+        found = m_names.searchNamesByReadings(c.readings, c.sex, c.initials[0], c.maxTotalStrokes, c.countingMethod);
+    else
+        found = m_names.searchNames(c.sex, c.initials[0], c.maxTotalStrokes, c.countingMethod);
+    feedback().setProgressNow(50, 1);
+    feedback().setStatusText(QStringLiteral("検索中(50%完了)"));
+    if (!found || found->empty()) {
+        feedback().setProgressNow(100, 1);
+        feedback().setStatusText(QStringLiteral("100%完了(0件該当)"));
+        return DICTIONARY_NO_HIT;
+    }
+
+    const int before = m_outputSheet->size();
+    const int step = int(found->size() / 50);
+    feedback().setStatusText(QStringLiteral("名前辞書検索開始"));
+    feedback().setProgressNow(0, 1);
+    int code = DICTIONARY_HITS;
+    try {
+        int counter = 0;
+        int reports = 0;
+        std::vector<int> &given = m_templateRecord.calculator().givenStrokes();
+        for (const NameEntry *name : *found) {
+            if (m_cancelRequested) {
+                showStopped();
+                return CONTRADICTION_OR_STOPPED;
+            }
+            if (step != 0 && counter == step) {
+                const int p = 50 + reports++;
+                feedback().setStatusText(QStringLiteral("名前辞書検索") + number(p) + QStringLiteral("%完了(")
+                                         + number(m_outputSheet->size() - before) + QStringLiteral("件該当)"));
+                feedback().setProgressNow(p, 1);
+                counter = 1;
+            } else {
+                ++counter;
+            }
+            given.clear();
+            for (const KanjiEntry *entry : *name)
+                given.push_back(entry->getStrokes(c.countingMethod));
+            m_templateRecord.calculator().compute();
+            if (matchesCriteria(m_templateRecord))
+                m_outputSheet->addName(m_familyEntry, *name, c.sex, c.countingMethod);
+        }
+    } catch (const NameListFullException &) {
+        const int added = m_outputSheet->size() - before;
+        feedback().setProgress(0);
+        feedback().setStatusText(QStringLiteral("おなまえリストシートのデータ数超過エラー"));
+        const int answer = feedback().confirmYesNo(
+            QStringLiteral("条件に合う名前は") + number(added) + QStringLiteral("件以上見つかりました。\n")
+                + AppEnvironment::productTitle() + QStringLiteral("が扱えるおなまえリストシートの名前の数は") + capacityText()
+                + QStringLiteral("件のためすべて表示できません。\n") + capacityText()
+                + QStringLiteral("件までの検索結果を表示しますか？"),
+            QStringLiteral("おなまえリストシートのデータ数超過"));
+        feedback().setStatusText(QString());
+        m_message = AppEnvironment::productTitle() + QStringLiteral("が扱えるおなまえリストシートの名前の上限") + capacityText()
+                  + QStringLiteral("件を超えたため検索を中止しました。");
+        if (answer != ApplicationFeedback::YES) {
+            m_outputSheet->removeLeading(added);
+            return DICTIONARY_FULL_REMOVED;
+        }
+        code = DICTIONARY_FULL_KEPT;
+    }
+
+    const int added = m_outputSheet->size() - before;
+    m_hitCount = added;
+    feedback().setStatusText(QStringLiteral("名前辞書検索100%完了(") + number(added) + QStringLiteral("件該当)"));
+    feedback().setProgressNow(100, 1);
+    m_outputSheet->clearNewFlagFrom(added);
+    return added == 0 ? DICTIONARY_NO_HIT : code;
+}
+
+void NameSearchEngine::buildPassingTable(int shortest, int longest, PassingSequenceWalker::PassingTable &table)
+{
+    std::vector<int> &given = m_templateRecord.calculator().givenStrokes();
+    for (int length = shortest; length <= longest; ++length) {
+        for (int first = 1; first <= StrokeCode::MAX_STROKES; ++first) {
+            PassingSequenceWalker::TotalSet &passing = table[std::size_t(length)][std::size_t(first)];
+            passing.reset();
+            for (int total = first; total <= PassingSequenceWalker::MAX_TOTAL; ++total) {
+                if (!representativeStrokes(length, first, total, given))
+                    continue;
+                m_templateRecord.calculator().compute();
+                passing[std::size_t(total)] = matchesCriteria(m_templateRecord);
+            }
+        }
+    }
+}
+
+void NameSearchEngine::reportCombinationProgress(int code, int start, int end, int added)
+{
+    const int p = int(qint64(code - start) * 100 / (end - start));
+    feedback().setProgressNow(p, 1);
+    feedback().setStatusText(number(p) + QStringLiteral("%完了(") + number(added) + QStringLiteral("件該当)"));
+}
+
+std::optional<int> NameSearchEngine::refuseCombinationSearch()
+{
+    const SearchConditions &c = m_conditions;
+    const bool kanjiMode = c.nameDataMode == SearchConditions::ALL_NAME_KANJI
+                        || c.nameDataMode == SearchConditions::NATURAL_KANJI
+                        || c.nameDataMode == SearchConditions::USER_SELECTION;
+    if (c.luckCriterion == SearchConditions::ANYTHING_GOES && c.lengthMask != 1 && kanjiMode && conditionCount() == 0) {
+        m_message = QStringLiteral("(吉凶の候補基準)を入力しないで検索する場合には、\n"
+                                   "(漢字指定)か(読み指定)か(イニシャル指定)に、1個以上の条件を与えてください。");
+        return COMBINATION_TOO_LOOSE;
+    }
+    if (const auto text = contradiction()) {
+        m_message = *text;
+        return CONTRADICTION_OR_STOPPED;
+    }
+    return std::nullopt;
+}
+
+int NameSearchEngine::searchByConditions()
+{
+    if (const auto refused = refuseCombinationSearch())
+        return *refused;
+    const int before = m_outputSheet->size();
+    const auto [start, end] = codeRange(m_conditions.lengthMask);
+    if (start > end)
+        return finishCombinationSearch(before, COMBINATION_HITS);
+    const int step = std::clamp((end - start) / 100, 1, 500);
+
+    m_candidateCached.fill({});
+    std::array<PassingSequenceWalker::StrokeSet, StrokeCode::MAX_LENGTH> allowed{};
+    int shortest = 0;
+    int longest = 0;
+    for (int length = 1; length <= StrokeCode::MAX_LENGTH; ++length) {
+        if (StrokeCode::lowerBound(length) >= start && StrokeCode::upperBound(length) <= end) {
+            shortest = shortest ? shortest : length;
+            longest = length;
+        }
+    }
+    for (int position = 0; position < longest; ++position)
+        for (int strokes = 1; strokes <= StrokeCode::MAX_STROKES; ++strokes)
+            allowed[std::size_t(position)][std::size_t(strokes)] = !cachedCandidatesAt(position, strokes).empty();
+    PassingSequenceWalker::PassingTable passing;
+    buildPassingTable(shortest, longest, passing);
+
+    // Progress is reported after every code that is a multiple of step, as the full enumeration does;
+    // the stop request, set only while progress is shown, is answered before the next code.
+    int nextReport = (start + step - 1) / step * step;
+    bool stopped = false;
+    const auto added = [&] { return m_outputSheet->size() - before; };
+    const auto reportThrough = [&](int lastCode) {
+        for (; !stopped && nextReport <= lastCode; nextReport += step) {
+            reportCombinationProgress(nextReport, start, end, added());
+            stopped = nextReport < end && m_cancelRequested;
+        }
+        return !stopped;
+    };
+
+    int currentCode = start;
+    try {
+        PassingSequenceWalker walker(allowed, passing);
+        for (int length = shortest; length <= longest && !stopped; ++length) {
+            walker.walk(length, [&](int code) {
+                currentCode = code;
+                if (!reportThrough(code - 1))
+                    return false;
+                std::array<int, StrokeCode::MAX_LENGTH> strokes{};
+                StrokeCode::decode(code, strokes);
+                addNamesOf(strokes.data(), length, true);
+                return reportThrough(code);
+            });
+        }
+        currentCode = end;
+        reportThrough(end);
+    } catch (const NameListFullException &) {
+        return afterCombinationSearchFull(before, currentCode, start, end);
+    }
+    if (stopped) {
+        showStopped();
+        m_outputSheet->removeLeading(added());
+        return CONTRADICTION_OR_STOPPED;
+    }
+    return finishCombinationSearch(before, COMBINATION_HITS);
+}
+
+int NameSearchEngine::afterCombinationSearchFull(int before, int code, int start, int end)
+{
+    const int added = m_outputSheet->size() - before;
+    const int p = int(qint64(code - start) * 100 / (end - start));
+    feedback().setProgress(0);
+    feedback().setStatusText(QStringLiteral("おなまえリストシートのデータ数超過エラー"));
+    const int answer = feedback().confirmYesNo(
+        QStringLiteral("条件に合う名前は") + number(p) + QStringLiteral("％検索が完了した時点で") + capacityText()
+            + QStringLiteral("件見つかりました。\n") + AppEnvironment::productTitle()
+            + QStringLiteral("が扱えるおなまえリストシートの名前の数は") + capacityText()
+            + QStringLiteral("件のため途中で検索を終了しました。\n") + number(added) + QStringLiteral("件を表示しますか？"),
+        QStringLiteral("検索の上限通知"));
+    if (answer == ApplicationFeedback::YES) {
+        feedback().setStatusText(number(added) + QStringLiteral("件表示しました"));
+        return finishCombinationSearch(before, COMBINATION_FULL_KEPT);
+    }
+    feedback().setStatusText(QString());
+    m_message = AppEnvironment::productTitle() + QStringLiteral("が扱えるおなまえリストシートの名前の上限") + capacityText()
+              + QStringLiteral("件を") + number(p) + QStringLiteral("％検索が完了した時点で超えたため検索を中止しました。");
+    m_outputSheet->removeLeading(added);
+    return COMBINATION_FULL_REMOVED;
+}
+
+int NameSearchEngine::finishCombinationSearch(int before, int code)
+{
+    const int added = m_outputSheet->size() - before;
+    m_hitCount = added;
+    feedback().setStatusText(QStringLiteral("検索完了") + number(added) + QStringLiteral("件該当がありました"));
+    feedback().setProgressNow(100, 1);
+    if (added == 0)
+        return COMBINATION_NO_HIT;
+    m_outputSheet->clearNewFlagFrom(added);
+    return code;
+}
+
+int NameSearchEngine::judgeEnteredName()
+{
+    const SearchConditions &c = m_conditions;
+    if (c.kanji[0].isEmpty()) {
+        m_message = QStringLiteral("姓名判断対象の名前が入力されていません。");
+        return JUDGEMENT_NAME_MISSING;
+    }
+    int length = 0;
+    while (length < 5 && !c.kanji[std::size_t(length)].isEmpty())
+        ++length;
+    for (int k = length + 1; k < 5; ++k) {
+        if (!c.kanji[std::size_t(k)].isEmpty()) {
+            m_message = QStringLiteral("名前が完全に入力されていません。") + number(k) + QStringLiteral("番目の漢字を入力してください。");
+            return JUDGEMENT_NAME_MISSING;
+        }
+    }
+
+    const int before = m_outputSheet->size();
+    int code = JUDGEMENT_HITS;
+    try {
+        if (c.allReadings) {
+            std::vector<CandidateList> lists;
+            for (int position = 0; position < length; ++position) {
+                const int character = m_characterCodes[std::size_t(position)];
+                if (const CandidateList *entries = m_kanji.entriesForCharacter(character))
+                    lists.push_back(*entries);
+                else if (const KanjiEntry *primary = m_kanji.findByCharacter(character))
+                    lists.push_back({primary}); // a symbol or other character: its one entry serves
+                else
+                    lists.push_back({});
+            }
+            if (std::none_of(lists.begin(), lists.end(), [](const CandidateList &l) { return l.empty(); }))
+                m_outputSheet->generateCombinations(m_familyEntry, lists, c.sex, c.countingMethod, false, 0);
+        } else {
+            NameEntry name;
+            for (int position = 0; position < length; ++position)
+                if (const KanjiEntry *primary = m_kanji.findByCharacter(m_characterCodes[std::size_t(position)]))
+                    name.add(primary);
+            if (name.size() == length)
+                m_outputSheet->addName(m_familyEntry, name, c.sex, c.countingMethod);
+        }
+    } catch (const NameListFullException &) {
+        const int added = m_outputSheet->size() - before;
+        feedback().setStatusText(QStringLiteral("おなまえリストシートのデータ数超過エラー"));
+        const int answer = feedback().confirmYesNo(
+            QStringLiteral("条件に合う名前は") + number(added) + QStringLiteral("件以上見つかりました。\n")
+                + AppEnvironment::productTitle() + QStringLiteral("が扱えるおなまえリストシートの名前の数は") + capacityText()
+                + QStringLiteral("件です。\n検索実行前におなまえリストシートに既に") + number(before)
+                + QStringLiteral("件表示されていたため\n") + number(added) + QStringLiteral("件までしか表示できません。\n")
+                + number(added) + QStringLiteral("件までの検索結果を表示しますか？"),
+            QStringLiteral("おなまえリストシートのデータ数超過"));
+        if (answer != ApplicationFeedback::YES) {
+            feedback().setStatusText(QString());
+            m_message = AppEnvironment::productTitle() + QStringLiteral("が扱えるおなまえリストシートの名前の上限")
+                      + capacityText()
+                      + QStringLiteral("件を超えたため検索を中止しました。\n現在の条件に合う名前をすべておなまえリストシートに"
+                                       "表示するには新規におなまえリストシートを作成するか、\n現在表示されているおなまえ"
+                                       "リストシートの名前を削除する必要があります。");
+            m_outputSheet->removeLeading(added);
+            return JUDGEMENT_FULL_REMOVED;
+        }
+        feedback().setStatusText(number(added) + QStringLiteral("件名前を追加しました。"));
+        code = JUDGEMENT_FULL_KEPT;
+    }
+    const int added = m_outputSheet->size() - before;
+    m_hitCount = added;
+    if (added == 0)
+        return JUDGEMENT_NO_HIT;
+    m_outputSheet->clearNewFlagFrom(added);
+    return code;
+}

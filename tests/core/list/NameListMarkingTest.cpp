@@ -1,0 +1,293 @@
+#include "list/MarkCriteria.h"
+#include "list/NameListSheet.h"
+
+#include "ListFixture.h"
+#include "support/FakeFeedback.h"
+
+#include <gtest/gtest.h>
+
+using namespace ListFixture;
+
+namespace {
+
+QString status(int count, int size)
+{
+    return QString::number(count) + u"件該当しました。現在おなまえリストシートには"_qs + QString::number(size)
+         + u"件名前が登録されています"_qs;
+}
+
+// 浩之 ひろし, 雪 ゆき, 広美 ひろみ, 浩 こう, 美雪 みゆき, 之 し: initials H, Y, H, K, M, S.
+struct MarkingList
+{
+    Characters c;
+    NameListSheet list;
+
+    MarkingList()
+    {
+        append(list, c.tanaka,
+               {{&c.hiro, &c.shi}, {&c.yuki}, {&c.hiroWide, &c.mi}, {&c.kou}, {&c.mi, &c.yuki}, {&c.shi}});
+    }
+};
+
+TEST(NameListMarking, ByText)
+{
+    struct Case
+    {
+        QString text;
+        int mode;
+        QStringList marked;
+    };
+    const Case cases[] = {
+        {u"浩"_qs, MarkCriteria::CHARACTER_CONTAINED, {u"浩之"_qs, u"浩"_qs}},
+        {u"浩美"_qs, MarkCriteria::CHARACTER_CONTAINED, {u"浩之"_qs, u"浩"_qs}}, // only the first character counts
+        {u"浩"_qs, MarkCriteria::CHARACTER_ABSENT, {u"雪"_qs, u"広美"_qs, u"美雪"_qs, u"之"_qs}},
+        {u"ひろ"_qs, MarkCriteria::READING_CONTAINED, {u"浩之"_qs, u"広美"_qs}},
+        {u"ひろみ"_qs, MarkCriteria::READING_CONTAINED, {u"広美"_qs}},
+        {u"ゆき"_qs, MarkCriteria::READING_ABSENT, {u"浩之"_qs, u"広美"_qs, u"浩"_qs, u"之"_qs}},
+        {u"H"_qs, MarkCriteria::INITIAL_SAME, {u"浩之"_qs, u"広美"_qs}},
+        {u"h"_qs, MarkCriteria::INITIAL_SAME, {}},
+        {u"HY"_qs, MarkCriteria::INITIAL_SAME, {}},
+        {u"H"_qs, MarkCriteria::INITIAL_DIFFERENT, {u"雪"_qs, u"浩"_qs, u"美雪"_qs, u"之"_qs}},
+        {u"H"_qs, 6, {}},
+        {u"H"_qs, -1, {}},
+    };
+    for (const Case &test : cases) {
+        MarkingList m;
+        FakeFeedback feedback;
+        const int count = m.list.markByText(test.text, test.mode, NameListSheet::SET_FAVOURITE);
+        EXPECT_EQ(markedNames(m.list), test.marked) << test.text.toStdString() << " " << test.mode;
+        EXPECT_EQ(favouriteNames(m.list), test.marked) << test.text.toStdString() << " " << test.mode;
+        EXPECT_EQ(count, test.marked.size());
+        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(count, 6)}));
+    }
+}
+
+TEST(NameListMarking, EmptyTextChangesNothing)
+{
+    MarkingList m;
+    FakeFeedback feedback;
+    m.list.getRecord(1)->setMarked(true);
+    EXPECT_EQ(m.list.markByText(QString(), MarkCriteria::CHARACTER_ABSENT, NameListSheet::REMOVE), 0);
+    EXPECT_EQ(m.list.size(), 6);
+    EXPECT_EQ(markedNames(m.list), QStringList({u"雪"_qs}));
+    EXPECT_TRUE(feedback.calls.empty());
+}
+
+TEST(NameListMarking, ByLength)
+{
+    struct Case
+    {
+        int value;
+        int condition;
+        QStringList marked;
+    };
+    const Case cases[] = {
+        {2, MarkCriteria::KANJI_LENGTH_AT_LEAST, {u"浩之"_qs, u"広美"_qs, u"美雪"_qs}},
+        {1, MarkCriteria::KANJI_LENGTH_AT_MOST, {u"雪"_qs, u"浩"_qs, u"之"_qs}},
+        {2, MarkCriteria::KANJI_LENGTH_SAME, {u"浩之"_qs, u"広美"_qs, u"美雪"_qs}},
+        {3, MarkCriteria::READING_LENGTH_AT_LEAST, {u"浩之"_qs, u"広美"_qs, u"美雪"_qs}},
+        {2, MarkCriteria::READING_LENGTH_AT_MOST, {u"雪"_qs, u"浩"_qs, u"之"_qs}},
+        {1, MarkCriteria::READING_LENGTH_SAME, {u"之"_qs}},
+        {1, 9, {}},
+    };
+    for (const Case &test : cases) {
+        MarkingList m;
+        EXPECT_EQ(m.list.markByCondition(test.value, test.condition, NameListSheet::SET_FAVOURITE), test.marked.size());
+        EXPECT_EQ(markedNames(m.list), test.marked) << test.condition;
+    }
+}
+
+// Scores and levels come from the judgement; the expected sets are read from the records, so these
+// cases check which value each code compares and in which direction.
+QStringList namesWhere(const NameListSheet &list, const std::function<bool(const NameRecord &)> &keep)
+{
+    QStringList names;
+    for (const NameRecordPtr &record : list)
+        if (keep(*record))
+            names.append(record->getGivenName());
+    return names;
+}
+
+TEST(NameListMarking, ByScore)
+{
+    MarkingList m;
+    const int pivot = m.list.getRecord(1)->getScoreBoxed();
+    const QStringList atLeast = namesWhere(m.list, [&](const NameRecord &r) { return r.getScoreBoxed() >= pivot; });
+    const QStringList atMost = namesWhere(m.list, [&](const NameRecord &r) { return r.getScoreBoxed() <= pivot; });
+    ASSERT_TRUE(atLeast.size() < 6 && atMost.size() < 6) << "the fixture's scores must differ";
+
+    m.list.markByCondition(pivot, MarkCriteria::SCORE_AT_LEAST, NameListSheet::SET_FAVOURITE);
+    EXPECT_EQ(markedNames(m.list), atLeast);
+    m.list.markByCondition(pivot, MarkCriteria::SCORE_AT_MOST, NameListSheet::SET_FAVOURITE);
+    EXPECT_EQ(markedNames(m.list), atMost);
+    m.list.markByCondition(pivot, MarkCriteria::SCORE_SAME, NameListSheet::SET_FAVOURITE);
+    EXPECT_EQ(markedNames(m.list),
+              namesWhere(m.list, [&](const NameRecord &r) { return r.getScoreBoxed() == pivot; }));
+}
+
+TEST(NameListMarking, ByLevel)
+{
+    MarkingList m;
+    for (int item = 0; item < FiveGridCalculator::ITEM_COUNT; ++item) {
+        const int pivot = m.list.getRecord(0)->getLevel(item);
+        const auto where = [&](auto test) {
+            return namesWhere(m.list, [&](const NameRecord &r) { return test(r.getLevel(item), pivot); });
+        };
+        m.list.markMatching(item, pivot, MarkCriteria::AT_LEAST, NameListSheet::SET_FAVOURITE);
+        EXPECT_EQ(markedNames(m.list), where(std::greater_equal<>())) << item;
+        m.list.markMatching(item, pivot, MarkCriteria::AT_MOST, NameListSheet::SET_FAVOURITE);
+        EXPECT_EQ(markedNames(m.list), where(std::less_equal<>())) << item;
+        m.list.markMatching(item, pivot, MarkCriteria::SAME, NameListSheet::SET_FAVOURITE);
+        EXPECT_EQ(markedNames(m.list), where(std::equal_to<>())) << item;
+    }
+    // The 総格 levels of the fixture differ, so the item index is not ignored.
+    m.list.markMatching(FiveGridCalculator::TOTAL, m.list.getRecord(0)->getLevel(FiveGridCalculator::TOTAL),
+                        MarkCriteria::SAME, NameListSheet::SET_FAVOURITE);
+    EXPECT_LT(markedNames(m.list).size(), 6);
+
+    FakeFeedback feedback;
+    EXPECT_EQ(m.list.markMatching(7, 0, MarkCriteria::AT_LEAST, NameListSheet::SET_FAVOURITE), 0);
+    EXPECT_EQ(m.list.markMatching(0, 0, 3, NameListSheet::SET_FAVOURITE), 0);
+    EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(0, 6), status(0, 6)}));
+}
+
+TEST(NameListMarking, Actions)
+{
+    struct Case
+    {
+        int action;
+        QStringList order;
+        QStringList favourites;
+        int count;
+    };
+    const QStringList unchanged{u"浩之"_qs, u"雪"_qs, u"広美"_qs, u"浩"_qs, u"美雪"_qs, u"之"_qs};
+    const QStringList toHead{u"広美"_qs, u"之"_qs, u"浩之"_qs, u"雪"_qs, u"浩"_qs, u"美雪"_qs};
+    // Marked: 之 at 5 and 広美 at 2; favourites before: 広美 and 浩.
+    const Case cases[] = {
+        {NameListSheet::MOVE_TO_HEAD, toHead, {u"広美"_qs, u"浩"_qs}, 2},
+        {NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD, toHead, {u"広美"_qs, u"之"_qs, u"浩"_qs}, 2},
+        {NameListSheet::REMOVE, {u"浩之"_qs, u"雪"_qs, u"浩"_qs, u"美雪"_qs}, {u"浩"_qs}, 2},
+        {NameListSheet::SET_FAVOURITE, unchanged, {u"広美"_qs, u"浩"_qs, u"之"_qs}, 2},
+        {NameListSheet::CLEAR_FAVOURITE, unchanged, {u"浩"_qs}, 2},
+        {5, unchanged, {u"広美"_qs, u"浩"_qs}, 0},
+        {-1, unchanged, {u"広美"_qs, u"浩"_qs}, 0},
+    };
+    for (const Case &test : cases) {
+        MarkingList m;
+        m.list.setFavouriteAt(true, 2);
+        m.list.setFavouriteAt(true, 3);
+        m.list.getRecord(5)->setMarked(true);
+        m.list.getRecord(2)->setMarked(true);
+        FakeFeedback feedback;
+
+        EXPECT_EQ(m.list.applyToMarked(test.action, true), test.count) << test.action;
+        EXPECT_EQ(givenNames(m.list), test.order) << test.action;
+        EXPECT_EQ(favouriteNames(m.list), test.favourites) << test.action;
+        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(test.count, test.order.size())}))
+            << test.action;
+        if (test.action != NameListSheet::REMOVE) {
+            EXPECT_EQ(markedNames(m.list).size(), 2) << "marks stay until the next marking";
+        }
+    }
+}
+
+TEST(NameListMarking, ActionsWithoutReportAreSilent)
+{
+    MarkingList m;
+    FakeFeedback feedback;
+    m.list.getRecord(0)->setMarked(true);
+    EXPECT_EQ(m.list.applyToMarked(NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD, false), 1);
+    EXPECT_TRUE(feedback.calls.empty());
+}
+
+TEST(NameListMarking, ListOperationsOnFavourites)
+{
+    struct Case
+    {
+        int operation;
+        QStringList order;
+        QStringList favourites;
+        int count;
+    };
+    const QStringList all{u"浩之"_qs, u"雪"_qs, u"広美"_qs, u"浩"_qs, u"美雪"_qs, u"之"_qs};
+    const Case cases[] = {
+        {NameListSheet::REMOVE_FAVOURITES, {u"浩之"_qs, u"広美"_qs, u"浩"_qs, u"之"_qs}, {}, 2},
+        {NameListSheet::REMOVE_NON_FAVOURITES, {u"雪"_qs, u"美雪"_qs}, {u"雪"_qs, u"美雪"_qs}, 4},
+        {NameListSheet::FAVOURITE_ALL, all, all, 6},
+        {NameListSheet::UNFAVOURITE_ALL, all, {}, 6},
+    };
+    for (const Case &test : cases) {
+        MarkingList m;
+        m.list.setFavouriteAt(true, 1);
+        m.list.setFavouriteAt(true, 4);
+        FakeFeedback feedback;
+        EXPECT_EQ(m.list.applyListOperation(test.operation), test.count) << test.operation;
+        EXPECT_EQ(givenNames(m.list), test.order) << test.operation;
+        EXPECT_EQ(favouriteNames(m.list), test.favourites) << test.operation;
+        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(test.count, test.order.size())}));
+    }
+}
+
+TEST(NameListMarking, UnknownListOperationDoesNothing)
+{
+    for (int operation : {-1, 5}) {
+        MarkingList m;
+        FakeFeedback feedback;
+        m.list.getRecord(3)->setMarked(true);
+        EXPECT_EQ(m.list.applyListOperation(operation), 0);
+        EXPECT_EQ(m.list.size(), 6);
+        EXPECT_EQ(markedNames(m.list), QStringList({u"浩"_qs}));
+        EXPECT_TRUE(feedback.calls.empty());
+    }
+}
+
+TEST(NameListMarking, DuplicatesOfOneNameAreNoneAndSilent)
+{
+    const Characters c;
+    NameListSheet list;
+    append(list, c.tanaka, {{&c.hiro}});
+    FakeFeedback feedback;
+    EXPECT_EQ(list.applyListOperation(NameListSheet::REMOVE_DUPLICATES), 0);
+    EXPECT_EQ(list.size(), 1);
+    EXPECT_TRUE(feedback.calls.empty());
+}
+
+TEST(NameListMarking, RemovingDuplicatesLeavesTheListSortedByReading)
+{
+    MarkingList m;
+    FakeFeedback feedback;
+    EXPECT_EQ(m.list.applyListOperation(NameListSheet::REMOVE_DUPLICATES), 0);
+    EXPECT_EQ(readings(m.list), QStringList({u"こう"_qs, u"し"_qs, u"ひろし"_qs, u"ひろみ"_qs, u"みゆき"_qs, u"ゆき"_qs}));
+    EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(0, 6)}));
+}
+
+TEST(NameListMarking, DuplicatesNeedTheSameEntriesSexMethodAndFamily)
+{
+    const Characters c;
+    NameListSheet list;
+    const NameEntry hiroshi{&c.hiro, &c.shi};
+    list.addLoadedName(c.tanaka, hiroshi, Sex::MALE, 1, false);
+    list.addLoadedName(c.tanaka, {&c.yuki}, Sex::MALE, 1, false);
+    list.addLoadedName(c.tanaka, hiroshi, Sex::MALE, 1, true); // the duplicate: removed, favourite or not
+    list.addLoadedName(c.tanaka, hiroshi, Sex::FEMALE, 1, false);
+    list.addLoadedName(c.tanaka, hiroshi, Sex::FEMALE, 2, false);
+    list.addLoadedName(c.nakata, hiroshi, Sex::FEMALE, 2, false);
+    list.addLoadedName(c.nakata, {&c.kou, &c.shi}, Sex::FEMALE, 2, false); // 浩之 read こうし
+    list.addLoadedName(c.nakata, {&c.hiro, &c.shi}, Sex::FEMALE, 2, false); // the duplicate of the sixth
+
+    EXPECT_EQ(list.applyListOperation(NameListSheet::REMOVE_DUPLICATES), 2);
+    EXPECT_EQ(readings(list), QStringList({u"こうし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ゆき"_qs}));
+    EXPECT_TRUE(favouriteNames(list).isEmpty());
+}
+
+TEST(NameListMarking, OnlyNeighboursCountAsDuplicates)
+{
+    const Characters c;
+    NameListSheet list;
+    // 浩之 and 広之 both read ひろし; the stable sort keeps 広之 between the two 浩之.
+    append(list, c.tanaka, {{&c.hiro, &c.shi}, {&c.hiroWide, &c.shi}, {&c.hiro, &c.shi}});
+    EXPECT_EQ(list.applyListOperation(NameListSheet::REMOVE_DUPLICATES), 0);
+    EXPECT_EQ(givenNames(list), QStringList({u"浩之"_qs, u"広之"_qs, u"浩之"_qs}));
+}
+
+} // namespace

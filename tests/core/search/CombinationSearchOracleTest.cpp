@@ -1,0 +1,137 @@
+// The engine's combination search walks only the stroke sequences that pass; the plain enumeration
+// of every code is the reference. Both must leave the same names, in the same order, with the same
+// feedback, questions and result.
+#include "search/NameSearchEngine.h"
+
+#include "SearchFixture.h"
+#include "support/FakeFeedback.h"
+#include "support/ReferenceCombinationSearch.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome
+{
+    int code = -1;
+    QString message;
+    int hits = -1;
+    QStringList names;
+    QStringList feedback;
+};
+
+QString describe(const FakeFeedback::Call &call)
+{
+    return call.operation + u'|' + call.text + u'|' + call.title + u'|' + QString::number(call.value);
+}
+
+struct Scenario
+{
+    const char *name;
+    std::function<void(SearchConditions &)> conditions;
+    int prefilled = 0;          // names in the list before the run
+    int stopAtReport = 0;       // press stop during this progress report (1-based); 0 never
+    int answer = ApplicationFeedback::YES;
+};
+
+Outcome runOnce(const Scenario &scenario, bool reference)
+{
+    NameListSheet list;
+    SearchConditions conditions = SearchFixture::tanaka();
+    scenario.conditions(conditions);
+    if (scenario.prefilled) {
+        const KanjiEntry *filler = SearchFixture::kanji().findByCharacter(u'田');
+        FamilyNameEntry family;
+        family.add(filler);
+        family.setReading(QStringLiteral("た"));
+        for (int i = 0; i < scenario.prefilled; ++i)
+            list.addLoadedName(family, NameEntry{filler}, Sex::MALE, 1, false);
+    }
+    FakeFeedback feedback;
+    feedback.defaultAnswer = scenario.answer;
+    ReferenceCombinationSearch engine(&list, SearchFixture::kanji(), SearchFixture::names());
+    int reports = 0;
+    feedback.onCall = [&](const FakeFeedback::Call &call) {
+        if (call.operation == u"setProgressNow" && ++reports == scenario.stopAtReport)
+            engine.cancel();
+    };
+    engine.setConditions(conditions);
+    Outcome outcome;
+    outcome.code = reference ? engine.runReference() : engine.run();
+    outcome.message = engine.getMessage();
+    outcome.hits = engine.hitCount();
+    outcome.names = SearchFixture::describe(list);
+    for (const FakeFeedback::Call &call : feedback.calls)
+        outcome.feedback.append(describe(call));
+    return outcome;
+}
+
+const Scenario SCENARIOS[] = {
+    {"natural two characters, all good", [](SearchConditions &c) { c.nameDataMode = 3; }},
+    {"all name kanji, all readings, three good", [](SearchConditions &c) { c.nameDataMode = 2; c.allReadings = true; c.luckCriterion = 3; }},
+    {"one character, anything goes", [](SearchConditions &c) { c.nameDataMode = 2; c.lengthMask = 1; c.luckCriterion = 12; }},
+    {"three characters, not bad", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = 11; c.maxTotalStrokes = 30; }},
+    {"girl, old forms, five good", [](SearchConditions &c) { c.sex = Sex::FEMALE; c.countingMethod = 2; c.luckCriterion = 1; }},
+    {"hiragana", [](SearchConditions &c) { c.nameDataMode = 4; c.lengthMask = 4; c.luckCriterion = 8; }},
+    {"katakana", [](SearchConditions &c) { c.nameDataMode = 5; c.lengthMask = 2; c.luckCriterion = 10; }},
+    {"kana", [](SearchConditions &c) { c.nameDataMode = 6; c.lengthMask = 8; c.luckCriterion = 9; }},
+    {"user selection", [](SearchConditions &c) { c.nameDataMode = 9; c.luckCriterion = 4; c.kanji[1] = QString(QChar(0x5000 + 12 * 4)); }},
+    {"initial", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.initials[0] = QStringLiteral("Y"); }},
+    {"reading per position", [](SearchConditions &c) { c.luckCriterion = 7; c.readings[0] = QStringLiteral("ゆう"); c.readings[1] = QStringLiteral("ま"); }},
+    {"kanji per position", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = 12; c.kanji[0] = QString(QChar(0x5000 + 7 * 4)); }},
+    {"reading length", [](SearchConditions &c) { c.luckCriterion = 6; c.readingLength = 3; }},
+    {"maximum strokes", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 5; c.maxTotalStrokes = 12; }},
+    {"any length with a kanji in each position", [](SearchConditions &c) {
+         c.nameDataMode = 2; c.lengthMask = 31; c.luckCriterion = 12;
+         for (int p = 0; p < 5; ++p)
+             c.kanji[std::size_t(p)] = QString(QChar(0x5000 + (3 + 4 * p) * 4));
+     }},
+    {"no length accepted", [](SearchConditions &c) { c.lengthMask = 0; }},
+    {"capacity answered yes", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
+     NameListSheet::CAPACITY - 40},
+    {"capacity answered no", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
+     NameListSheet::CAPACITY - 40, 0, ApplicationFeedback::NO},
+    {"stopped at the third report", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 3; }, 0, 3},
+    {"stopped at the last report", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 3; }, 0, 101},
+    // One character: a report after every code, the last one at the range's end, too late to stop.
+    {"stop pressed at the end", [](SearchConditions &c) { c.nameDataMode = 2; c.lengthMask = 1; c.luckCriterion = 12; }, 0, 30},
+};
+
+class CombinationSearchOracle : public ::testing::TestWithParam<Scenario>
+{
+};
+
+TEST_P(CombinationSearchOracle, SameOutcomeAsThePlainEnumeration)
+{
+    const Outcome fast = runOnce(GetParam(), false);
+    const Outcome reference = runOnce(GetParam(), true);
+    EXPECT_EQ(fast.code, reference.code);
+    EXPECT_EQ(fast.message, reference.message);
+    EXPECT_EQ(fast.hits, reference.hits);
+    EXPECT_EQ(fast.names, reference.names);
+    ASSERT_EQ(fast.feedback.size(), reference.feedback.size());
+    for (qsizetype i = 0; i < fast.feedback.size(); ++i)
+        ASSERT_EQ(fast.feedback[i], reference.feedback[i]) << "feedback call " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, CombinationSearchOracle, ::testing::ValuesIn(SCENARIOS),
+                         [](const ::testing::TestParamInfo<Scenario> &info) {
+                             std::string name;
+                             for (const char *c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+// The table above must exercise what it claims to: names found, the cap met, the stop taken.
+TEST(CombinationSearchOracle, ScenariosReachTheirPaths)
+{
+    EXPECT_GT(runOnce(SCENARIOS[0], false).names.size(), 10);
+    EXPECT_EQ(runOnce(SCENARIOS[16], false).code, NameSearchEngine::COMBINATION_FULL_KEPT);
+    EXPECT_EQ(runOnce(SCENARIOS[17], false).code, NameSearchEngine::COMBINATION_FULL_REMOVED);
+    EXPECT_EQ(runOnce(SCENARIOS[18], false).code, NameSearchEngine::CONTRADICTION_OR_STOPPED);
+    EXPECT_EQ(runOnce(SCENARIOS[14], false).code, NameSearchEngine::COMBINATION_HITS);
+    EXPECT_EQ(runOnce(SCENARIOS[20], false).code, NameSearchEngine::COMBINATION_HITS);
+}
+
+} // namespace

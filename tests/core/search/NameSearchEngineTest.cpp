@@ -1,0 +1,282 @@
+#include "search/NameSearchEngine.h"
+
+#include "SearchFixture.h"
+#include "support/FakeFeedback.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Code = NameSearchEngine::ResultCode;
+
+QString kanjiWith(int strokes, int variant = 0)
+{
+    return QString(QChar(0x5000 + strokes * 4 + variant));
+}
+
+// A family of one character for names put into a list before a run.
+FamilyNameEntry filler()
+{
+    FamilyNameEntry family;
+    family.add(SearchFixture::kanji().findByCharacter(u'田'));
+    family.setReading(QStringLiteral("た"));
+    return family;
+}
+
+class NameSearchEngineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SearchFixture::names(); // loaded once, before this test's feedback is watched
+        feedback.calls.clear();
+    }
+    int run(const SearchConditions &conditions)
+    {
+        engine.setConditions(conditions);
+        return engine.run();
+    }
+    SearchConditions conditions = SearchFixture::tanaka();
+    FakeFeedback feedback;
+    NameListSheet list;
+    NameSearchEngine engine{&list, SearchFixture::kanji(), SearchFixture::names()};
+};
+
+TEST_F(NameSearchEngineTest, LuckCriteriaCountGoodAndFairLevels)
+{
+    // Levels of items 1..6 for 田中 with given strokes: chosen to give (good, fair) pairs.
+    struct Case { int criterion; int good, fair; bool passes; };
+    const Case cases[] = {
+        {0, 6, 6, true},  {0, 5, 6, false}, {1, 5, 6, true},  {5, 1, 1, true},  {5, 0, 3, false},
+        {11, 4, 6, true}, {11, 4, 5, false}, {6, 4, 5, true},  {6, 2, 4, false}, {10, 0, 1, true},
+        {10, 0, 0, false}, {12, 0, 0, true}, {13, 6, 6, false}, {3, 3, 3, true},  {3, 2, 5, false},
+    };
+    for (const Case &c : cases) {
+        // Search the stroke sequences of two characters for one with the wanted counts.
+        bool found = false;
+        for (int a = 1; a <= 28 && !found; ++a) {
+            for (int b = 1; b <= 28 && !found; ++b) {
+                NameRecord record;
+                record.recalculate({5, 4}, {a, b}, Sex::MALE, 1);
+                int good = 0, fair = 0;
+                for (int item = 1; item <= 6; ++item) {
+                    good += record.getLevel(item) >= 8;
+                    fair += record.getLevel(item) >= 5;
+                }
+                if (good != c.good || fair != c.fair)
+                    continue;
+                found = true;
+                conditions.luckCriterion = c.criterion;
+                engine.setConditions(conditions);
+                EXPECT_EQ(engine.matchesCriteria(record), c.passes) << "criterion " << c.criterion;
+            }
+        }
+        EXPECT_TRUE(found) << "no name with " << c.good << " good and " << c.fair << " fair";
+    }
+}
+
+TEST_F(NameSearchEngineTest, CodesThatStandForNoSequenceAddNothing)
+{
+    conditions.nameDataMode = SearchConditions::ALL_NAME_KANJI;
+    conditions.luckCriterion = SearchConditions::ANYTHING_GOES;
+    engine.setConditions(conditions);
+    for (int code : {0, 29, 29 * 29 + 1, 870, 21243689})
+        engine.evaluateCandidate(code);
+    EXPECT_TRUE(list.isEmpty());
+    engine.evaluateCandidate(871); // (1, 1, 1)
+    EXPECT_FALSE(list.isEmpty());
+    EXPECT_EQ(list.getRecord(0)->getGivenStrokeTotal(), 3);
+    EXPECT_EQ(NameSearchEngine::codeRange(4), std::make_pair(870, 25259));
+    EXPECT_EQ(NameSearchEngine::codeRange(31), std::make_pair(0, 21243689));
+}
+
+TEST_F(NameSearchEngineTest, GeneratedNamesRespectTheConditions)
+{
+    struct Case { const char *what; void (*set)(SearchConditions &); bool (*holds)(const NameRecord &); };
+    const Case cases[] = {
+        {"no count of 29 or more", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 3; },
+         [](const NameRecord &r) { for (const KanjiEntry *e : r.getGivenEntries()) if (e->getStrokes(1) >= 29) return false; return true; }},
+        {"initial A, every reading tried", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
+         [](const NameRecord &r) { return r.getGivenEntries().front()->getInitial() == u"A"; }},
+        {"reading of three kana", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 8; c.readingLength = 3; },
+         [](const NameRecord &r) { return r.getGivenReading().size() == 3; }},
+        {"at most 10 strokes", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.lengthMask = 1; c.maxTotalStrokes = 10; },
+         [](const NameRecord &r) { return r.getGivenStrokeTotal() <= 10; }},
+        {"natural kanji only", [](SearchConditions &c) { c.luckCriterion = 9; },
+         [](const NameRecord &r) { for (const KanjiEntry *e : r.getGivenEntries()) if (e->getCategory() != 2) return false; return true; }},
+    };
+    for (const Case &c : cases) {
+        NameListSheet names;
+        NameSearchEngine search(&names, SearchFixture::kanji(), SearchFixture::names());
+        SearchConditions conditions = SearchFixture::tanaka();
+        c.set(conditions);
+        search.setConditions(conditions);
+        const int code = search.run();
+        EXPECT_EQ(code, Code::COMBINATION_HITS) << c.what;
+        EXPECT_GT(names.size(), 0) << c.what;
+        for (const NameRecordPtr &record : names)
+            ASSERT_TRUE(c.holds(*record)) << c.what << ": " << record->getGivenName().toStdString();
+        EXPECT_EQ(search.hitCount(), names.size());
+    }
+}
+
+TEST_F(NameSearchEngineTest, InitialUsesAllReadingsOfTheFirstCharacter)
+{
+    // 6 strokes, variant 0: readings た, ま, あ; only あ begins with A, and it is not the primary one.
+    conditions.nameDataMode = SearchConditions::ALL_NAME_KANJI;
+    conditions.luckCriterion = SearchConditions::ANYTHING_GOES;
+    conditions.lengthMask = 1;
+    conditions.initials[0] = QStringLiteral("A");
+    EXPECT_EQ(run(conditions), Code::COMBINATION_HITS);
+    QStringList readings;
+    for (const NameRecordPtr &r : list)
+        readings.append(r->getGivenReading());
+    EXPECT_TRUE(readings.contains(u"あ"_qs));
+    for (const QString &reading : readings)
+        EXPECT_TRUE(reading.startsWith(u'あ'));
+}
+
+TEST_F(NameSearchEngineTest, RefusedAndContradictoryConditions)
+{
+    struct Case { void (*set)(SearchConditions &); int code; const char16_t *messageStart; };
+    const Case cases[] = {
+        {[](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; }, Code::COMBINATION_TOO_LOOSE, u"(吉凶の候補基準)を入力しないで検索する場合には"},
+        {[](SearchConditions &c) { c.nameDataMode = 1; c.luckCriterion = 12; }, Code::DICTIONARY_TOO_LOOSE, u"(吉凶の候補基準)を入力しないで名前辞書"},
+        {[](SearchConditions &c) { c.nameDataMode = 1; c.luckCriterion = 10; }, Code::DICTIONARY_CRITERION_TOO_LOOSE, u"(吉凶の候補基準)が緩すぎます。"},
+        {[](SearchConditions &c) { c.nameDataMode = 1; c.luckCriterion = 5; }, Code::DICTIONARY_CRITERION_TOO_LOOSE, u"(吉凶の候補基準)が緩すぎます。"},
+        {[](SearchConditions &c) { c.readings[0] = QStringLiteral("はると"); c.initials[0] = QStringLiteral("K"); },
+         Code::CONTRADICTION_OR_STOPPED, u"読み1文字目のイニシャルが(H)ですが、\nイニシャルの指定では(K)が指定されています。\nどちらかの条件を見直してください。"},
+        {[](SearchConditions &c) { c.nameDataMode = 8; }, Code::JUDGEMENT_NAME_MISSING, u"姓名判断対象の名前が入力されていません。"},
+        {[](SearchConditions &c) { c.nameDataMode = 8; c.kanji[0] = QStringLiteral("田"); c.kanji[2] = QStringLiteral("中"); },
+         Code::JUDGEMENT_NAME_MISSING, u"名前が完全に入力されていません。2番目の漢字を入力してください。"},
+    };
+    for (const Case &c : cases) {
+        SearchConditions conditions = SearchFixture::tanaka();
+        c.set(conditions);
+        feedback.calls.clear();
+        EXPECT_EQ(run(conditions), c.code);
+        EXPECT_TRUE(engine.getMessage().startsWith(QString::fromUtf16(c.messageStart))) << engine.getMessage().toStdString();
+        EXPECT_TRUE(list.isEmpty());
+        EXPECT_TRUE(feedback.calls.empty()); // refused before anything is shown
+    }
+    // One character with anything goes needs no further condition.
+    conditions.nameDataMode = 2;
+    conditions.luckCriterion = 12;
+    conditions.lengthMask = 1;
+    EXPECT_EQ(run(conditions), Code::COMBINATION_HITS);
+}
+
+TEST_F(NameSearchEngineTest, NoOutputListAndModesOutsideTheRange)
+{
+    NameSearchEngine orphan(nullptr, SearchFixture::kanji(), SearchFixture::names());
+    orphan.setConditions(conditions);
+    EXPECT_EQ(orphan.run(), Code::NO_OUTPUT_LIST);
+    EXPECT_TRUE(orphan.getMessage().startsWith(u"出力先のおなまえリストシートが存在しません。"));
+    conditions.nameDataMode = 11;
+    EXPECT_EQ(run(conditions), Code::DICTIONARY_HITS);
+    EXPECT_TRUE(list.isEmpty());
+}
+
+TEST_F(NameSearchEngineTest, StopRequestedBeforeARunDoesNotStopIt)
+{
+    engine.setConditions(conditions);
+    engine.cancel();
+    EXPECT_EQ(engine.run(), Code::COMBINATION_HITS);
+    EXPECT_GT(list.size(), 0);
+}
+
+TEST_F(NameSearchEngineTest, StopInTheMiddleRemovesTheRunsNames)
+{
+    list.addLoadedName(filler(), NameEntry{SearchFixture::kanji().findByCharacter(u'田')}, Sex::MALE, 1, false);
+    conditions.nameDataMode = SearchConditions::ALL_NAME_KANJI;
+    conditions.luckCriterion = 3;
+    int reports = 0;
+    feedback.onCall = [&](const FakeFeedback::Call &call) {
+        if (call.operation == u"setProgressNow" && ++reports == 50)
+            engine.cancel();
+    };
+    EXPECT_EQ(run(conditions), Code::CONTRADICTION_OR_STOPPED);
+    EXPECT_EQ(list.size(), 1); // only the name from before the run
+    EXPECT_EQ(engine.hitCount(), 0);
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("showInformation")), QStringList({u"検索を中止しました"_qs}));
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation")).front().title, u"検索中止");
+}
+
+TEST_F(NameSearchEngineTest, DictionarySearchProgressStopAndCapacity)
+{
+    conditions.nameDataMode = SearchConditions::NAME_DICTIONARY;
+    conditions.luckCriterion = 12;
+    conditions.initials[0] = QStringLiteral("K");
+    EXPECT_EQ(run(conditions), Code::DICTIONARY_HITS);
+    const int found = list.size();
+    ASSERT_GT(found, 0);
+    EXPECT_EQ(engine.hitCount(), found);
+    const QStringList texts = feedback.messagesOf(QStringLiteral("setStatusText"));
+    EXPECT_EQ(texts.front(), u"検索開始");
+    EXPECT_EQ(texts.back(), QStringLiteral("名前辞書検索100%完了(%1件該当)").arg(found));
+    for (const NameRecordPtr &r : list)
+        EXPECT_EQ(r->getGivenEntries().front()->getInitial(), u"K");
+
+    // Stopped at the first progress report: the names judged before it stay.
+    const int step = found / 50;
+    ASSERT_GT(step, 0);
+    NameListSheet stoppedList;
+    NameSearchEngine stopped(&stoppedList, SearchFixture::kanji(), SearchFixture::names());
+    stopped.setConditions(conditions);
+    feedback.onCall = [&](const FakeFeedback::Call &call) {
+        if (call.text.startsWith(u"名前辞書検索5"))
+            stopped.cancel();
+    };
+    EXPECT_EQ(stopped.run(), Code::CONTRADICTION_OR_STOPPED);
+    feedback.onCall = nullptr;
+    // The report comes before the name after the first step names, which is still judged; anything
+    // goes, so every judged name stays.
+    EXPECT_EQ(stoppedList.size(), step + 1);
+    EXPECT_EQ(stopped.hitCount(), 0);
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")).back(), u"おなまえリストシートの検索中止");
+
+    // Nothing found.
+    conditions.kanji[0] = QStringLiteral("田");
+    EXPECT_EQ(run(conditions), Code::DICTIONARY_NO_HIT);
+}
+
+TEST_F(NameSearchEngineTest, TypedNameJudgement)
+{
+    conditions.nameDataMode = SearchConditions::TYPED_NAME;
+    conditions.kanji[0] = kanjiWith(7);
+    conditions.kanji[1] = kanjiWith(9);
+    EXPECT_EQ(run(conditions), Code::JUDGEMENT_HITS);
+    EXPECT_EQ(list.size(), 1);
+    EXPECT_EQ(list.getRecord(0)->getGivenName(), kanjiWith(7) + kanjiWith(9));
+
+    list.removeLeading(1);
+    conditions.allReadings = true; // every reading of each character
+    EXPECT_EQ(run(conditions), Code::JUDGEMENT_HITS);
+    const int readings7 = int(SearchFixture::kanji().entriesForCharacter(kanjiWith(7).at(0).unicode())->size());
+    const int readings9 = int(SearchFixture::kanji().entriesForCharacter(kanjiWith(9).at(0).unicode())->size());
+    EXPECT_EQ(list.size(), readings7 * readings9);
+    EXPECT_EQ(engine.hitCount(), list.size());
+
+    // A symbol that names no reading list still judges with its one entry.
+    conditions.kanji[1] = QStringLiteral("ヶ");
+    list.removeLeading(list.size());
+    EXPECT_EQ(run(conditions), Code::JUDGEMENT_HITS);
+    EXPECT_EQ(list.size(), readings7);
+}
+
+TEST_F(NameSearchEngineTest, TypedNameIntoAFullList)
+{
+    const KanjiEntry *ta = SearchFixture::kanji().findByCharacter(u'田');
+    for (int i = 0; i < NameListSheet::CAPACITY; ++i)
+        list.addLoadedName(filler(), NameEntry{ta}, Sex::MALE, 1, false);
+    conditions.nameDataMode = SearchConditions::TYPED_NAME;
+    conditions.kanji[0] = kanjiWith(7);
+    feedback.defaultAnswer = ApplicationFeedback::NO;
+    EXPECT_EQ(run(conditions), Code::JUDGEMENT_FULL_REMOVED);
+    EXPECT_EQ(list.size(), NameListSheet::CAPACITY);
+    ASSERT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo")).size(), 1u);
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo")).front().title, u"おなまえリストシートのデータ数超過");
+    EXPECT_TRUE(engine.getMessage().contains(u"上限50000件を超えたため検索を中止しました。\n現在の条件に合う名前をすべて"));
+}
+
+} // namespace
