@@ -37,6 +37,7 @@ struct Scenario
 
 Outcome runOnce(const Scenario &scenario, bool reference)
 {
+    SearchFixture::names(); // loaded once, before any feedback is recorded
     NameListSheet list;
     SearchConditions conditions = SearchFixture::tanaka();
     scenario.conditions(conditions);
