@@ -54,8 +54,7 @@ public:
     NameEntry &givenEntries() { return m_givenEntries; }
     const NameEntry &givenEntries() const { return m_givenEntries; }
 
-    QString &familyName() { return m_familyName; }
-    const QString &familyName() const { return m_familyName; }
+    const QString &familyName() const { return m_familyEntries.characters(); }
     QString &givenName() { return m_givenName; }
     const QString &givenName() const { return m_givenName; }
     QString &givenReading() { return m_givenReading; }
@@ -69,7 +68,6 @@ private:
     NameEntry m_givenEntries;
     Sex m_sex = Sex::UNSPECIFIED;
     int m_strokeMethod = 1;
-    QString m_familyName;
     QString m_givenName;
     QString m_givenReading;
     std::vector<int> m_familyStrokes;

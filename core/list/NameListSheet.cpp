@@ -210,11 +210,19 @@ int NameListSheet::applyListOperation(int operation)
 
 void NameListSheet::sortRecords(NameListColumn column, bool descending)
 {
-    // Merge sort runs faster over contiguous storage than through the deque's blocks.
-    std::vector<NameRecordPtr> records(std::make_move_iterator(m_records.begin()),
-                                       std::make_move_iterator(m_records.end()));
-    std::stable_sort(records.begin(), records.end(), NameRecordComparator(column, descending));
-    std::move(records.begin(), records.end(), m_records.begin());
+    // The keys are taken once and sorted in contiguous storage, with their records alongside.
+    const NameRecordComparator comparator(column, descending);
+    std::vector<std::pair<NameRecordComparator::SortKey, NameRecordPtr>> keyed;
+    keyed.reserve(m_records.size());
+    for (NameRecordPtr &record : m_records) {
+        const NameRecordComparator::SortKey key = comparator.key(*record);
+        keyed.emplace_back(key, std::move(record));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [&comparator](const auto &a, const auto &b) {
+        return comparator.compareKeys(a.first, b.first) < 0;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        m_records[i] = std::move(keyed[i].second);
 }
 
 // Sorted by reading, repeated names stand next to each other unless a name of the same reading but

@@ -1,79 +1,58 @@
 #include "list/NameRecordComparator.h"
 
-#include "env/AppEnvironment.h"
-
-#include <string_view>
-
 namespace {
 
-// Code unit by code unit, as the readings' kana order in UTF-16 is the order users expect.
-int compareText(const QString &a, const QString &b)
+int sign(qint64 value)
 {
-    const std::u16string_view left(reinterpret_cast<const char16_t *>(a.utf16()), std::size_t(a.size()));
-    const std::u16string_view right(reinterpret_cast<const char16_t *>(b.utf16()), std::size_t(b.size()));
-    const int order = left.compare(right);
-    return (order > 0) - (order < 0);
+    return (value > 0) - (value < 0);
 }
 
-// AppEnvironment's helpers give the descending order; these columns start from the smaller value.
-int smallerFirst(int a, int b)
+// Initials are one letter or "?" each, so the text "T.S." orders as the pair of its two letters.
+qint64 initialsKey(const NameRecord &record)
 {
-    return -AppEnvironment::compareInts(a, b);
-}
-
-int largerFirst(int a, int b)
-{
-    return AppEnvironment::compareInts(a, b);
-}
-
-const QString &givenInitial(const NameRecord &record)
-{
-    static const QString none;
     const NameEntry &given = record.getGivenEntries();
-    return given.isEmpty() ? none : given.front()->getInitial();
-}
-
-// The initials text "T.S." part by part, without building it for each of the many comparisons of a
-// sort. The order is that of the whole texts, because initials hold only letters and "?", all above ".".
-int initialsOrder(const NameRecord &a, const NameRecord &b)
-{
-    const int given = compareText(givenInitial(a), givenInitial(b));
-    return given != 0 ? given : compareText(a.getFamilyEntries().getInitial(), b.getFamilyEntries().getInitial());
-}
-
-int levelOrder(const NameRecord &a, const NameRecord &b, FiveGridCalculator::Item item)
-{
-    return smallerFirst(a.getLevel(item), b.getLevel(item));
+    const QString &familyInitial = record.getFamilyEntries().getInitial();
+    const qint64 first = given.isEmpty() ? 0 : given.front()->getInitial().at(0).unicode();
+    const qint64 second = familyInitial.isEmpty() ? 0 : familyInitial.at(0).unicode();
+    return first << 16 | second;
 }
 
 } // namespace
 
-int NameRecordComparator::compare(const NameRecord &a, const NameRecord &b) const
+bool NameRecordComparator::isTextColumn() const
 {
-    const int order = baseOrder(a, b);
-    return m_descending ? -order : order;
+    return m_column == NameListColumn::FAMILY_NAME || m_column == NameListColumn::GIVEN_NAME
+        || m_column == NameListColumn::READING;
 }
 
-int NameRecordComparator::baseOrder(const NameRecord &a, const NameRecord &b) const
+NameRecordComparator::SortKey NameRecordComparator::key(const NameRecord &record) const
 {
+    // Levels, yin-yang and score: the worse first. Sex and counting method: the larger code first.
     switch (m_column) {
-    case NameListColumn::FAVOURITE: return -AppEnvironment::compareFlags(a.getFavourite(), b.getFavourite());
-    case NameListColumn::FAMILY_NAME: return compareText(a.getFamilyName(), b.getFamilyName());
-    case NameListColumn::GIVEN_NAME: return compareText(a.getGivenName(), b.getGivenName());
-    case NameListColumn::READING: return compareText(a.getGivenReading(), b.getGivenReading());
-    case NameListColumn::HEAVEN_PERSON: return levelOrder(a, b, FiveGridCalculator::HEAVEN_PERSON);
-    case NameListColumn::PERSON_EARTH: return levelOrder(a, b, FiveGridCalculator::PERSON_EARTH);
-    case NameListColumn::HEAVEN: return levelOrder(a, b, FiveGridCalculator::HEAVEN);
-    case NameListColumn::PERSON: return levelOrder(a, b, FiveGridCalculator::PERSON);
-    case NameListColumn::EARTH: return levelOrder(a, b, FiveGridCalculator::EARTH);
-    case NameListColumn::OUTER: return levelOrder(a, b, FiveGridCalculator::OUTER);
-    case NameListColumn::TOTAL: return levelOrder(a, b, FiveGridCalculator::TOTAL);
-    case NameListColumn::YIN_YANG: return smallerFirst(a.getYinYangCode(), b.getYinYangCode());
-    case NameListColumn::SCORE: return smallerFirst(a.getScoreBoxed(), b.getScoreBoxed());
-    case NameListColumn::SEX: return largerFirst(a.getSexCode(), b.getSexCode());
-    case NameListColumn::COUNTING_METHOD: return largerFirst(a.getStrokeMethod(), b.getStrokeMethod());
-    case NameListColumn::INITIALS: return initialsOrder(a, b);
+    case NameListColumn::FAVOURITE: return {record.getFavourite() ? 1 : 0, {}};
+    case NameListColumn::FAMILY_NAME: return {0, record.getFamilyName()};
+    case NameListColumn::GIVEN_NAME: return {0, record.getGivenName()};
+    case NameListColumn::READING: return {0, record.getGivenReading()};
+    case NameListColumn::HEAVEN_PERSON: return {record.getLevel(FiveGridCalculator::HEAVEN_PERSON), {}};
+    case NameListColumn::PERSON_EARTH: return {record.getLevel(FiveGridCalculator::PERSON_EARTH), {}};
+    case NameListColumn::HEAVEN: return {record.getLevel(FiveGridCalculator::HEAVEN), {}};
+    case NameListColumn::PERSON: return {record.getLevel(FiveGridCalculator::PERSON), {}};
+    case NameListColumn::EARTH: return {record.getLevel(FiveGridCalculator::EARTH), {}};
+    case NameListColumn::OUTER: return {record.getLevel(FiveGridCalculator::OUTER), {}};
+    case NameListColumn::TOTAL: return {record.getLevel(FiveGridCalculator::TOTAL), {}};
+    case NameListColumn::YIN_YANG: return {record.getYinYangCode(), {}};
+    case NameListColumn::SCORE: return {record.getScoreBoxed(), {}};
+    case NameListColumn::SEX: return {-record.getSexCode(), {}};
+    case NameListColumn::COUNTING_METHOD: return {-record.getStrokeMethod(), {}};
+    case NameListColumn::INITIALS: return {initialsKey(record), {}};
     case NameListColumn::COUNT: break;
     }
-    return 0;
+    return {};
+}
+
+int NameRecordComparator::compareKeys(const SortKey &a, const SortKey &b) const
+{
+    // Text order is the plain order of UTF-16 code units, which puts kana readings in kana order.
+    const int order = isTextColumn() ? sign(a.text.compare(b.text, Qt::CaseSensitive)) : sign(a.number - b.number);
+    return m_descending ? -order : order;
 }

@@ -19,15 +19,12 @@ void NameRecord::init(const FamilyNameEntry &family, const NameEntry &given, Sex
     c.setStrokeMethod(countingMethod);
     const int method = c.strokeMethod();
 
-    c.familyName().clear();
     c.givenName().clear();
     c.givenReading().clear();
     c.familyStrokes().clear();
     c.givenStrokes().clear();
-    for (const KanjiEntry *entry : family.entries()) {
+    for (const KanjiEntry *entry : family.entries())
         c.familyStrokes().push_back(entry->getStrokes(method));
-        c.familyName() += entry->getCharacter();
-    }
     for (const KanjiEntry *entry : given) {
         c.givenStrokes().push_back(entry->getStrokes(method));
         c.givenName() += entry->getCharacter();
