@@ -36,6 +36,8 @@ def read_inputs(data=DATA):
         unsuitable=curated.read_characters(data / "unsuitable-kanji.txt"),
         curated_names=[tuple(row[:3]) for name in ("sex-overrides.tsv", "popular-names.tsv")
                        for row in curated.read_rows(data / name)],
+        popular_names=frozenset(tuple(row[:2])
+                                for row in curated.read_rows(data / "popular-names.tsv")),
         extra_characters={curated.code_point(row[1]): row[2]
                           for row in curated.read_rows(data / "extra-characters.tsv")},
     )

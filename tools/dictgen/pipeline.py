@@ -3,6 +3,7 @@
 from dataclasses import dataclass, field
 
 import categories
+import primary
 import records
 from kana import HIRAGANA, ITERATION_MARK, KATAKANA, NON_INITIAL, SYMBOLS, is_kana
 from names import gather
@@ -28,6 +29,7 @@ class Inputs:
     curated_names: list     # [(text, reading, sex)], applied in order
     # {character KANJIDIC2 lacks: character whose readings it shares}
     extra_characters: dict = field(default_factory=dict)
+    popular_names: frozenset = frozenset()  # (text, reading) of popular-names.tsv
 
 
 @dataclass
@@ -70,10 +72,11 @@ def build(inputs, registry):
         if parts is not None:
             splits[key] = parts
     use = records.reading_use(splits)
+    votes = primary.reading_votes(splits, candidates, inputs.popular_names)
 
     def readings_of(ch):
         if ch in name_kanji:
-            return records.name_readings(ch, readings[ch].full, use)
+            return records.name_readings(ch, readings[ch], use, votes[ch])
         if ch == ITERATION_MARK:
             return records.iteration_mark_readings(use)
         if is_kana(ch) or ch in SYMBOLS:

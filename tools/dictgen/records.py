@@ -3,7 +3,7 @@
 Characters are ordered by group, then by code point: name kanji and 々,
 hiragana, katakana, other symbols, then the characters known only.  The
 records of one character are consecutive and its primary record (the reading
-most names use) comes first.
+a parent would read first, see primary.py) comes first.
 """
 
 from collections import Counter
@@ -11,9 +11,15 @@ from dataclasses import dataclass
 
 from categories import HIRAGANA_CATEGORY, KATAKANA_CATEGORY, KNOWN, NAME, NATURAL, SYMBOL
 from kana import ITERATION_MARK
+from primary import whole_reading_scores
 
-# A reading that is not a full reading gets a record only when this many names use it.
-MIN_NAMES_FOR_EXTRA_READING = 2
+# A reading that is not a full reading gets a record only when enough names use it.
+# Rendaku, sokuon and learned readings are regular enough for two.  A cut-short reading
+# (a leading part of a full reading, kun stems included) and a reading of 々 can explain
+# almost any name, so with fewer names than the splitter's learning asks for they are
+# mostly its noise (響巴 きょう as きょ + う, 亭々子 ていていし).
+MIN_NAMES_FOR_VARIANT = 2
+MIN_NAMES_FOR_CUT_SHORT = 3
 
 _GROUP = {NATURAL: 0, NAME: 0, HIRAGANA_CATEGORY: 1, KATAKANA_CATEGORY: 2, SYMBOL: 3, KNOWN: 4}
 
@@ -35,16 +41,29 @@ def reading_use(splits):
     return use
 
 
-def name_readings(ch, full, use):
+def _is_cut_short(reading, full):
+    return any(f.startswith(reading) and f != reading for f in full)
+
+
+def _enough_names(reading, full, names):
+    minimum = MIN_NAMES_FOR_CUT_SHORT if _is_cut_short(reading, full) else MIN_NAMES_FOR_VARIANT
+    return names >= minimum
+
+
+def name_readings(ch, base, use, votes):
     """The readings of a name-usable character, primary first.
 
-    Every full reading, and any other reading enough names use; ordered by
-    the number of names using it, then in the source's order.
+    base: its BaseReadings; use: names per (character, reading); votes: its
+    {reading: votes} (primary.reading_votes).  Every full reading, and any
+    other reading enough names use; the whole readings by score, then the
+    rest by the number of names using them, then in the source's order.
     """
-    used = [r for (c, r), n in use.items() if c == ch and n >= MIN_NAMES_FOR_EXTRA_READING]
-    readings = list(full) + sorted(r for r in used if r not in full)
+    used = [r for (c, r), n in use.items()
+            if c == ch and r not in base.full and _enough_names(r, base.full, n)]
+    readings = list(base.full) + sorted(used)
+    scores = whole_reading_scores(base.full + base.stems, votes)
     position = {r: i for i, r in enumerate(readings)}
-    return sorted(readings, key=lambda r: (-use[(ch, r)], position[r]))
+    return sorted(readings, key=lambda r: (-scores.get(r, 0), -use[(ch, r)], position[r]))
 
 
 def order_key(ch, category):
@@ -68,5 +87,6 @@ def build(characters, readings_of, category_of, strokes):
 
 
 def iteration_mark_readings(use):
-    """々 has no reading of its own: it gets those names give it."""
-    return name_readings(ITERATION_MARK, (), use)
+    """々 has no reading of its own: it gets those enough names give it, the most used first."""
+    used = [r for (c, r), n in use.items() if c == ITERATION_MARK and n >= MIN_NAMES_FOR_CUT_SHORT]
+    return sorted(used, key=lambda r: (-use[(ITERATION_MARK, r)], r))

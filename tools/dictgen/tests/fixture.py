@@ -25,6 +25,8 @@ def kanjidic():
 def inputs(extra_names=()):
     names = [EnamdictName("奈々子", "ななこ", frozenset({"f"})),
              EnamdictName("奈々", "なな", frozenset({"f"})),
+             EnamdictName("奈々翔", "ななと", frozenset({"f"})),
+             EnamdictName("子々", "ここ", frozenset({"f"})),  # 々 こ: one name only
              EnamdictName("陽翔", "はると", frozenset({"f"})),
              EnamdictName("翔", "かける", frozenset({"m", "s"})),
              EnamdictName("翔子", "しょうこ", frozenset({"g"})),

@@ -52,8 +52,12 @@ class OutputTest(unittest.TestCase):
         self.assertEqual(by_text["奈々子"][3], "f")
         self.assertNotIn("沢子", by_text)              # not tagged as a given name
         records = {(r.character, r.reading): r for r in result.records}
-        # 々 takes the reading names give it; the stem-less nanori と is a record
+        # 々 takes a reading three names give it; one name's reading is no record,
+        # and that name is left out
         self.assertIn(("々", "な"), records)
+        self.assertNotIn(("々", "こ"), records)
+        self.assertNotIn("子々", by_text)
+        # the stem-less nanori と is a record
         self.assertIn(("翔", "と"), records)
         self.assertEqual(records[("髙", "こう")].category, 0)
         self.assertEqual(records[("沢", "たく")].old_strokes, 8)
