@@ -47,7 +47,7 @@ SearchConditions tanaka()
     return c;
 }
 
-void runSearch(benchmark::State &state, const std::function<void(SearchConditions &)> &set, bool reference)
+void BM_CombinationSearch(benchmark::State &state, const std::function<void(SearchConditions &)> &set, bool reference)
 {
     loadDictionaries();
     SearchConditions conditions = tanaka();
@@ -101,14 +101,14 @@ void dictionary(SearchConditions &c)
     c.luckCriterion = 3;
 }
 
-BENCHMARK_CAPTURE(runSearch, two_char/fast, twoCharacters, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runSearch, two_char/reference, twoCharacters, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runSearch, any_length/fast, anyLength, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runSearch, any_length/reference, anyLength, true)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(runSearch, cap/fast, capacity, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runSearch, cap/reference, capacity, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombinationSearch, two_char/fast, twoCharacters, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombinationSearch, two_char/reference, twoCharacters, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombinationSearch, any_length/fast, anyLength, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombinationSearch, any_length/reference, anyLength, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_CombinationSearch, cap/fast, capacity, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombinationSearch, cap/reference, capacity, true)->Unit(benchmark::kMillisecond);
 // The name dictionary is read name by name either way: there is no enumeration to skip.
-BENCHMARK_CAPTURE(runSearch, dictionary/fast, dictionary, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombinationSearch, dictionary/fast, dictionary, false)->Unit(benchmark::kMillisecond);
 
 void BM_BuildRecords(benchmark::State &state)
 {
