@@ -385,7 +385,10 @@ int NameSearchEngine::searchByConditions()
     if (const auto refused = refuseCombinationSearch())
         return *refused;
     const int before = m_outputSheet->size();
-    const auto [start, end] = codeRange(m_conditions.lengthMask);
+    // Plain variables: lambdas below capture them, which clang 14 refuses for structured bindings.
+    const std::pair<int, int> range = codeRange(m_conditions.lengthMask);
+    const int start = range.first;
+    const int end = range.second;
     if (start > end)
         return finishCombinationSearch(before, COMBINATION_HITS);
     const int step = std::clamp((end - start) / 100, 1, 500);

@@ -13,7 +13,9 @@ int ReferenceCombinationSearch::runReference()
         return *refused;
     NameListSheet &list = *outputSheet();
     const int before = list.size();
-    const auto [start, end] = codeRange(conditions().lengthMask);
+    const std::pair<int, int> range = codeRange(conditions().lengthMask);
+    const int start = range.first;
+    const int end = range.second;
     if (start > end)
         return finishCombinationSearch(before, COMBINATION_HITS);
     const int step = std::clamp((end - start) / 100, 1, 500);
