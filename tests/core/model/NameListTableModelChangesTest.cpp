@@ -1,0 +1,127 @@
+#include "ModelFixture.h"
+
+#include "list/MarkCriteria.h"
+
+#include <functional>
+
+namespace {
+
+using Action = NameListSheet::Action;
+
+TEST_F(ModelTest, ListOperationsAreAnnouncedOnceAtTheEnd)
+{
+    // A reset when the row count changed, all cells changed otherwise.
+    struct Case { const char *what; std::function<int(NameListTableModel &)> operation; int count; QStringList names; QString event; };
+    const QStringList all = names();
+    const Case cases[] = {
+        {"favourite all", [](NameListTableModel &m) { return m.applyListOperation(NameListSheet::FAVOURITE_ALL); }, 5, all, u"changed 0-4"_qs},
+        {"remove duplicates, none", [](NameListTableModel &m) { return m.applyListOperation(NameListSheet::REMOVE_DUPLICATES); }, 0,
+         {u"浩之"_qs, u"浩"_qs, u"広"_qs, u"美"_qs, u"雪"_qs}, u"changed 0-4"_qs},
+        {"remove the names of two characters",
+         [](NameListTableModel &m) { return m.markByCondition(2, MarkCriteria::KANJI_LENGTH_AT_LEAST, Action::REMOVE); }, 1,
+         {u"浩"_qs, u"雪"_qs, u"美"_qs, u"広"_qs}, u"reset"_qs},
+        {"names read ひろ to the head",
+         [](NameListTableModel &m) { return m.markByText(u"ひろ"_qs, MarkCriteria::READING_CONTAINED, Action::MOVE_TO_HEAD); }, 2,
+         {u"浩"_qs, u"広"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs}, u"changed 0-4"_qs},
+        {"remove every 天格 of level 10 or less",
+         [](NameListTableModel &m) { return m.markMatching(0, 10, MarkCriteria::AT_MOST, Action::REMOVE); }, 5, {}, u"reset"_qs},
+    };
+    for (const Case &c : cases) {
+        NameListSheet names = fiveNames(this->c);
+        NameListTableModel caseModel(names);
+        QAbstractItemModelTester caseTester(&caseModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        ModelSignalSpy caseSpy(caseModel);
+        EXPECT_EQ(c.operation(caseModel), c.count) << c.what;
+        EXPECT_EQ(ListFixture::givenNames(names), c.names) << c.what;
+        EXPECT_EQ(caseSpy.events, QStringList({c.event})) << c.what;
+        EXPECT_EQ(caseModel.rowCount(), names.size()) << c.what;
+        EXPECT_FALSE(caseModel.isBusy()) << c.what;
+    }
+}
+
+TEST_F(ModelTest, FavouritesToggleOnOneRow)
+{
+    model.toggleFavourite(3);
+    model.toggleFavourite(1);
+    model.toggleFavourite(1);
+    model.toggleFavourite(5); // outside the list
+    EXPECT_EQ(ListFixture::favouriteNames(list), QStringList({u"浩之"_qs}));
+    EXPECT_EQ(model.getFavourites(), std::vector<NameRecordPtr>({list.getRecord(3)}));
+    EXPECT_EQ(spy.events, QStringList({u"changed 3-3"_qs, u"changed 1-1"_qs, u"changed 1-1"_qs}));
+}
+
+TEST_F(ModelTest, RowsAreRemovedAndInsertedWithExactSignals)
+{
+    const NameRecordPtr third = list.getRecord(2);
+    EXPECT_FALSE(model.removeRecord(third->copy())); // an equal record is not this one
+    EXPECT_TRUE(model.removeRecord(third));
+    EXPECT_FALSE(model.removeRecord(third));
+    EXPECT_TRUE(model.removeRow(0));
+    EXPECT_FALSE(model.removeRow(3));
+    EXPECT_EQ(names(), QStringList({u"雪"_qs, u"浩之"_qs, u"広"_qs}));
+
+    model.insertRecordAt(third, 1);
+    model.insertRecordAt(list.getRecord(0)->copy(), 99);
+    model.insertRecordAt(list.getRecord(0)->copy(), -4);
+    EXPECT_EQ(names(), QStringList({u"雪"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs, u"雪"_qs}));
+    EXPECT_EQ(model.rowCount(), 6);
+    EXPECT_EQ(spy.events, QStringList({u"removed 2-2"_qs, u"removed 0-0"_qs, u"inserted 1-1"_qs, u"inserted 4-4"_qs,
+                                       u"inserted 0-0"_qs}));
+}
+
+TEST_F(ModelTest, WhileBusyTheTableKeepsItsRowsUntilOneAnnouncementAtTheEnd)
+{
+    model.setBusy(true);
+    // As a search does: names straight into the list, several removed again.
+    list.addName(c.tanaka, {&c.mi}, Sex::MALE, 1);
+    model.removeRow(5);
+    model.toggleFavourite(0);
+    EXPECT_TRUE(model.setData(model.index(1, 0), true));
+    EXPECT_EQ(model.rowCount(), 5);
+    list.removeLeading(3);
+    EXPECT_EQ(model.rowCount(), 5);
+    // Rows the list no longer has read as empty.
+    EXPECT_FALSE(model.data(model.index(4, 1)).isValid());
+    EXPECT_EQ(model.data(model.index(1, int(NameListColumn::GIVEN_NAME))), u"浩之"_qs);
+    EXPECT_EQ(model.applyListOperation(NameListSheet::FAVOURITE_ALL), 2);
+    EXPECT_TRUE(model.isBusy());
+    EXPECT_TRUE(spy.events.isEmpty());
+
+    model.setBusy(false);
+    EXPECT_EQ(spy.events, QStringList({u"reset"_qs}));
+    EXPECT_EQ(model.rowCount(), 2);
+
+    // Same count at the end: every cell changed; clearing a clear flag announces nothing.
+    model.setBusy(true);
+    model.toggleFavourite(0);
+    model.setBusy(false);
+    model.setBusy(false);
+    EXPECT_EQ(spy.events, QStringList({u"reset"_qs, u"changed 0-1"_qs}));
+}
+
+TEST_F(ModelTest, LoadingAFileGoesThroughTheLoaderAndIsAnnouncedOnce)
+{
+    EXPECT_FALSE(model.loadFile(u"/tmp/none.vrl"_qs)); // no loader
+    EXPECT_TRUE(spy.events.isEmpty());
+
+    QStringList paths;
+    bool succeed = true;
+    model.setFileLoader([&](NameListSheet &target, const QString &path) {
+        EXPECT_EQ(&target, &list);
+        EXPECT_TRUE(model.isBusy());
+        paths.append(path);
+        target.addLoadedName(c.nakata, {&c.yuki}, Sex::FEMALE, 1, true);
+        return succeed;
+    });
+    EXPECT_TRUE(model.loadFile(u"a.vrl"_qs));
+    succeed = false;
+    // A failed load keeps the names read before the failure, and the table shows them.
+    EXPECT_FALSE(model.loadFile(u"b.vrl"_qs));
+    EXPECT_EQ(paths, QStringList({u"a.vrl"_qs, u"b.vrl"_qs}));
+    EXPECT_EQ(model.rowCount(), 7);
+    EXPECT_EQ(model.data(model.index(6, int(NameListColumn::FAMILY_NAME))), u"中田"_qs);
+    EXPECT_FALSE(model.isBusy());
+    EXPECT_EQ(spy.events, QStringList({u"reset"_qs, u"reset"_qs}));
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Writes the built-in help pages: every UTF-8 source under pages/tips/ and pages/wizard/ becomes an EUC-JP
+page under resources/win/document/ with the same folder and the extension ".htm".
+
+A source holds the page title on its first line and the body HTML below it. Only characters that every
+EUC-JP converter maps alike are accepted, so the pages read the same in the program and in any browser.
+
+Run from anywhere: tools/images/pages.py"""
+
+import html
+import shutil
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+SOURCES = HERE / "pages"
+OUTPUT = HERE.parents[1] / "resources" / "win" / "document"
+FOLDERS = ("tips", "wizard")
+
+# The Windows XP wording of three wizard steps is the same page under a second name.
+SECOND_NAMES = {"wizard/wizard2-1.html": "wizard2-1_XP.htm", "wizard/wizard2-2.html": "wizard2-2_XP.htm",
+                "wizard/wizard2-8.html": "wizard2-8_XP.htm"}
+
+# Converters disagree on these (wave dash, minus, double bar, dashes, cent, pound, not sign).
+AMBIGUOUS = set("〜～−－‖∥—―¢£¬￠￡￢")
+
+TEMPLATE = """<html>
+<head>
+<meta http-equiv="Content-Type" content="text/html; charset=EUC-JP">
+<title>{title}</title>
+<style type="text/css">
+body {{ color: #2f3040; background-color: #fbf8f1; font-size: 12pt; margin: 6px; }}
+h1 {{ color: #3b4a7a; font-size: 13pt; border-bottom: 1px solid #c8492e; }}
+li {{ margin-bottom: 4px; }}
+</style>
+</head>
+<body>
+{heading}{body}</body>
+</html>
+"""
+
+
+def render(source):
+    title, _, body = source.read_text(encoding="utf-8").partition("\n")
+    heading = f"<h1>{html.escape(title)}</h1>\n" if body.strip() else ""
+    return TEMPLATE.format(title=html.escape(title), heading=heading, body=body)
+
+
+def encode(page, name):
+    """The page in EUC-JP; only ASCII and two-byte JIS X 0208 characters are let through."""
+    for character in page:
+        if character in AMBIGUOUS:
+            sys.exit(f"{name}: {character!r} reads differently in different EUC-JP converters")
+        if not character.isascii() and len(character.encode("euc_jp")) != 2:
+            sys.exit(f"{name}: {character!r} is not a JIS X 0208 character")
+    return page.encode("euc_jp")
+
+
+def main():
+    count = 0
+    for folder in FOLDERS:
+        shutil.rmtree(OUTPUT / folder, ignore_errors=True)
+        (OUTPUT / folder).mkdir(parents=True)
+        for source in sorted((SOURCES / folder).glob("*.html")):
+            key = f"{folder}/{source.name}"
+            data = encode(render(source), key)
+            names = [source.with_suffix(".htm").name] + ([SECOND_NAMES[key]] if key in SECOND_NAMES else [])
+            for name in names:
+                (OUTPUT / folder / name).write_bytes(data)
+                count += 1
+    print(f"{count} pages in {OUTPUT.relative_to(HERE.parents[1])}")
+
+
+if __name__ == "__main__":
+    main()
