@@ -15,7 +15,8 @@ public:
 };
 
 // Reads the little-endian integers and the transformed text fields of the dictionary resources and
-// name-list files from a byte device.
+// name-list files from a byte device. It reads the device in large blocks: the loaders read hundreds
+// of thousands of four-byte words, and a device read for each one would dominate start-up.
 class DictionaryDataInputStream
 {
 public:
@@ -25,11 +26,19 @@ public:
     std::uint8_t readByte();
     // Exactly length plain bytes.
     QByteArray readBytes(int length);
+    void skipBytes(int length);
     // Exactly length bytes passed through the dictionary byte transform, decoded as UTF-8.
     QString readTransformedString(int length);
+    // Exactly length plain bytes decoded as UTF-8.
+    QString readUtf8String(int length);
 
     void close() { m_device.close(); }
 
 private:
+    // Makes at least count bytes available at the read position; throws at the end of the data.
+    const char *take(int count);
+
     QIODevice &m_device;
+    QByteArray m_block;
+    qsizetype m_position = 0;
 };

@@ -92,7 +92,8 @@ void KanjiDictionary::file(const KanjiEntry *entry)
     const int category = entry->getCategory();
     m_byId[entry->getId()] = entry;
 
-    if (m_primaryByCharacter.try_emplace(entry->getCharacterKey(), entry).second) {
+    if (!m_primaryByCharacter.contains(entry->getCharacterKey())) {
+        m_primaryByCharacter.insert(entry->getCharacterKey(), entry);
         if (category == KanjiEntry::NATURAL_KANJI)
             m_naturalPrimary.add(entry);
         if (usableInNames(category)) {
@@ -121,20 +122,17 @@ void KanjiDictionary::file(const KanjiEntry *entry)
 
 const KanjiEntry *KanjiDictionary::findById(int id) const
 {
-    const auto it = m_byId.find(id);
-    return it == m_byId.end() ? nullptr : it->second;
+    return m_byId.value(id, nullptr);
 }
 
 const KanjiEntry *KanjiDictionary::findByCharacter(int code) const
 {
-    const auto it = m_primaryByCharacter.find(code);
-    return it == m_primaryByCharacter.end() ? nullptr : it->second;
+    return m_primaryByCharacter.value(code, nullptr);
 }
 
 const KanjiEntry *KanjiDictionary::findForNameDictionary(int id) const
 {
-    const auto it = m_nameUsableById.find(id);
-    return it == m_nameUsableById.end() ? nullptr : it->second;
+    return m_nameUsableById.value(id, nullptr);
 }
 
 const KanjiDictionary::EntryList *KanjiDictionary::entriesForCharacter(int code) const

@@ -5,10 +5,10 @@
 #include "kanji/KanjiEntry.h"
 #include "kanji/UserKanjiEntry.h"
 
+#include <QHash>
 #include <QIODevice>
 #include <QString>
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 // The kanji dictionary: every character with each of its readings, loaded once from the built-in
@@ -85,9 +85,10 @@ private:
     bool m_loaded = false;
     std::deque<KanjiEntry> m_entries;
     std::deque<UserKanjiEntry> m_userEntries;
-    std::unordered_map<int, const KanjiEntry *> m_byId;
-    std::unordered_map<int, const KanjiEntry *> m_primaryByCharacter;
-    std::unordered_map<int, const KanjiEntry *> m_nameUsableById;
+    // Open-addressing hashes: no allocation per entry, which matters for start-up.
+    QHash<int, const KanjiEntry *> m_byId;
+    QHash<int, const KanjiEntry *> m_primaryByCharacter;
+    QHash<int, const KanjiEntry *> m_nameUsableById;
     KanjiIndexMap m_byCharacter;
     UserAwareIndexMap m_userByNewStrokes;
     UserAwareIndexMap m_userByOldStrokes;

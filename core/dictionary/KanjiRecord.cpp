@@ -16,8 +16,8 @@ KanjiRecord KanjiRecord::read(DictionaryDataInputStream &in)
     record.category = int((packed >> 24) & 0xF);
     const int characterLength = int(lengths & 0xF);
     record.reading = in.readTransformedString(readingLength);
-    record.secondText = in.readTransformedString(secondLength);
-    record.character = QString::fromUtf8(in.readBytes(characterLength));
+    in.skipBytes(secondLength);
+    record.character = in.readUtf8String(characterLength);
     return record;
 }
 
@@ -42,14 +42,13 @@ QByteArray transformed(const QString &text)
 QByteArray KanjiRecord::encode() const
 {
     const QByteArray readingBytes = transformed(reading);
-    const QByteArray secondBytes = transformed(secondText);
     const QByteArray characterBytes = character.toUtf8();
     QByteArray out;
     appendIntLE(out, std::uint32_t(id));
-    appendIntLE(out, std::uint32_t(secondBytes.size() & 0x3F) | std::uint32_t(readingBytes.size() & 0x3F) << 6
+    appendIntLE(out, std::uint32_t(readingBytes.size() & 0x3F) << 6
                          | std::uint32_t(oldFormStrokes & 0x3F) << 12 | std::uint32_t(newFormStrokes & 0x3F) << 18
                          | std::uint32_t(category & 0xF) << 24);
     appendIntLE(out, std::uint32_t(characterBytes.size() & 0xF));
-    out += readingBytes + secondBytes + characterBytes;
+    out += readingBytes + characterBytes;
     return out;
 }

@@ -11,7 +11,8 @@ class DictionaryDataInputStream;
 //   packed word: bits 0-5 second-text length, 6-11 reading length, 12-17 old-form strokes,
 //                18-23 new-form strokes, 24-27 category
 //   length word: bits 0-3 character length
-//   reading (transformed bytes), second text (transformed, unused), character (plain UTF-8)
+//   reading (transformed bytes), second text (transformed; nothing uses it, so it is skipped and
+//   written empty), character (plain UTF-8)
 // There is no header, count or trailer; the data ends with the resource.
 struct KanjiRecord
 {
@@ -20,7 +21,6 @@ struct KanjiRecord
     int oldFormStrokes = 0;
     int category = 0;
     QString reading;
-    QString secondText;
     QString character;
 
     // Reads the next record; throws EndOfDataError when the data ends inside it.

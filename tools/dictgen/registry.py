@@ -4,6 +4,7 @@ Name-list files store record identifiers, so a (character, reading) pair keeps
 its identifier for ever: existing rows are never changed, removed or reused,
 and a new pair gets the next identifier after the largest ever given.
 Rows of records a run no longer produces stay in the registry.
+Identifiers start at 1: a name-list file ends each run of identifiers with 0.
 """
 
 from pathlib import Path
@@ -15,11 +16,13 @@ class Registry:
     def __init__(self, rows=()):
         self._ids = {}
         self._rows = []
-        self._next = 0
+        self._next = 1
         for ch, reading, ident in rows:
             self._add(ch, reading, int(ident))
 
     def _add(self, ch, reading, ident):
+        if ident < 1:
+            raise ValueError(f"identifier below 1 for {ch} {reading}: 0 ends a run in name-list files")
         if (ch, reading) in self._ids:
             raise ValueError(f"duplicate registry row: {ch} {reading}")
         self._ids[(ch, reading)] = ident

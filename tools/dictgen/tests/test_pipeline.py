@@ -37,6 +37,14 @@ class RegistryStabilityTest(unittest.TestCase):
         self.assertTrue(all(int(line.split("\t")[2]) > 7 for line in registry.lines()[3:]))
 
 
+    def test_zero_is_never_an_identifier(self):
+        # Name-list files end each run of identifiers with 0.
+        registry = Registry()
+        self.assertEqual(registry.id_for("一", "いち"), 1)
+        with self.assertRaises(ValueError):
+            Registry([("々", "な", "0")])
+
+
 class OutputTest(unittest.TestCase):
     def test_output_is_reproducible(self):
         first, second = run(Registry()), run(Registry())
