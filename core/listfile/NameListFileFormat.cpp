@@ -1,0 +1,14 @@
+#include "listfile/NameListFileFormat.h"
+
+#include "env/AppEnvironment.h"
+
+QString NameListFileFormat::notOurFileMessage()
+{
+    return AppEnvironment::productTitle() + QStringLiteral("用のファイルではありません。");
+}
+
+QString NameListFileFormat::olderFormatNotice()
+{
+    return QStringLiteral("ヴァロラProの形式よりも古いフォーマットのおなまえリストシートです。"
+                          "読み込み、再度保存して頂くことで新しいバージョンのおなまえリストシートに変更可能です。");
+}

@@ -1,0 +1,44 @@
+#include "listfile/NameListFileLoader.h"
+
+#include "env/AppEnvironment.h"
+#include "env/ApplicationFeedback.h"
+#include "listfile/NameListFileFormat.h"
+#include "listfile/NameListFileProbe.h"
+#include "listfile/NameListFileReader.h"
+
+#include <QFile>
+
+namespace {
+
+bool refuse(const QString &reason)
+{
+    AppEnvironment::getFeedback().showError(reason + QStringLiteral("のため") + AppEnvironment::productTitle()
+                                                + QStringLiteral("では読み込めません。"),
+                                            NameListFileFormat::warningTitle());
+    return false;
+}
+
+} // namespace
+
+bool NameListFileLoader::loadFile(NameListSheet &list, const QString &path, const KanjiDictionary &dictionary)
+{
+    QFile file(path);
+    return loadFile(list, file, path, dictionary);
+}
+
+bool NameListFileLoader::loadFile(NameListSheet &list, QIODevice &device, const QString &path,
+                                  const KanjiDictionary &dictionary)
+{
+    using namespace NameListFileFormat;
+    NameListFileReader reader(list, dictionary);
+    switch (NameListFileProbe::probeFileFormat(device)) {
+    case VERSION_3: return reader.loadCurrentFormat(device, path);
+    case VERSION_1:
+    case VERSION_2:
+        AppEnvironment::getFeedback().showInformation(olderFormatNotice(), warningTitle());
+        return reader.loadLegacyFormat(device, path);
+    case NEWER_THAN_VERSION_3: return refuse(QStringLiteral("新形式のフォーマット"));
+    case OLDER_THAN_VERSION_1: return refuse(QStringLiteral("旧形式のフォーマット"));
+    default: return refuse(QStringLiteral("形式不明のフォーマット"));
+    }
+}

@@ -1,0 +1,216 @@
+#include "listfile/NameListFileReader.h"
+
+#include "dictionary/DictionaryDataInputStream.h"
+#include "env/AppEnvironment.h"
+#include "env/ApplicationFeedback.h"
+#include "listfile/NameListFileFormat.h"
+
+#include <QFile>
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// Thrown for a record that cannot become a name; ends the load like the end of the data.
+class DamagedRecordError : public std::runtime_error
+{
+public:
+    DamagedRecordError() : std::runtime_error("damaged name-list record") {}
+};
+
+} // namespace
+
+NameListFileReader::NameListFileReader(NameListSheet &list, const KanjiDictionary &dictionary)
+    : m_list(list)
+    , m_dictionary(dictionary)
+{
+}
+
+bool NameListFileReader::loadCurrentFormat(const QString &path)
+{
+    QFile file(path);
+    return loadCurrentFormat(file, path);
+}
+
+bool NameListFileReader::loadCurrentFormat(QIODevice &device, const QString &path)
+{
+    return load(device, path, Format::CURRENT);
+}
+
+bool NameListFileReader::loadLegacyFormat(const QString &path)
+{
+    QFile file(path);
+    return loadLegacyFormat(file, path);
+}
+
+bool NameListFileReader::loadLegacyFormat(QIODevice &device, const QString &path)
+{
+    return load(device, path, Format::LEGACY);
+}
+
+bool NameListFileReader::load(QIODevice &device, const QString &path, Format format)
+{
+    if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
+        return false;
+    DictionaryDataInputStream in(device);
+    bool complete = false;
+    try {
+        int count = 0;
+        Layout layout = Layout::WITH_READING;
+        if (readHeader(in, format, count, layout)) {
+            readRecords(in, count, layout, path);
+            complete = true;
+        }
+    } catch (const EndOfDataError &) {
+    } catch (const DamagedRecordError &) {
+    }
+    device.close();
+    return complete;
+}
+
+bool NameListFileReader::readHeader(DictionaryDataInputStream &in, Format format, int &count, Layout &layout) const
+{
+    using namespace NameListFileFormat;
+    ApplicationFeedback &feedback = AppEnvironment::getFeedback();
+    if (in.readIntLE() != MAGIC) {
+        feedback.showError(notOurFileMessage(), warningTitle());
+        return false;
+    }
+    const std::int32_t header = in.readIntLE();
+    count = countOf(header);
+    const int version = versionOf(header);
+
+    if (format == Format::CURRENT) {
+        if (version > CURRENT_VERSION) {
+            feedback.showError(QStringLiteral("ヴァロラProの形式よりも新しいフォーマットのおなまえリストシートです。"
+                                              "そのため読み込めませんでした。"),
+                               warningTitle());
+            return false;
+        }
+        if (version == 1) {
+            // A version 1 file has no reading runs; reading it with them would misread every record.
+            feedback.showInformation(olderFormatNotice(), warningTitle());
+            layout = Layout::WITHOUT_READING;
+            return true;
+        }
+        if (version != CURRENT_VERSION) {
+            feedback.showInformation(QStringLiteral("ヴァロラProの形式よりも古いフォーマットのおなまえリストシートです。"
+                                                    "そのため読み込めませんでした。"),
+                                     warningTitle());
+            return false;
+        }
+        layout = Layout::WITH_READING;
+        return true;
+    }
+
+    if (version > CURRENT_VERSION) {
+        feedback.showError(QStringLiteral("ヴァロラProよりも新しいフォーマットのおなまえリストシートです。"
+                                          "そのため読み込めませんでした。"),
+                           warningTitle());
+        return false;
+    }
+    if (version == 1)
+        feedback.showInformation(QStringLiteral("ヴァロラProよりも古いフォーマットのおなまえリストシートです。"
+                                                "読み込み、再度保存して頂くことで新しいバージョンのおなまえリストシートに変更可能です。"),
+                                 warningTitle());
+    else if (version == 2)
+        feedback.showInformation(QStringLiteral("ヴァロラProよりも古いフォーマットのおなまえリストシートです。"
+                                                "正しく読み込めない可能性があります。"),
+                                 warningTitle());
+    else
+        return false; // a version 3 file has reading runs that this layout would misread
+    layout = Layout::WITHOUT_READING;
+    return true;
+}
+
+void NameListFileReader::readRecords(DictionaryDataInputStream &in, int count, Layout layout, const QString &path)
+{
+    ApplicationFeedback &feedback = AppEnvironment::getFeedback();
+    const int step = std::max(1, count / 20);
+    feedback.setProgress(0);
+    feedback.setStatusText(QStringLiteral("おなまえリストシート読み込み中...."));
+
+    int percent = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i % step == 0) {
+            feedback.setProgress(percent);
+            feedback.setStatusText(QStringLiteral("おなまえリストシート") + path + QStringLiteral(" 読み込み中....(")
+                                   + QString::number(percent) + QStringLiteral("％完了)"));
+            percent = std::min(100, percent + 5);
+        }
+        if (!readRecord(in, layout))
+            throw DamagedRecordError();
+    }
+
+    feedback.setStatusText(QStringLiteral("おなまえリストシート") + path + QStringLiteral("読み込み完了"));
+    feedback.setProgress(100);
+}
+
+bool NameListFileReader::readRecord(DictionaryDataInputStream &in, Layout layout)
+{
+    readIds(in, m_familyIds);
+    m_readingIds.clear();
+    if (layout == Layout::WITH_READING)
+        readIds(in, m_readingIds);
+    // The names of a list usually share one family name: they share one family entry too.
+    if (!m_family || m_familyIds != m_lastFamilyIds || m_readingIds != m_lastReadingIds) {
+        m_family = familyOf(m_familyIds, m_readingIds);
+        if (!m_family)
+            return false;
+        m_lastFamilyIds = m_familyIds;
+        m_lastReadingIds = m_readingIds;
+    }
+
+    readIds(in, m_givenIds);
+    m_given.clear();
+    for (const std::int32_t id : m_givenIds) {
+        const KanjiEntry *entry = m_dictionary.findById(id);
+        if (!entry)
+            return false;
+        m_given.add(entry);
+    }
+
+    const std::int32_t flags = in.readIntLE();
+    const std::int32_t method = in.readIntLE();
+    if (method != KanjiEntry::NEW_FORM && method != KanjiEntry::OLD_FORM)
+        return false;
+    const Sex sex = (flags & NameListFileFormat::MALE_FLAG) ? Sex::MALE : Sex::FEMALE;
+    const bool favourite = flags & NameListFileFormat::FAVOURITE_FLAG;
+    try {
+        m_list.addLoadedName(*m_family, m_given, sex, method, favourite);
+    } catch (const std::invalid_argument &) {
+        return false; // a name without family or given characters cannot be judged
+    }
+    return true;
+}
+
+std::optional<FamilyNameEntry> NameListFileReader::familyOf(const std::vector<std::int32_t> &characterIds,
+                                                             const std::vector<std::int32_t> &readingIds) const
+{
+    FamilyNameEntry family;
+    for (const std::int32_t id : characterIds) {
+        const KanjiEntry *entry = m_dictionary.findById(id);
+        if (!entry)
+            return std::nullopt;
+        family.add(entry);
+    }
+    QString reading;
+    for (const std::int32_t id : readingIds) {
+        const KanjiEntry *entry = m_dictionary.findById(id);
+        if (!entry)
+            return std::nullopt;
+        reading += entry->getReading();
+    }
+    // An empty run is a family name saved without a reading (a list first read from an old file):
+    // the name keeps no reading, as it had when it was saved.
+    if (!reading.isEmpty())
+        family.setReading(reading);
+    return family;
+}
+
+void NameListFileReader::readIds(DictionaryDataInputStream &in, std::vector<std::int32_t> &ids)
+{
+    ids.clear();
+    for (std::int32_t id = in.readIntLE(); id != 0; id = in.readIntLE())
+        ids.push_back(id);
+}

@@ -1,0 +1,175 @@
+#include "listfile/NameListFileWriter.h"
+
+#include "env/AppEnvironment.h"
+#include "env/ApplicationFeedback.h"
+#include "listfile/LittleEndianDataOutputStream.h"
+#include "listfile/NameListFileFormat.h"
+
+#include <QHash>
+#include <QSaveFile>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The stages of the error box's title.
+enum Stage { OPENING = 1, WRITING = 2, CLOSING = 3 };
+
+QString listLabel(const QString &path)
+{
+    return QStringLiteral("おなまえリストシート(") + path + u')';
+}
+
+bool fail(QIODevice &device, const QString &path, Stage stage)
+{
+    // A save file that is not committed is discarded, leaving the previous file as it was.
+    if (auto *saveFile = qobject_cast<QSaveFile *>(&device))
+        saveFile->cancelWriting();
+    else
+        device.close();
+    AppEnvironment::getFeedback().showError(QStringLiteral("おなまえリストシートを") + path
+                                                + QStringLiteral("に保存中にエラーが発生しました。"),
+                                            QStringLiteral("保存エラー(") + QString::number(stage) + u')');
+    return false;
+}
+
+bool finish(QIODevice &device)
+{
+    if (auto *saveFile = qobject_cast<QSaveFile *>(&device))
+        return saveFile->commit();
+    device.close();
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return !file || file->error() == QFileDevice::NoError;
+}
+
+std::int32_t idOf(const KanjiEntry *entry)
+{
+    return entry->getId();
+}
+
+std::int32_t idOf(std::int32_t id)
+{
+    return id;
+}
+
+// Writes the identifiers and the 0 that ends the run. An entry whose identifier is 0 would end the
+// run early and garble every later record, so it fails the save instead.
+template<class Run>
+bool writeRun(LittleEndianDataOutputStream &out, const Run &run)
+{
+    for (const auto &item : run) {
+        const std::int32_t id = idOf(item);
+        if (id == 0)
+            return false;
+        out.writeIntLE(id);
+    }
+    out.writeIntLE(0);
+    return true;
+}
+
+// The family reading as the identifiers of its kana; computed once per distinct reading, since the
+// names of a list usually share one family name.
+class ReadingRuns
+{
+public:
+    explicit ReadingRuns(const KanjiDictionary &dictionary) : m_dictionary(dictionary) {}
+
+    // None when a character of the reading is not in the dictionary.
+    const std::vector<std::int32_t> *runOf(const QString &reading)
+    {
+        const auto cached = m_runs.constFind(reading);
+        if (cached != m_runs.constEnd())
+            return &*cached;
+        std::vector<std::int32_t> run;
+        run.reserve(std::size_t(reading.size()));
+        for (const QChar unit : reading) {
+            const KanjiEntry *entry = m_dictionary.findByCharacter(unit.unicode());
+            if (!entry)
+                return nullptr;
+            run.push_back(entry->getId());
+        }
+        return &*m_runs.insert(reading, std::move(run));
+    }
+
+private:
+    const KanjiDictionary &m_dictionary;
+    QHash<QString, std::vector<std::int32_t>> m_runs;
+};
+
+// Reports at every step-th record, five percent at a time.
+class SaveProgress
+{
+public:
+    SaveProgress(int count, const QString &path) : m_step(std::max(1, count / 20)), m_path(path) {}
+
+    void beforeRecord()
+    {
+        if (m_counter != m_step) {
+            ++m_counter;
+            return;
+        }
+        m_percent = std::min(100, m_percent + 5);
+        ApplicationFeedback &feedback = AppEnvironment::getFeedback();
+        feedback.setStatusText(listLabel(m_path) + QStringLiteral("保存中(") + QString::number(m_percent)
+                               + QStringLiteral("％完了)"));
+        feedback.setProgress(m_percent);
+        m_counter = 1;
+    }
+
+private:
+    int m_step;
+    const QString &m_path;
+    int m_counter = 0;
+    int m_percent = 0;
+};
+
+} // namespace
+
+NameListFileWriter::NameListFileWriter(const KanjiDictionary &dictionary)
+    : m_dictionary(dictionary)
+{
+}
+
+bool NameListFileWriter::save(const NameListSheet &list, const QString &path)
+{
+    QSaveFile file(path);
+    return save(list, file, path);
+}
+
+bool NameListFileWriter::save(const NameListSheet &list, QIODevice &device, const QString &path)
+{
+    if (!device.isOpen() && !device.open(QIODevice::WriteOnly))
+        return fail(device, path, OPENING);
+    LittleEndianDataOutputStream out(device);
+
+    ApplicationFeedback &feedback = AppEnvironment::getFeedback();
+    feedback.setStatusText(listLabel(path) + QStringLiteral("保存開始"));
+    feedback.setProgress(0);
+
+    out.writeIntLE(NameListFileFormat::MAGIC);
+    out.writeIntLE((NameListFileFormat::CURRENT_VERSION << 16) | list.size());
+
+    ReadingRuns readingRuns(m_dictionary);
+    SaveProgress progress(list.size(), path);
+    for (const NameRecordPtr &record : list) {
+        progress.beforeRecord();
+        const std::vector<std::int32_t> *readingRun = readingRuns.runOf(record->getFamilyEntries().getReading());
+        if (!readingRun || !writeRun(out, record->getFamilyEntries().entries()) || !writeRun(out, *readingRun)
+            || !writeRun(out, record->getGivenEntries()))
+            return fail(device, path, WRITING);
+        const std::int32_t sexFlag = record->getSex().isFemale() ? 0 : NameListFileFormat::MALE_FLAG;
+        out.writeIntLE(sexFlag | (record->getFavourite() ? NameListFileFormat::FAVOURITE_FLAG : 0));
+        out.writeIntLE(record->getStrokeMethod());
+        if (out.hasFailed())
+            return fail(device, path, WRITING);
+    }
+    if (!out.flush())
+        return fail(device, path, WRITING);
+    if (!finish(device))
+        return fail(device, path, CLOSING);
+
+    feedback.setStatusText(listLabel(path) + QStringLiteral("保存完了"));
+    feedback.setProgress(100);
+    return true;
+}

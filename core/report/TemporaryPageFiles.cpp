@@ -1,0 +1,47 @@
+#include "report/TemporaryPageFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace {
+
+// Another name is tried when one is taken; so many collisions mean the folder is not usable.
+constexpr int ATTEMPTS = 100;
+
+} // namespace
+
+TemporaryPageFiles::TemporaryPageFiles(const QString &folder)
+    : m_folder(folder)
+{
+}
+
+TemporaryPageFiles::~TemporaryPageFiles()
+{
+    for (const QString &path : m_created)
+        QFile::remove(path);
+}
+
+std::optional<QString> TemporaryPageFiles::write(const QString &prefix, const QString &suffix, const QByteArray &content)
+{
+    const QDir folder(m_folder);
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        const QString number = QString::number(QRandomGenerator::global()->bounded(Q_INT64_C(1) << 62));
+        QFile file(folder.filePath(prefix + number + suffix));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            // The name is taken, perhaps by a link that points nowhere: try another.
+            const QFileInfo existing(file.fileName());
+            if (existing.exists() || existing.isSymLink())
+                continue;
+            return std::nullopt;
+        }
+        m_created.append(file.fileName());
+        const bool written = file.write(content) == content.size() && file.flush();
+        file.close();
+        if (!written || file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        return file.fileName();
+    }
+    return std::nullopt;
+}

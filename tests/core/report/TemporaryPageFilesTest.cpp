@@ -1,0 +1,39 @@
+#include "report/TemporaryPageFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(TemporaryPageFiles, NewOwnerOnlyFilesNamedByNumberAndRemovedAtTheEnd)
+{
+    QTemporaryDir folder;
+    QStringList paths;
+    {
+        TemporaryPageFiles pages(folder.path());
+        for (int i = 0; i < 3; ++i) {
+            const auto path = pages.write(QStringLiteral("check"), QStringLiteral(".htm"), "<html></html>");
+            ASSERT_TRUE(path);
+            paths.append(*path);
+        }
+        EXPECT_EQ(paths.removeDuplicates(), 0);
+        for (const QString &path : paths) {
+            const QFileInfo info(path);
+            EXPECT_EQ(info.absolutePath(), QDir(folder.path()).absolutePath());
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^check[0-9]+\\.htm$")).match(info.fileName()).hasMatch())
+                << qPrintable(info.fileName());
+            EXPECT_EQ(info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            EXPECT_EQ(info.size(), 13);
+        }
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST(TemporaryPageFiles, MissingFolderGivesNone)
+{
+    QTemporaryDir folder;
+    TemporaryPageFiles pages(folder.filePath(QStringLiteral("missing")));
+    EXPECT_FALSE(pages.write(QStringLiteral("selected"), QStringLiteral(".htm"), "x"));
+}
