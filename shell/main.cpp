@@ -1,16 +1,24 @@
+#include "Application.h"
+#include "MainWindowFrame.h"
+#include "ShownMarker.h"
+#include "UiUtil.h"
 #include "env/AppEnvironment.h"
+#include "report/ResultReportExporter.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    QApplication qtApplication(argc, argv);
+    // The program ends through its exit sequence only, never because a window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
     AppEnvironment::initialise(QCoreApplication::applicationDirPath());
 
-    QMainWindow window;
-    window.setWindowTitle(AppEnvironment::platformProductTitle());
-    window.resize(1000, 700);
-    window.show();
-    return application.exec();
+    UiUtil::setBrowserLauncher([](const QString &text) { AppEnvironment::getUserDictionaryService().openInBrowser(text); });
+
+    Application application;
+    if (!application.start())
+        return 1;
+    ShownMarker::watchIfAsked(Application::getMainWindow());
+    return QApplication::exec();
 }

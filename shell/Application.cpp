@@ -1,0 +1,187 @@
+#include "Application.h"
+
+#include "MainWindowFrame.h"
+#include "PlatformLook.h"
+#include "SplashWindow.h"
+#include "UiUtil.h"
+#include "dictionary/KanjiDictionary.h"
+#include "dictionary/NameDictionary.h"
+#include "env/AppEnvironment.h"
+#include "report/ResultReportExporter.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+
+namespace {
+
+Application *&current()
+{
+    static Application *application = nullptr;
+    return application;
+}
+
+} // namespace
+
+Application::Application()
+{
+    current() = this;
+}
+
+Application::~Application()
+{
+    if (&AppEnvironment::getFeedback() == this)
+        AppEnvironment::setFeedback(nullptr);
+    // The windows go before the splash, and both before the application object.
+    m_mainWindow.reset();
+    m_splash.reset();
+    current() = nullptr;
+}
+
+Application *Application::instance()
+{
+    return current();
+}
+
+MainWindowFrame *Application::getMainWindow()
+{
+    return current() ? current()->m_mainWindow.get() : nullptr;
+}
+
+void Application::exitProgram()
+{
+    QCoreApplication::exit(0);
+}
+
+QString Application::oneLineTitle()
+{
+    return AppEnvironment::platformProductTitle() + QStringLiteral(" ― 赤ちゃんの名付けと姓名判断");
+}
+
+bool Application::start()
+{
+    if (!PlatformLook::apply()) {
+        showError(QStringLiteral("UIの初期化に失敗しました。"), QStringLiteral("エラー"));
+        return false;
+    }
+    AppEnvironment::setFeedback(this);
+
+    m_splash = std::make_unique<SplashWindow>();
+    emit splashCreated(m_splash.get());
+    const QString title = AppEnvironment::productTitle();
+    m_splash->setSplashProgress(5);
+    m_splash->setSplashText(title + QStringLiteral("初期化中"));
+    m_splash->setSplashText(title + QStringLiteral("初期化完了"));
+    m_splash->setSplashProgress(20);
+
+    KanjiDictionary::shared().load();
+    // Searches over the user's kanji selection must see the saved exclusions from the first one on.
+    if (KanjiDictionary::shared().isLoaded())
+        AppEnvironment::getUserDictionaryService().applySavedExclusions();
+    NameDictionary::shared().load(KanjiDictionary::shared());
+
+    m_splash->setSplashText(QStringLiteral("アプリケーションウインドウ作成中"));
+    m_splash->setSplashProgress(25);
+    auto frame = std::make_unique<MainWindowFrame>();
+    m_splash->setSplashText(QStringLiteral("メインウインドウ作成中."));
+    m_mainWindow = std::move(frame);
+    m_splash->setSplashText(QStringLiteral("メインウインドウ作成完了"));
+    m_splash->setSplashProgress(65);
+
+    m_splash->setSplashText(QStringLiteral("サブウインドウズ作成中"));
+    m_mainWindow->createSheets();
+    m_splash->setSplashText(QStringLiteral("サブウインドウズ作成表示中"));
+    m_splash->setSplashProgress(100);
+    m_splash.reset();
+
+    m_mainWindow->show();
+    setStatusText(oneLineTitle());
+    if (AppEnvironment::getSetting(QStringLiteral("AUTO_HELP_DIALOG")) == 1)
+        UiUtil::openDocument(AppEnvironment::documentBase(), QStringLiteral("doc/index.htm"));
+    m_mainWindow->showFirstSheet(AppEnvironment::getSetting(QStringLiteral("USER_MODE")).value_or(0));
+    return true;
+}
+
+void Application::setSplashStatus(const QString &text, int value)
+{
+    if (!m_splash)
+        return;
+    m_splash->setSplashText(text);
+    m_splash->setSplashProgress(value);
+}
+
+void Application::setProgress(int value)
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->progressBar()->setValue(value);
+    m_mainWindow->progressBar()->update();
+}
+
+void Application::setProgressNow(int value, int)
+{
+    if (!m_mainWindow)
+        return;
+    // Long work runs inside an event handler: the bar must paint before control returns.
+    m_mainWindow->progressBar()->setValue(value);
+    m_mainWindow->progressBar()->repaint();
+}
+
+void Application::setStatusText(const QString &text)
+{
+    if (m_mainWindow)
+        m_mainWindow->setListStatusText(text);
+}
+
+void Application::setStatusTextEx(const QString &text, int)
+{
+    setStatusText(text);
+}
+
+int Application::showBox(QMessageBox::Icon icon, const QString &message, const QString &title,
+                         QMessageBox::StandardButtons buttons)
+{
+    // Without a main window the box has no owner and Qt centres it on the screen.
+    QMessageBox box(icon, title, message, buttons, m_mainWindow.get());
+    // Messages quote names and file names as the user typed them.
+    box.setTextFormat(Qt::PlainText);
+    if (buttons & QMessageBox::Cancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (buttons & QMessageBox::No)
+        box.setEscapeButton(QMessageBox::No);
+    else
+        box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::No:
+        return NO;
+    case QMessageBox::Cancel:
+        return CANCEL;
+    default:
+        return YES;
+    }
+}
+
+int Application::confirmYesNoCancel(const QString &message, const QString &title)
+{
+    return showBox(QMessageBox::Warning, message, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+int Application::showError(const QString &message, const QString &title)
+{
+    return showBox(QMessageBox::Critical, message, title, QMessageBox::Ok);
+}
+
+int Application::confirmYesNo(const QString &message, const QString &title)
+{
+    return showBox(QMessageBox::Warning, message, title, QMessageBox::Yes | QMessageBox::No);
+}
+
+int Application::showPlain(const QString &message, const QString &title)
+{
+    return showBox(QMessageBox::NoIcon, message, title, QMessageBox::Ok);
+}
+
+int Application::showInformation(const QString &message, const QString &title)
+{
+    return showBox(QMessageBox::Information, message, title, QMessageBox::Ok);
+}

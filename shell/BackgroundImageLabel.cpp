@@ -1,0 +1,18 @@
+#include "BackgroundImageLabel.h"
+
+#include "BackgroundImagePanel.h"
+
+#include <QPainter>
+
+BackgroundImageLabel::BackgroundImageLabel(const QString &location, QWidget *parent)
+    : QLabel(parent)
+    , m_image(location)
+{
+}
+
+void BackgroundImageLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    BackgroundImagePanel::paintTiled(painter, m_image, size());
+}

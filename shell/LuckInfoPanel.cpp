@@ -1,0 +1,59 @@
+#include "LuckInfoPanel.h"
+
+#include "ScreenMetrics.h"
+#include "UiUtil.h"
+#include "env/AppEnvironment.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+constexpr int PICTURE_WIDTH = 150;
+
+} // namespace
+
+LuckInfoPanel::LuckInfoPanel(QWidget *parent)
+    : QWidget(parent)
+    , m_pictureLabel(new QLabel)
+    , m_textLabel(new QLabel)
+{
+    setObjectName(QStringLiteral("luckInfoPanel"));
+    UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    m_pictureLabel->setObjectName(QStringLiteral("picture"));
+    const QImage picture = UiUtil::loadImage(this, QStringLiteral("common/luckinfo150.gif"));
+    if (!picture.isNull())
+        m_pictureLabel->setPixmap(QPixmap::fromImage(picture));
+    // Without the picture the hints keep the width it would give them.
+    m_pictureLabel->setMinimumWidth(PICTURE_WIDTH);
+    m_pictureLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_pictureLabel->setVisible(ScreenMetrics::getScreenHeight() >= 700);
+    grid->addWidget(m_pictureLabel, 0, 0);
+
+    m_textLabel->setObjectName(QStringLiteral("info"));
+    m_textLabel->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    m_textLabel->setWordWrap(true);
+    grid->addWidget(m_textLabel, 1, 0, 5, 1);
+    grid->setRowStretch(1, 5);
+    setInfoHtml(UiUtil::blankHint());
+}
+
+void LuckInfoPanel::setInfoHtml(const QString &text)
+{
+    m_textLabel->setTextFormat(text.startsWith(QLatin1String("<html>")) ? Qt::RichText : Qt::PlainText);
+    m_textLabel->setText(text);
+}
+
+QString LuckInfoPanel::infoHtml() const
+{
+    return m_textLabel->text();
+}
+
+bool LuckInfoPanel::isPictureShown() const
+{
+    return !m_pictureLabel->isHidden();
+}

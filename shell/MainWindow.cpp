@@ -1,0 +1,451 @@
+#include "MainWindow.h"
+
+#include "Application.h"
+#include "MnemonicMenu.h"
+#include "SheetFileChooser.h"
+#include "TipsSheet.h"
+#include "UiUtil.h"
+#include "env/AppEnvironment.h"
+#include "settings/Settings.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QShortcut>
+
+namespace {
+
+// In the order the window creates them.
+const char *const COMMANDS[] = {
+    "new",           "open",          "save",          "movie",         "saveas",           "namedelete",
+    "listsheetclose", "print",        "exit",          "infodialog",    "licensedialog",    "helpdialog",
+    "wizarddialog",  "easyvaroladialog", "varoladialog", "shortcommentdialog", "detailjudgedialog",
+    "optiondialog",  "envcheckdialog", "sendquestionaction", "vercheckaction", "pelitoserviceaction",
+    "userjisyodialog",
+};
+
+struct MenuRow
+{
+    const char16_t *caption;
+    char mnemonic;
+    std::vector<std::pair<const char16_t *, char>> items;
+};
+
+// The title-dependent exit item is filled in when the menu is built.
+const MenuRow MENU_ROWS[] = {
+    {u"おなまえリストシート",
+     'F',
+     {{u"新規作成", 'N'}, {u"読み込む", 'O'}, {u"閉じる", 'C'}, {u"保存する", 'S'}, {u"別名で保存する", 'A'},
+      {u"印刷用に保存する", 'P'}, {nullptr, 'X'}}},
+    {u"おなまえリストシート編集",
+     'E',
+     {{u"重複する名前を削除", 'M'}, {u"お気に入りの名前をすべて削除", 'S'}, {u"お気に入りでない名前をすべて削除", 'X'},
+      {u"全項目をお気に入りに追加する", 'A'}, {u"全項目をお気に入りからはずす", 'I'}}},
+    {u"シートの表示切替",
+     'V',
+     {{u"ウィザードシート", 0}, {u"簡単命名シート", 0}, {u"命名シート", 0}, {u"簡易判断シート", 0},
+      {u"姓名判断シート", 0}, {u"設定シート", 0}, {u"情報シート", 0}, {u"漢字辞書カスタマイズシート", 0}}},
+    {u"ヘルプ",
+     'H',
+     {{u"ヘルプシート", 'H'}, {u"現在のバージョン情報", 'V'}, {u"最新バージョンチェック", 'Q'}, {u"お問い合せページ", 'I'},
+      {u"環境チェッカー", 'N'}, {u"ライセンス許諾", 'L'}, {u"専門家による赤ちゃんの名付けサービス", 'M'}}},
+};
+
+const char *const FILE_COMMANDS[] = {"new", "open", "listsheetclose", "save", "saveas", "print", "exit"};
+const char *const SHEET_COMMANDS[] = {"wizarddialog",       "easyvaroladialog", "varoladialog", "shortcommentdialog",
+                                      "detailjudgedialog", "optiondialog",     "infodialog",   "userjisyodialog"};
+const char *const HELP_COMMANDS[] = {"helpdialog",     "infodialog",   "vercheckaction",     "sendquestionaction",
+                                     "envcheckdialog", "licensedialog", "pelitoserviceaction"};
+
+struct SheetStep
+{
+    const char16_t *splashText;
+    int progress;
+};
+
+const SheetStep SHEET_STEPS[] = {
+    {u"■■■■設定シート作成中", 67},
+    {u"■■■■■ウィザードシート作成中", 70},
+    {u"■■■■■■簡単命名シート作成中", 73},
+    {u"■■■■■■■命名シート作成中", 76},
+    {u"■■■■■■■■簡易判断シート作成中", 79},
+    {u"■■■■■■■■■姓名判断シート作成中", 82},
+    {u"■■■■■■■■■■■■■おたすけシート作成中", 89},
+    {u"■■■■■■■■■■■■■■環境チェックシート作成中", 91},
+    {u"■■■■■■■■■■■■■■■漢字辞書シート作成中", 93},
+    {u"■■■■■■■■■■情報シート作成中", 95},
+};
+enum SheetStepIndex { SETTINGS_STEP = 0, TIPS_STEP = 6 };
+
+void reportSplash(const QString &text, int value)
+{
+    if (Application *application = Application::instance())
+        application->setSplashStatus(text, value);
+}
+
+QString text(const char16_t *utf16)
+{
+    return QString::fromUtf16(utf16);
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : m_listArea(new QMdiArea)
+    , m_progressBar(new QProgressBar)
+    , m_statusLabel(new QLabel)
+    , m_statusBar(new QWidget)
+{
+    createCommands();
+    reportSplash(QStringLiteral("■■メインウインドウ作成中.."), 50);
+
+    m_listArea->setObjectName(QStringLiteral("listArea"));
+    m_listArea->setBackground(UiUtil::color(AppEnvironment::BACKGROUND_COLOR));
+    buildStatusBar();
+
+    setWindowIcon(UiUtil::getIcon(this, QStringLiteral("special/varolatitle32.png")));
+    setWindowTitle(UiUtil::osTitleSuffix());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createCommands()
+{
+    for (const char *name : COMMANDS) {
+        auto *action = new QAction(QString::fromLatin1(name), this);
+        action->setObjectName(QString::fromLatin1(name));
+        // A command is offered once something can carry it out.
+        action->setEnabled(false);
+        m_commands.emplace(action->objectName(), action);
+    }
+    bindCommand(QStringLiteral("exit"), [this] { exitApplication(); });
+    bindCommand(QStringLiteral("helpdialog"), [this] { openInstalledDocument(QStringLiteral("doc/index.htm")); });
+    bindCommand(QStringLiteral("licensedialog"),
+                [this] { openInstalledDocument(AppEnvironment::platform().termsDocument); });
+
+    const std::pair<const char *, Sheet> toggles[] = {
+        {"wizarddialog", START_WINDOW},         {"easyvaroladialog", EASY_WIZARD},
+        {"varoladialog", NAMING_SHEET},         {"shortcommentdialog", SIMPLE_JUDGEMENT},
+        {"detailjudgedialog", NAME_JUDGEMENT},  {"optiondialog", SETTINGS_SHEET},
+        {"infodialog", INFORMATION_SHEET},      {"userjisyodialog", KANJI_DICTIONARY},
+        {"envcheckdialog", ENVIRONMENT_CHECK},
+    };
+    for (const auto &[name, which] : toggles)
+        connect(command(QString::fromLatin1(name)), &QAction::triggered, this, [this, which] { toggleSheet(which); });
+}
+
+QAction *MainWindow::command(const QString &name) const
+{
+    const auto found = m_commands.find(name);
+    return found == m_commands.end() ? nullptr : found->second;
+}
+
+void MainWindow::bindCommand(const QString &name, std::function<void()> handler)
+{
+    QAction *action = command(name);
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    action->setEnabled(true);
+}
+
+void MainWindow::buildStatusBar()
+{
+    m_progressBar->setObjectName(QStringLiteral("statusProgress"));
+    m_progressBar->setRange(0, 100);
+    QPalette blue = m_progressBar->palette();
+    blue.setColor(QPalette::Highlight, QColor(0, 0, 255));
+    m_progressBar->setPalette(blue);
+    m_progressBar->setTextVisible(AppEnvironment::osKind() != PlatformValues::MAC);
+    UiUtil::setFixedSize(m_progressBar, QSize(150, 24));
+
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    m_statusLabel->setTextFormat(Qt::PlainText);
+    m_statusLabel->setMinimumSize(400, 24);
+    m_statusLabel->setMaximumSize(700, 24);
+
+    auto *rightLabel = new QLabel;
+    UiUtil::setFixedSize(rightLabel, QSize(250, 24));
+
+    m_statusBar->setObjectName(QStringLiteral("statusBar"));
+    auto *row = new QHBoxLayout(m_statusBar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_progressBar);
+    row->addWidget(m_statusLabel, 1);
+    row->addStretch();
+    row->addWidget(rightLabel);
+}
+
+QMenu *MainWindow::buildMenu(Menu which, bool checkBoxItems)
+{
+    const MenuRow &row = MENU_ROWS[which];
+    auto *menu = new MnemonicMenu(text(row.caption), this);
+    MnemonicMenu::setMnemonic(menu->menuAction(), QChar::fromLatin1(row.mnemonic));
+    for (std::size_t i = 0; i < row.items.size(); ++i) {
+        const auto &[caption, mnemonic] = row.items[i];
+        const QString itemText =
+            caption ? text(caption) : AppEnvironment::productTitle() + QStringLiteral("を終了する");
+        auto *item = new QAction(itemText, menu);
+        item->setCheckable(checkBoxItems);
+        if (!checkBoxItems)
+            MnemonicMenu::setMnemonic(item, QChar::fromLatin1(mnemonic));
+        item->setEnabled(false);
+        m_menuItems[which][i + 1] = item;
+    }
+    m_menus[which] = menu;
+    return menu;
+}
+
+QAction *MainWindow::menuItem(Menu which, int position) const
+{
+    return position > 0 && position < 10 ? m_menuItems[which][position] : nullptr;
+}
+
+void MainWindow::bindMenuItem(QAction *item, const QString &commandName)
+{
+    QAction *action = command(commandName);
+    connect(item, &QAction::triggered, action, &QAction::trigger);
+    item->setEnabled(action->isEnabled());
+    connect(action, &QAction::changed, item, [item, action] { item->setEnabled(action->isEnabled()); });
+}
+
+void MainWindow::buildMenuBar()
+{
+    QMenu *file = buildMenu(FILE_MENU, false);
+    for (int i = 0; i < 7; ++i)
+        bindMenuItem(m_menuItems[FILE_MENU][i + 1], QString::fromLatin1(FILE_COMMANDS[i]));
+    auto *recent = new MnemonicMenu(QStringLiteral("最近使用したおなまえリストシートを開く"), file);
+    recent->setObjectName(QStringLiteral("recentFiles"));
+    for (QAction *&item : m_recentFileItems) {
+        item = recent->addAction(QString());
+        // Each item opens its file once the list commands know the recent files.
+        item->setEnabled(false);
+    }
+    const auto fileItem = [this](int position) { return m_menuItems[FILE_MENU][position]; };
+    file->addActions({fileItem(1), fileItem(2)});
+    file->addMenu(recent);
+    file->addSeparator();
+    file->addAction(fileItem(3));
+    file->addSeparator();
+    file->addActions({fileItem(4), fileItem(5)});
+    file->addSeparator();
+    file->addAction(fileItem(6));
+    file->addSeparator();
+    file->addAction(fileItem(7));
+
+    // The list operations stay off the menu bar; the list windows offer them in their popup menu.
+    QMenu *listEdit = buildMenu(LIST_EDIT_MENU, false);
+    for (int position = 1; position <= 5; ++position)
+        listEdit->addAction(m_menuItems[LIST_EDIT_MENU][position]);
+    listEdit->menuAction()->setVisible(false);
+
+    QMenu *sheets = buildMenu(SHEET_MENU, true);
+    for (int i = 0; i < 8; ++i) {
+        QAction *item = m_menuItems[SHEET_MENU][i + 1];
+        bindMenuItem(item, QString::fromLatin1(SHEET_COMMANDS[i]));
+        sheets->addAction(item);
+    }
+    m_menuItems[SHEET_MENU][1]->setVisible(false);
+
+    QMenu *help = buildMenu(HELP_MENU, false);
+    for (int i = 0; i < 7; ++i) {
+        QAction *item = m_menuItems[HELP_MENU][i + 1];
+        bindMenuItem(item, QString::fromLatin1(HELP_COMMANDS[i]));
+        if (i == 6)
+            help->addSeparator();
+        help->addAction(item);
+    }
+
+    QMenuBar *bar = menuBar();
+    for (QMenu *each : m_menus) {
+        bar->addMenu(each);
+        if (!each->menuAction()->isVisible())
+            continue;
+        const QChar letter = MnemonicMenu::mnemonic(each->menuAction());
+        auto *opener = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(letter.unicode())), this);
+        connect(opener, &QShortcut::activated, bar, [bar, each] { bar->setActiveAction(each->menuAction()); });
+    }
+}
+
+void MainWindow::setAccelerators()
+{
+    // Qt::CTRL is the platform's menu shortcut key: Command on macOS, Control elsewhere.
+    const std::pair<int, Qt::Key> accelerators[] = {{1, Qt::Key_N}, {2, Qt::Key_O}, {4, Qt::Key_S}, {6, Qt::Key_P}};
+    for (const auto &[position, key] : accelerators)
+        m_menuItems[FILE_MENU][position]->setShortcut(QKeySequence(Qt::CTRL | key));
+}
+
+SheetFileChooser *MainWindow::fileChooser()
+{
+    if (!m_fileChooser)
+        m_fileChooser = new SheetFileChooser(this);
+    return m_fileChooser;
+}
+
+void MainWindow::registerSheet(Sheet which, QWidget *sheet)
+{
+    m_sheets[which] = sheet;
+    sheet->installEventFilter(this);
+    static const char *const sheetCommands[SHEET_COUNT] = {
+        "wizarddialog", "easyvaroladialog", "varoladialog", "shortcommentdialog", "detailjudgedialog",
+        "optiondialog", "infodialog",       "userjisyodialog", "envcheckdialog"};
+    command(QString::fromLatin1(sheetCommands[which]))->setEnabled(true);
+}
+
+bool MainWindow::showTip(int n)
+{
+    return m_tipsSheet && m_tipsSheet->showTip(n);
+}
+
+void MainWindow::showHideTip(Sheet which)
+{
+    switch (which) {
+    case EASY_WIZARD:
+        if (isWizardAtLastStep && isWizardAtLastStep()) {
+            if (!showTip(11))
+                showTip(10);
+        } else {
+            showTip(10);
+        }
+        break;
+    case NAMING_SHEET:
+        showTip(20);
+        break;
+    case SIMPLE_JUDGEMENT:
+        if (!showTip(40))
+            showTip(41);
+        break;
+    case NAME_JUDGEMENT:
+        showTip(50);
+        break;
+    case SETTINGS_SHEET:
+        showTip(60);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::showShowTip(Sheet which)
+{
+    if (which == NAME_JUDGEMENT)
+        showTip(51);
+    else if (which == SETTINGS_SHEET)
+        showTip(61);
+}
+
+void MainWindow::toggleSheet(Sheet which)
+{
+    QWidget *shown = m_sheets[which];
+    if (!shown)
+        return;
+    if (shown->isVisible()) {
+        shown->hide();
+        showHideTip(which);
+    } else {
+        shown->show();
+        showShowTip(which);
+    }
+    updateSheetMenuState(which);
+    if ((which == EASY_WIZARD || which == NAMING_SHEET) && m_sheets[START_WINDOW]) {
+        m_sheets[START_WINDOW]->hide();
+        updateSheetMenuState(START_WINDOW);
+    }
+}
+
+void MainWindow::updateSheetMenuState(int slot)
+{
+    if (slot < 0 || slot > KANJI_DICTIONARY || !m_sheets[slot])
+        return;
+    QAction *item = m_menuItems[SHEET_MENU][slot + 1];
+    if (item)
+        item->setChecked(m_sheets[slot]->isVisible());
+    // The naming sheet and the easy naming wizard are never shown together.
+    const auto hideOther = [this](Sheet other) {
+        if (m_sheets[other] && m_sheets[other]->isVisible()) {
+            m_sheets[other]->hide();
+            if (QAction *otherItem = m_menuItems[SHEET_MENU][other + 1])
+                otherItem->setChecked(false);
+        }
+    };
+    if (slot == NAMING_SHEET && m_sheets[NAMING_SHEET]->isVisible())
+        hideOther(EASY_WIZARD);
+    else if (slot == EASY_WIZARD && m_sheets[EASY_WIZARD]->isVisible())
+        hideOther(NAMING_SHEET);
+}
+
+void MainWindow::showFirstSheet(int userMode)
+{
+    const Sheet first = userMode == 0 ? START_WINDOW : NAMING_SHEET;
+    if (QWidget *shown = m_sheets[first]) {
+        shown->show();
+        updateSheetMenuState(first);
+    }
+}
+
+void MainWindow::createSheets()
+{
+    for (int step = 0; step < int(std::size(SHEET_STEPS)); ++step) {
+        reportSplash(text(SHEET_STEPS[step].splashText), SHEET_STEPS[step].progress);
+        switch (step) {
+        case SETTINGS_STEP:
+            // The settings are read here, where the settings sheet comes into being.
+            Settings::getInstance().load();
+            break;
+        case TIPS_STEP:
+            m_tipsSheet = new TipsSheet(this);
+            break;
+        default:
+            break;
+        }
+    }
+    reportSplash(QStringLiteral("■■■■■■■■■■情報シート作成完了"), 97);
+    reportSplash(QStringLiteral("■■■■■■■■■■■■■■■■リスナ登録中"), 99);
+    setAccelerators();
+}
+
+bool MainWindow::exitApplication()
+{
+    for (QMdiSubWindow *window : m_listArea->subWindowList()) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        if (!window->close())
+            return false;
+    }
+    const auto lists = m_listArea->subWindowList();
+    if (std::any_of(lists.begin(), lists.end(), [](const QMdiSubWindow *window) { return !window->isHidden(); }))
+        return false;
+    // The state file is a convenience: a failed write must not keep the user from leaving.
+    if (m_tipsSheet)
+        m_tipsSheet->saveTipsState();
+    Application::exitProgram();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The window stays as it is unless the exit sequence ends the program.
+    event->ignore();
+    exitApplication();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close) {
+        for (int which = 0; which <= KANJI_DICTIONARY; ++which) {
+            if (m_sheets[which] != watched)
+                continue;
+            m_sheets[which]->hide();
+            showHideTip(Sheet(which));
+            updateSheetMenuState(which);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::openInstalledDocument(const QString &relativePath)
+{
+    UiUtil::openDocument(AppEnvironment::documentBase(), relativePath);
+}

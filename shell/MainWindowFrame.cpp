@@ -1,0 +1,113 @@
+#include "MainWindowFrame.h"
+
+#include "BackgroundImagePanel.h"
+#include "LuckInfoPanel.h"
+#include "NameListStatusPanel.h"
+#include "ScreenMetrics.h"
+#include "ToolbarButton.h"
+#include "UiUtil.h"
+#include "env/AppEnvironment.h"
+
+#include <QGridLayout>
+#include <QMdiArea>
+#include <QSplitter>
+
+namespace {
+
+constexpr int SMALL_SCREEN_HEIGHT = 700;
+
+QWidget *spacer(const QString &name)
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(name);
+    panel->setFixedHeight(8);
+    return panel;
+}
+
+} // namespace
+
+MainWindowFrame::MainWindowFrame()
+{
+    buildMenuBar();
+    buildContent();
+    UiUtil::sizeToScreen(this);
+    const int leftWidth = ScreenMetrics::getScreenHeight() < SMALL_SCREEN_HEIGHT ? 50 : m_luckInfoPanel->sizeHint().width();
+    m_splitArea->setSizes({leftWidth, ScreenMetrics::getScreenWidth() - leftWidth});
+}
+
+void MainWindowFrame::buildContent()
+{
+    const auto backImage = AppEnvironment::getResourceUrl(QStringLiteral("images/common/back.gif"));
+    m_background = new BackgroundImagePanel(backImage ? QImage(*backImage) : QImage(), BackgroundImagePanel::TILE);
+    m_background->setObjectName(QStringLiteral("background"));
+
+    m_topSpacer = spacer(QStringLiteral("topSpacer"));
+    m_bottomSpacer = spacer(QStringLiteral("bottomSpacer"));
+    m_luckInfoPanel = new LuckInfoPanel;
+    m_listStatusPanel = new NameListStatusPanel(getDesktopPane());
+    m_splitArea = new QSplitter(Qt::Horizontal);
+    m_splitArea->setObjectName(QStringLiteral("splitArea"));
+    m_splitArea->addWidget(m_luckInfoPanel);
+    m_splitArea->addWidget(m_listStatusPanel);
+    m_splitArea->setStretchFactor(1, 1);
+    m_splitArea->setChildrenCollapsible(false);
+
+    auto *grid = new QGridLayout(m_background);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(m_topSpacer, 0, 0, 1, 10);
+    // Columns 6 to 9 of the tool-bar row belong to the quick name search.
+    grid->addWidget(buildToolbar(), 1, 0, 1, 6);
+    grid->addWidget(m_splitArea, 2, 0, 8, 10);
+    grid->addWidget(m_bottomSpacer, 10, 0, 1, 10);
+    grid->addWidget(statusBarPanel(), 11, 0, 1, 10);
+    for (int column = 0; column < 10; ++column)
+        grid->setColumnStretch(column, 1);
+    grid->setRowStretch(2, 1);
+
+    if (ScreenMetrics::getScreenHeight() < SMALL_SCREEN_HEIGHT) {
+        m_topSpacer->hide();
+        m_bottomSpacer->hide();
+    }
+    setCentralWidget(m_background);
+}
+
+QWidget *MainWindowFrame::buildToolbar()
+{
+    m_toolbarPanel = new QWidget;
+    m_toolbarPanel->setObjectName(QStringLiteral("toolbar"));
+    UiUtil::setBackground(m_toolbarPanel, AppEnvironment::BACKGROUND_COLOR);
+    auto *grid = new QGridLayout(m_toolbarPanel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    for (int number = 0; number < ToolbarButton::COUNT; ++number) {
+        m_buttons[number] = new ToolbarButton(this, number, command(ToolbarButton::actionName(number)));
+        grid->addWidget(m_buttons[number], number / 4, number % 4);
+    }
+    return m_toolbarPanel;
+}
+
+void MainWindowFrame::setInfoText(const QString &text)
+{
+    m_luckInfoPanel->setInfoHtml(text);
+}
+
+void MainWindowFrame::setListStatusText(const QString &text)
+{
+    m_listStatusPanel->setListStatusText(text);
+}
+
+void MainWindowFrame::setTotalCount(int n)
+{
+    m_listStatusPanel->setTotalCount(n);
+}
+
+void MainWindowFrame::setCheckedCount(int n)
+{
+    m_listStatusPanel->setCheckedCount(n);
+}
+
+void MainWindowFrame::setSelectedCount(int n)
+{
+    m_listStatusPanel->setSelectedCount(n);
+}

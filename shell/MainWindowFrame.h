@@ -1,0 +1,49 @@
+#pragma once
+
+#include "MainWindow.h"
+
+#include <array>
+
+class BackgroundImagePanel;
+class LuckInfoPanel;
+class NameListStatusPanel;
+class QSplitter;
+class ToolbarButton;
+
+// The main window as start-up builds it: the tool bar of twelve buttons over a split area with the
+// hover information panel on the left and the list status panel with the list area on the right,
+// and the status bar at the bottom.
+class MainWindowFrame : public MainWindow
+{
+    Q_OBJECT
+
+public:
+    MainWindowFrame();
+
+    QWidget *toolbarPanel() const { return m_toolbarPanel; }
+    ToolbarButton *toolbarButton(int number) const { return m_buttons[number]; }
+    QWidget *topSpacer() const { return m_topSpacer; }
+    QWidget *bottomSpacer() const { return m_bottomSpacer; }
+    QSplitter *splitArea() const { return m_splitArea; }
+    LuckInfoPanel *luckInfoPanel() const { return m_luckInfoPanel; }
+    NameListStatusPanel *listStatusPanel() const { return m_listStatusPanel; }
+
+    void setInfoText(const QString &text);
+    void setListStatusText(const QString &text);
+    void setTotalCount(int n);
+    void setCheckedCount(int n);
+    void setSelectedCount(int n);
+
+private:
+    void buildContent();
+    QWidget *buildToolbar();
+
+    BackgroundImagePanel *m_background = nullptr;
+    QWidget *m_toolbarPanel = nullptr;
+    std::array<ToolbarButton *, 12> m_buttons{};
+    QWidget *m_topSpacer = nullptr;
+    QWidget *m_bottomSpacer = nullptr;
+    QSplitter *m_splitArea = nullptr;
+    LuckInfoPanel *m_luckInfoPanel = nullptr;
+    NameListStatusPanel *m_listStatusPanel = nullptr;
+};

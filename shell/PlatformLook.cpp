@@ -1,0 +1,71 @@
+#include "PlatformLook.h"
+
+#include "env/AppEnvironment.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+struct FaceMapping
+{
+    const char16_t *fontName;
+    const char16_t *family;
+};
+
+// The Windows faces and Java's logical names, shown with the IPA fonts on systems without them.
+constexpr FaceMapping IPA_FACES[] = {
+    {u"ＭＳ　明朝", u"IPAMincho"},     {u"ＭＳ 明朝", u"IPAMincho"},     {u"ＭＳ　Ｐ明朝", u"IPAPMincho"},
+    {u"ＭＳ Ｐ明朝", u"IPAPMincho"},   {u"ＭＳ　ゴシック", u"IPAGothic"}, {u"ＭＳ ゴシック", u"IPAGothic"},
+    {u"ＭＳ　Ｐゴシック", u"IPAPGothic"}, {u"ＭＳ Ｐゴシック", u"IPAPGothic"}, {u"Serif", u"IPAMincho"},
+    {u"SansSerif", u"IPAGothic"},      {u"Dialog", u"IPAGothic"},        {u"Monospaced", u"IPAGothic"},
+};
+
+} // namespace
+
+QString PlatformLook::nativeStyleName(int osKind)
+{
+    switch (osKind) {
+    case PlatformValues::WINDOWS:
+        return QStringLiteral("windowsvista");
+    case PlatformValues::MAC:
+        return QStringLiteral("macos");
+    default:
+        return QStringLiteral("Fusion");
+    }
+}
+
+QString PlatformLook::fontFamilyFor(const QString &fontName)
+{
+    if (AppEnvironment::osKind() != PlatformValues::OTHER)
+        return fontName;
+    for (const FaceMapping &face : IPA_FACES) {
+        if (fontName == QStringView(face.fontName))
+            return QString::fromUtf16(face.family);
+    }
+    return fontName;
+}
+
+bool PlatformLook::apply()
+{
+    QStyle *style = QStyleFactory::create(nativeStyleName(AppEnvironment::osKind()));
+    if (!style)
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (!style)
+        return false;
+    QApplication::setStyle(style);
+
+    // Code that names a Windows face directly still gets a face this system has.
+    for (const FaceMapping &face : IPA_FACES) {
+        const QString fontName = QString::fromUtf16(face.fontName);
+        const QString family = fontFamilyFor(fontName);
+        if (family != fontName)
+            QFont::insertSubstitution(fontName, family);
+    }
+    QFont font = QApplication::font();
+    font.setFamily(fontFamilyFor(AppEnvironment::getFontName()));
+    QApplication::setFont(font);
+    return true;
+}

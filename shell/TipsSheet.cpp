@@ -1,0 +1,184 @@
+#include "TipsSheet.h"
+
+#include "ScreenMetrics.h"
+#include "UiUtil.h"
+#include "env/AppEnvironment.h"
+#include "env/ApplicationFeedback.h"
+#include "settings/TypedSettingsReader.h"
+#include "settings/TypedSettingsWriter.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace {
+
+struct TipPage
+{
+    int tip;
+    const char *page;
+};
+
+constexpr TipPage TIP_PAGES[] = {
+    {10, "inputsheetwizard_show.htm"},     {11, "inputsheetwizard_next.htm"},
+    {20, "inputsheet_show.htm"},           {40, "shortcommentdialog_show.htm"},
+    {41, "shortcommentdialog_option.htm"}, {50, "detailcommentdialog_show.htm"},
+    {51, "detailcommentdialog_select.htm"}, {60, "optiondialog_show.htm"},
+    {61, "optiondialog_button.htm"},       {90, "listsheet_color.htm"},
+    {91, "listsheet_header.htm"},          {92, "listsheet_keyboard.htm"},
+    {93, "listsheet_print.htm"},           {94, "listsheet_print2.htm"},
+    {110, "userjisyo_show.htm"},           {111, "userjisyo_info.htm"},
+};
+
+const QString TIPS_FOLDER = QStringLiteral("document/tips/");
+
+// The pages declare their character set (EUC-JP); a page without a usable declaration is read as EUC-JP.
+QString decodePage(const QByteArray &bytes)
+{
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+    if (!decoder.isValid())
+        decoder = QStringDecoder("EUC-JP");
+    return decoder.isValid() ? QString(decoder(bytes)) : QString::fromLatin1(bytes);
+}
+
+} // namespace
+
+TipsSheet::TipsSheet(QWidget *owner)
+    : QDialog(owner)
+    , m_tipPane(new QTextBrowser)
+    , m_dismissCheckBox(new QCheckBox)
+    , m_closeButton(new QPushButton(QStringLiteral("閉じる")))
+{
+    setObjectName(QStringLiteral("tipsSheet"));
+    setWindowTitle(QStringLiteral("おたすけシート"));
+    setModal(false);
+    UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
+
+    m_tipPane->setObjectName(QStringLiteral("tipPane"));
+    m_tipPane->setReadOnly(true);
+    m_tipPane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_tipPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    loadPage(QStringLiteral("blank.htm"));
+
+    auto *dismissLabel = new QLabel(QStringLiteral("このテクニックは覚えたので今後表示は必要ない"));
+    dismissLabel->setWordWrap(true);
+    m_dismissCheckBox->setObjectName(QStringLiteral("dismiss"));
+    m_closeButton->setObjectName(QStringLiteral("close"));
+    m_closeButton->setAutoDefault(false);
+    m_closeButton->setToolTip(QStringLiteral("おたすけシートを閉じます"));
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(m_tipPane, 0, 0, 6, 6, Qt::AlignCenter);
+    grid->addWidget(dismissLabel, 6, 0, 1, 3);
+    grid->addWidget(m_dismissCheckBox, 6, 3, Qt::AlignCenter);
+    grid->addWidget(m_closeButton, 6, 4, 1, 2);
+    UiUtil::setFixedSize(m_tipPane, QSize(280, 200));
+
+    adjustSize();
+    move(ScreenMetrics::getScreenWidth() - width() - 30, ScreenMetrics::getScreenHeight() - height() - 30);
+    setSizeGripEnabled(true);
+
+    connect(m_dismissCheckBox, &QCheckBox::toggled, this, &TipsSheet::onDismissToggled);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
+    loadState();
+}
+
+QString TipsSheet::pageName(int n)
+{
+    for (const TipPage &entry : TIP_PAGES) {
+        if (entry.tip == n)
+            return QString::fromLatin1(entry.page);
+    }
+    return {};
+}
+
+QString TipsSheet::stateFilePath()
+{
+    return AppEnvironment::userFilePath(QString::fromLatin1(STATE_FILE_NAME));
+}
+
+void TipsSheet::loadState()
+{
+    const QString path = stateFilePath();
+    if (!QFileInfo::exists(path))
+        return;
+    const TypedSettingsReader reader(path);
+    if (reader.status() == TypedSettingsReader::IO_ERROR) {
+        AppEnvironment::getFeedback().showError(QStringLiteral("設定保存ファイルの読込に失敗しました。"),
+                                                QStringLiteral("設定保存ファイル読込エラー"));
+        return;
+    }
+    // A damaged file only costs the dismissals: every tip shows again.
+    if (!reader.isOk())
+        return;
+    for (auto it = reader.values().cbegin(); it != reader.values().cend(); ++it)
+        m_dismissedTips.emplace(it.key(), it.value());
+}
+
+void TipsSheet::loadPage(const QString &pageName)
+{
+    const QString location = TIPS_FOLDER + pageName;
+    const auto device = pageName.isEmpty() ? nullptr : AppEnvironment::openResource(location);
+    const auto path = AppEnvironment::getResourceUrl(location);
+    // Pictures in a page are found beside it in the resources.
+    m_tipPane->document()->setBaseUrl(path ? QUrl(QStringLiteral("qrc") + *path) : QUrl());
+    m_tipPane->setHtml(device ? decodePage(device->readAll()) : QString());
+}
+
+bool TipsSheet::isDismissed(int n) const
+{
+    const auto found = m_dismissedTips.find(QString::number(n));
+    if (found == m_dismissedTips.end())
+        return false;
+    const int *value = std::get_if<int>(&found->second);
+    return value && *value == 0;
+}
+
+bool TipsSheet::showTip(int n)
+{
+    if (isDismissed(n))
+        return false;
+    m_currentTip = n;
+    loadPage(pageName(n));
+    if (isHidden())
+        show();
+    return true;
+}
+
+void TipsSheet::resetDismissed()
+{
+    m_dismissedTips.clear();
+}
+
+bool TipsSheet::saveTipsState() const
+{
+    TypedSettingsWriter writer(stateFilePath());
+    if (!writer.isOpen())
+        return false;
+    for (const auto &[key, value] : m_dismissedTips) {
+        if (std::holds_alternative<int>(value))
+            writer.write(key, value);
+    }
+    return writer.close();
+}
+
+void TipsSheet::onDismissToggled(bool checked)
+{
+    if (!checked)
+        return;
+    const int answer = AppEnvironment::getFeedback().confirmYesNo(
+        QStringLiteral("このテクニックは今後表示されなくなります。\n再度表示する場合は「設定シート」で初期化ボタンを押して"
+                       "ください。\nまた、このテクニックはヘルプシートのテクニック一覧からも調べることができます。"),
+        QStringLiteral("確認"));
+    m_dismissCheckBox->setChecked(false);
+    if (answer != ApplicationFeedback::YES)
+        return;
+    if (m_currentTip >= 0)
+        m_dismissedTips[QString::number(m_currentTip)] = 0;
+    hide();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "settings/TypedValue.h"
+
+#include <QDialog>
+#include <map>
+
+class QCheckBox;
+class QPushButton;
+class QTextBrowser;
+
+// The "おたすけシート": shows one short help page (a tip) when the user first meets a feature.
+// A tip the user dismisses is never shown again; the dismissed tips are kept in "jvarolatips.dat".
+class TipsSheet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *STATE_FILE_NAME = "jvarolatips.dat";
+
+    // Reads the state file; the owner is the main window.
+    explicit TipsSheet(QWidget *owner);
+
+    // Shows tip n unless it is dismissed; true when it is shown.
+    bool showTip(int n);
+    bool isDismissed(int n) const;
+    void resetDismissed();
+    // Writes the dismissed tips; false when the file could not be written (the old one then stays).
+    bool saveTipsState() const;
+
+    int currentTip() const { return m_currentTip; }
+    // The page of tip n under "document/tips/"; empty for a number without a page.
+    static QString pageName(int n);
+    static QString stateFilePath();
+
+private:
+    void loadState();
+    void loadPage(const QString &pageName);
+    void onDismissToggled(bool checked);
+
+    std::map<QString, TypedValue> m_dismissedTips;
+    QTextBrowser *m_tipPane;
+    QCheckBox *m_dismissCheckBox;
+    QPushButton *m_closeButton;
+    int m_currentTip = -1;
+};

@@ -1,0 +1,151 @@
+#include "UiUtil.h"
+
+#include "HoverHintMouseListener.h"
+#include "PlatformLook.h"
+#include "ScreenMetrics.h"
+#include "env/AppEnvironment.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPixmap>
+#include <QWidget>
+
+namespace {
+
+QHash<QString, QIcon> &iconCache()
+{
+    static QHash<QString, QIcon> cache;
+    return cache;
+}
+
+// Pixmaps must not outlive the application object, so the cache empties when it goes.
+void clearIconCache()
+{
+    iconCache().clear();
+}
+
+std::function<void(const QString &)> &browserLauncher()
+{
+    static std::function<void(const QString &)> launcher;
+    return launcher;
+}
+
+} // namespace
+
+QImage UiUtil::loadImage(const QWidget *, const QString &name)
+{
+    const auto path = AppEnvironment::getResourceUrl(QStringLiteral("images/") + name);
+    return path ? QImage(*path) : QImage();
+}
+
+QIcon UiUtil::getIcon(const QWidget *component, const QString &name)
+{
+    QHash<QString, QIcon> &cache = iconCache();
+    const auto found = cache.constFind(name);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.isEmpty())
+        qAddPostRoutine(clearIconCache);
+    const QImage image = loadImage(component, name);
+    const QIcon icon = image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    cache.insert(name, icon);
+    return icon;
+}
+
+QString UiUtil::hintHtml(const QString &title, const QString &text)
+{
+    return QStringLiteral("<html><body leftmargin=\"5\" topmargin=\"5\"><table width=\"130\"><tr><td rowspan=\"2\" "
+                          "width=\"10\"> </td><td><font color=\"#994c00\">")
+         + title + QStringLiteral("</font></td></tr><td>") + text + QStringLiteral("</td></tr></table></body></html>");
+}
+
+void UiUtil::createHoverListener(QWidget *component, const QString &text)
+{
+    component->installEventFilter(new HoverHintMouseListener(text, component));
+}
+
+void UiUtil::setBackground(QWidget *widget, const Rgb &rgb)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color(rgb));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void UiUtil::setFixedSize(QWidget *component, const QSize &size)
+{
+    component->setFixedSize(size);
+}
+
+QSize UiUtil::getScreenSize()
+{
+    return {ScreenMetrics::getScreenWidth(), ScreenMetrics::getScreenHeight()};
+}
+
+bool UiUtil::isLargeScreen()
+{
+    return ScreenMetrics::getScreenWidth() >= 1200 && ScreenMetrics::getScreenHeight() >= 800;
+}
+
+void UiUtil::centerOnScreen(QWidget *window, const QSize &size)
+{
+    window->move((ScreenMetrics::getScreenWidth() - size.width()) / 2,
+                 (ScreenMetrics::getScreenHeight() - size.height()) / 2);
+}
+
+void UiUtil::placeDialog(QWidget *window, int width, int height)
+{
+    width = std::min(width, ScreenMetrics::getScreenWidth());
+    height = std::min(height, ScreenMetrics::getScreenHeight());
+    window->resize(width, height);
+    centerOnScreen(window, QSize(width, height));
+}
+
+void UiUtil::sizeToScreen(QWidget *window)
+{
+    window->resize(getScreenSize());
+    window->move(0, 0);
+}
+
+QString UiUtil::osTitleSuffix()
+{
+    const QString &title = AppEnvironment::platformProductTitle();
+    switch (AppEnvironment::osKind()) {
+    case PlatformValues::WINDOWS:
+        return title + (AppEnvironment::isVistaOr7() ? QStringLiteral("(Win VISTA or 7)") : QStringLiteral("(Win)"));
+    case PlatformValues::MAC:
+        return title + QStringLiteral("(Mac)");
+    default:
+        return title;
+    }
+}
+
+QString UiUtil::getPlatformTitleShort()
+{
+    return AppEnvironment::platformProductTitle();
+}
+
+QFont UiUtil::defaultFont(int pointSize)
+{
+    return QFont(PlatformLook::fontFamilyFor(QStringLiteral("SansSerif")), pointSize);
+}
+
+QFont UiUtil::applicationFont(int pointSize)
+{
+    return QFont(PlatformLook::fontFamilyFor(AppEnvironment::getFontName()), pointSize);
+}
+
+bool UiUtil::openDocument(const QString &folder, const QString &relativePath)
+{
+    const auto &launcher = browserLauncher();
+    if (!launcher)
+        return false;
+    const bool separated = folder.endsWith(u'/') || folder.endsWith(u'\\');
+    launcher(separated ? folder + relativePath : folder + u'/' + relativePath);
+    return true;
+}
+
+void UiUtil::setBrowserLauncher(std::function<void(const QString &)> launcher)
+{
+    browserLauncher() = std::move(launcher);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "env/Rgb.h"
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Shared operations of every window: images and icons from the built-in resources, hover hints,
+// fixed sizes, placement by the screen size, titles, the default font and installed documents.
+class UiUtil
+{
+public:
+    UiUtil() = delete;
+
+    // What the hover information panel shows when nothing is hovered.
+    static QString blankHint() { return QStringLiteral("<html><div width=\"5\">&nbsp;&nbsp;&nbsp;</div></html>"); }
+
+    // The image under "images/" of the resource directory; a null image when there is none.
+    static QImage loadImage(const QWidget *component, const QString &name);
+    // The same image as an icon, loaded once per name and shared afterwards; a null icon when missing.
+    static QIcon getIcon(const QWidget *component, const QString &name);
+
+    // Title and text go in as they stand: callers pass their own fixed HTML fragments.
+    static QString hintHtml(const QString &title, const QString &text);
+    static void createHoverListener(QWidget *component, const QString &text);
+
+    static QColor color(const Rgb &rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+    // Gives the widget a filled background of the colour.
+    static void setBackground(QWidget *widget, const Rgb &rgb);
+
+    static void setFixedSize(QWidget *component, const QSize &size);
+    static QSize getScreenSize();
+    static bool isLargeScreen();
+    static void centerOnScreen(QWidget *window, const QSize &size);
+    static void placeDialog(QWidget *window, int width, int height);
+    static void sizeToScreen(QWidget *window);
+
+    static QString osTitleSuffix();
+    static QString getPlatformTitleShort();
+    static QFont defaultFont(int pointSize);
+    // The application font of the environment at a size, on a face this system has.
+    static QFont applicationFont(int pointSize);
+
+    // Shows folder + relative path in the system browser; false when no browser launcher is installed.
+    static bool openDocument(const QString &folder, const QString &relativePath);
+    // The browser launcher that openDocument goes through; start-up installs it.
+    static void setBrowserLauncher(std::function<void(const QString &)> launcher);
+};

@@ -1,0 +1,86 @@
+#include "Application.h"
+#include "MainWindowFrame.h"
+#include "ShellTestSupport.h"
+#include "TipsSheet.h"
+#include "env/AppEnvironment.h"
+#include "support/FakeFeedback.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Starts the program with tip 60 dismissed during the session.
+MainWindowFrame *startWithDismissedTip(Application &application)
+{
+    EXPECT_TRUE(application.start());
+    MainWindowFrame *frame = Application::getMainWindow();
+    {
+        FakeFeedback yes;
+        yes.answers = {ApplicationFeedback::YES};
+        frame->tipsSheet()->showTip(60);
+        frame->tipsSheet()->findChild<QCheckBox *>(QStringLiteral("dismiss"))->setChecked(true);
+    }
+    AppEnvironment::setFeedback(&application);
+    return frame;
+}
+
+bool tipsFileWritten()
+{
+    return QFile::exists(TipsSheet::stateFilePath());
+}
+
+} // namespace
+
+TEST(Exit, WithNoListOpenWritesTheTipsStateAndEnds)
+{
+    Application application;
+    MainWindowFrame *frame = startWithDismissedTip(application);
+    EXPECT_TRUE(frame->exitApplication());
+    QFile file(TipsSheet::stateFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("60,Integer,0\n"));
+}
+
+TEST(Exit, EndsTheEventLoopWithCodeZero)
+{
+    Application application;
+    MainWindowFrame *frame = startWithDismissedTip(application);
+    QTimer::singleShot(0, frame, [frame] { frame->close(); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(tipsFileWritten());
+}
+
+TEST(Exit, ARefusingListWindowStopsTheExitAndSavesNothing)
+{
+    Application application;
+    MainWindowFrame *frame = startWithDismissedTip(application);
+    QMdiSubWindow *refusing = frame->getDesktopPane()->addSubWindow(new RefusingWidget);
+    QMdiSubWindow *second = frame->getDesktopPane()->addSubWindow(new QWidget);
+    refusing->show();
+    second->show();
+
+    frame->close();
+    EXPECT_FALSE(frame->exitApplication());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(refusing->isVisible());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(tipsFileWritten());
+}
+
+TEST(Exit, ClosesEveryListWindowThatAgrees)
+{
+    Application application;
+    MainWindowFrame *frame = startWithDismissedTip(application);
+    for (int i = 0; i < 2; ++i)
+        frame->getDesktopPane()->addSubWindow(new QWidget)->show();
+    EXPECT_TRUE(frame->exitApplication());
+    for (const QMdiSubWindow *window : frame->getDesktopPane()->subWindowList())
+        EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(tipsFileWritten());
+}

@@ -1,0 +1,180 @@
+#include "MainWindowFrame.h"
+#include "MnemonicMenu.h"
+#include "ShellTestSupport.h"
+#include "TipsSheet.h"
+#include "env/AppEnvironment.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The menu as the user reads it: "-" for a separator, "> caption" for a submenu.
+QStringList visibleEntries(const QMenu *menu)
+{
+    QStringList entries;
+    for (const QAction *item : menu->actions()) {
+        if (!item->isVisible())
+            continue;
+        if (item->isSeparator())
+            entries.append(QStringLiteral("-"));
+        else if (item->menu())
+            entries.append(QStringLiteral("> ") + item->text());
+        else
+            entries.append(item->text());
+    }
+    return entries;
+}
+
+QStringList visibleMenuTitles(const QMenuBar *bar)
+{
+    QStringList titles;
+    for (const QAction *menu : bar->actions())
+        if (menu->isVisible())
+            titles.append(menu->text());
+    return titles;
+}
+
+} // namespace
+
+TEST(MainWindowMenus, MenuBarShowsFileSheetAndHelpMenus)
+{
+    MainWindowFrame frame;
+    EXPECT_EQ(visibleMenuTitles(frame.menuBar()),
+              QStringList({QStringLiteral("おなまえリストシート"), QStringLiteral("シートの表示切替"), QStringLiteral("ヘルプ")}));
+    EXPECT_EQ(frame.menu(MainWindow::LIST_EDIT_MENU)->actions().size(), 5);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("ヴァロラ Other OS"));
+}
+
+TEST(MainWindowMenus, FileMenuReadsInItsOrderWithFiveRecentFileItems)
+{
+    MainWindowFrame frame;
+    const QStringList expected = {
+        QStringLiteral("新規作成"), QStringLiteral("読み込む"), QStringLiteral("> 最近使用したおなまえリストシートを開く"),
+        QStringLiteral("-"), QStringLiteral("閉じる"), QStringLiteral("-"), QStringLiteral("保存する"),
+        QStringLiteral("別名で保存する"), QStringLiteral("-"), QStringLiteral("印刷用に保存する"), QStringLiteral("-"),
+        AppEnvironment::productTitle() + QStringLiteral("を終了する")};
+    EXPECT_EQ(visibleEntries(frame.menu(MainWindow::FILE_MENU)), expected);
+    for (const QAction *recent : frame.getRecentFileItems())
+        EXPECT_EQ(recent->text(), QString());
+    EXPECT_EQ(frame.getRecentFileItems()[4]->parent()->objectName(), QStringLiteral("recentFiles"));
+}
+
+TEST(MainWindowMenus, SheetAndHelpMenusHideOnlyTheWizardItem)
+{
+    MainWindowFrame frame;
+    EXPECT_EQ(visibleEntries(frame.menu(MainWindow::SHEET_MENU)),
+              QStringList({QStringLiteral("簡単命名シート"), QStringLiteral("命名シート"), QStringLiteral("簡易判断シート"),
+                           QStringLiteral("姓名判断シート"), QStringLiteral("設定シート"), QStringLiteral("情報シート"),
+                           QStringLiteral("漢字辞書カスタマイズシート")}));
+    EXPECT_TRUE(frame.menuItem(MainWindow::SHEET_MENU, 1)->isCheckable());
+    EXPECT_EQ(visibleEntries(frame.menu(MainWindow::HELP_MENU)),
+              QStringList({QStringLiteral("ヘルプシート"), QStringLiteral("現在のバージョン情報"),
+                           QStringLiteral("最新バージョンチェック"), QStringLiteral("お問い合せページ"),
+                           QStringLiteral("環境チェッカー"), QStringLiteral("ライセンス許諾"), QStringLiteral("-"),
+                           QStringLiteral("専門家による赤ちゃんの名付けサービス")}));
+}
+
+TEST(MainWindowMenus, AcceleratorsUseTheMenuShortcutKeyOnceTheSheetsExist)
+{
+    MainWindowFrame frame;
+    EXPECT_TRUE(frame.menuItem(MainWindow::FILE_MENU, 1)->shortcut().isEmpty());
+    frame.createSheets();
+    const struct { int position; QKeySequence keys; } cases[] = {
+        {1, QKeySequence(Qt::CTRL | Qt::Key_N)}, {2, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {4, QKeySequence(Qt::CTRL | Qt::Key_S)}, {6, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {3, QKeySequence()},                     {7, QKeySequence()}};
+    for (const auto &c : cases)
+        EXPECT_EQ(frame.menuItem(MainWindow::FILE_MENU, c.position)->shortcut(), c.keys) << c.position;
+}
+
+TEST(MainWindowMenus, KeyLettersChooseItemsOfAnOpenMenu)
+{
+    BrowserRecorder browser;
+    MainWindowFrame frame;
+    frame.show();
+    QMenu *help = frame.menu(MainWindow::HELP_MENU);
+    EXPECT_EQ(MnemonicMenu::mnemonic(help->menuAction()), u'H');
+    EXPECT_EQ(MnemonicMenu::mnemonic(frame.menuItem(MainWindow::HELP_MENU, 6)), u'L');
+    help->popup(QPoint(0, 0));
+    QTest::keyClick(help, Qt::Key_L);
+    EXPECT_EQ(browser.opened, QStringList{AppEnvironment::documentPath(AppEnvironment::platform().termsDocument)});
+    EXPECT_FALSE(help->isVisible());
+}
+
+TEST(MainWindowMenus, HelpItemOpensTheInstalledHelpPage)
+{
+    BrowserRecorder browser;
+    MainWindowFrame frame;
+    frame.menuItem(MainWindow::HELP_MENU, 1)->trigger();
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_TRUE(browser.opened[0].endsWith(QStringLiteral("/document/mac/doc/index.htm")));
+    EXPECT_TRUE(QFileInfo(browser.opened[0]).isAbsolute());
+}
+
+TEST(MainWindowMenus, CommandsWithoutTheirWorkAreNotOffered)
+{
+    MainWindowFrame frame;
+    EXPECT_FALSE(frame.menuItem(MainWindow::FILE_MENU, 1)->isEnabled());
+    EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 6)->isEnabled());
+    EXPECT_TRUE(frame.menuItem(MainWindow::FILE_MENU, 7)->isEnabled());
+    int runs = 0;
+    frame.bindCommand(QStringLiteral("new"), [&runs] { ++runs; });
+    EXPECT_TRUE(frame.menuItem(MainWindow::FILE_MENU, 1)->isEnabled());
+    frame.menuItem(MainWindow::FILE_MENU, 1)->trigger();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(MainWindowSheets, NamingSheetAndEasyWizardHideEachOther)
+{
+    MainWindowFrame frame;
+    auto *wizard = new QDialog(&frame);
+    auto *naming = new QDialog(&frame);
+    frame.registerSheet(MainWindow::EASY_WIZARD, wizard);
+    frame.registerSheet(MainWindow::NAMING_SHEET, naming);
+    QAction *wizardItem = frame.menuItem(MainWindow::SHEET_MENU, 2);
+    QAction *namingItem = frame.menuItem(MainWindow::SHEET_MENU, 3);
+
+    wizardItem->trigger();
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_TRUE(wizardItem->isChecked());
+    namingItem->trigger();
+    EXPECT_TRUE(naming->isVisible());
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_FALSE(wizardItem->isChecked());
+    wizardItem->trigger();
+    EXPECT_FALSE(naming->isVisible());
+    EXPECT_FALSE(namingItem->isChecked());
+}
+
+TEST(MainWindowSheets, ClosingTheSettingsSheetShowsItsTipAndClearsItsMark)
+{
+    MainWindowFrame frame;
+    frame.createSheets();
+    auto *settings = new QDialog(&frame);
+    frame.registerSheet(MainWindow::SETTINGS_SHEET, settings);
+    QAction *item = frame.menuItem(MainWindow::SHEET_MENU, 6);
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), 61);
+
+    settings->close();
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), 60);
+    EXPECT_TRUE(frame.tipsSheet()->isVisible());
+}
+
+TEST(MainWindowSheets, SimpleJudgementFallsBackToTheSecondTipWhenTheFirstIsDismissed)
+{
+    writeUserFile(QString::fromLatin1(TipsSheet::STATE_FILE_NAME), "40,Integer,0\n");
+    MainWindowFrame frame;
+    frame.createSheets();
+    auto *simple = new QDialog(&frame);
+    frame.registerSheet(MainWindow::SIMPLE_JUDGEMENT, simple);
+    simple->show();
+    simple->close();
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), 41);
+}

@@ -1,0 +1,59 @@
+#include "Application.h"
+#include "MainWindowFrame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SeenBox
+{
+    QWidget *owner = nullptr;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// Runs a box and, once it is up, records it and closes it with its window's close box.
+int closeBoxOf(const std::function<int()> &show, SeenBox &seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = {box->parentWidget(), box->text(), box->textFormat()};
+        box->close();
+    });
+    return show();
+}
+
+} // namespace
+
+TEST(MessageBoxes, ClosingAQuestionAnswersNoOrCancel)
+{
+    Application application;
+    SeenBox seen;
+    EXPECT_EQ(closeBoxOf([&] { return application.confirmYesNo(QStringLiteral("保存しますか"), QStringLiteral("確認")); },
+                         seen),
+              ApplicationFeedback::NO);
+    EXPECT_EQ(closeBoxOf([&] { return application.confirmYesNoCancel(QStringLiteral("保存しますか"),
+                                                                     QStringLiteral("確認")); },
+                         seen),
+              ApplicationFeedback::CANCEL);
+    // Before the main window exists the box has no owner, so Qt centres it on the screen.
+    EXPECT_EQ(seen.owner, nullptr);
+}
+
+TEST(MessageBoxes, AreOwnedByTheMainWindowAndShowUserTextAsTyped)
+{
+    Application application;
+    ASSERT_TRUE(application.start());
+    SeenBox seen;
+    const QString typed = QStringLiteral("「<b>山田</b>」は見つかりません");
+    closeBoxOf([&] { return application.showError(typed, QStringLiteral("エラー")); }, seen);
+    EXPECT_EQ(seen.owner, Application::getMainWindow());
+    EXPECT_EQ(seen.text, typed);
+    EXPECT_EQ(seen.format, Qt::PlainText);
+}

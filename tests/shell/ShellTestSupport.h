@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEnterEvent>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+// Records what the browser was asked to show, in place of starting one.
+struct BrowserRecorder
+{
+    BrowserRecorder();
+    ~BrowserRecorder();
+    QStringList opened;
+};
+
+// The pointer entering and leaving a widget, as the windowing system reports it.
+void sendEnter(QWidget *widget);
+void sendLeave(QWidget *widget);
+
+// A name-list window's content that refuses to close, as one does when the user cancels its save question.
+class RefusingWidget : public QWidget
+{
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+// Writes a typed-line state or settings file in the per-user folder.
+void writeUserFile(const QString &fileName, const QByteArray &content);

@@ -1,0 +1,75 @@
+#include "LuckInfoPanel.h"
+#include "MainWindowFrame.h"
+#include "ScreenMetrics.h"
+#include "ShellTestSupport.h"
+#include "ToolbarButton.h"
+#include "UiUtil.h"
+#include "env/AppEnvironment.h"
+
+#include <QSplitter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(Toolbar, TwelveButtonsInThreeRowsOfFour)
+{
+    MainWindowFrame frame;
+    const QStringList expected = {QStringLiteral("new"),    QStringLiteral("open"),       QStringLiteral("save"),
+                                  QStringLiteral("print"),  QStringLiteral("easyvarola"), QStringLiteral("varola"),
+                                  QStringLiteral("clear"),  QStringLiteral("option"),     QStringLiteral("shortjudge"),
+                                  QStringLiteral("detailjudge"), QStringLiteral("jisyo"), QStringLiteral("help")};
+    frame.show();
+    for (int number = 0; number < ToolbarButton::COUNT; ++number) {
+        ToolbarButton *button = frame.toolbarButton(number);
+        EXPECT_EQ(button->objectName(), expected[number]);
+        if (number % 4) {
+            EXPECT_EQ(button->y(), frame.toolbarButton(number - 1)->y()) << number;
+        } else if (number) {
+            EXPECT_GT(button->y(), frame.toolbarButton(number - 1)->y()) << number;
+        }
+    }
+}
+
+TEST(Toolbar, HoveringShowsEachHintInTurnAndLeavingBlanksThePanel)
+{
+    MainWindowFrame frame;
+    LuckInfoPanel *panel = frame.luckInfoPanel();
+    for (const int number : {0, 4, 11}) {
+        sendEnter(frame.toolbarButton(number));
+        EXPECT_EQ(panel->infoHtml(), ToolbarButton::hintText(number)) << number;
+        sendLeave(frame.toolbarButton(number));
+    }
+    EXPECT_EQ(panel->infoHtml(), UiUtil::blankHint());
+    EXPECT_TRUE(ToolbarButton::hintText(0).contains(QStringLiteral("新規作成ボタン")));
+}
+
+TEST(Toolbar, ButtonsRunTheCommandsOfTheirTable)
+{
+    BrowserRecorder browser;
+    MainWindowFrame frame;
+    frame.show();
+    int deletes = 0;
+    EXPECT_FALSE(frame.toolbarButton(6)->isEnabled());
+    frame.bindCommand(QStringLiteral("namedelete"), [&deletes] { ++deletes; });
+    EXPECT_TRUE(frame.toolbarButton(6)->isEnabled());
+    QTest::mouseClick(frame.toolbarButton(6), Qt::LeftButton);
+    EXPECT_EQ(deletes, 1);
+    QTest::mouseClick(frame.toolbarButton(11), Qt::LeftButton);
+    EXPECT_EQ(browser.opened, QStringList{AppEnvironment::documentPath(QStringLiteral("doc/index.htm"))});
+    EXPECT_EQ(ToolbarButton::actionName(10), QStringLiteral("userjisyodialog"));
+}
+
+TEST(MainWindowLayout, SpacersAndDividerFollowTheScreenHeight)
+{
+    const struct { int height; bool spacers; } cases[] = {{699, false}, {700, true}};
+    for (const auto &c : cases) {
+        ScreenMetrics::setScreenSize(QSize(1024, c.height));
+        MainWindowFrame frame;
+        frame.show();
+        EXPECT_EQ(frame.topSpacer()->isVisible(), c.spacers) << c.height;
+        EXPECT_EQ(frame.bottomSpacer()->isVisible(), c.spacers) << c.height;
+        if (!c.spacers) {
+            EXPECT_EQ(frame.splitArea()->sizes().value(0), 50);
+        }
+        EXPECT_EQ(frame.size(), QSize(1024, c.height));
+    }
+}
