@@ -63,8 +63,10 @@ void NameDictionary::loadFrom(QIODevice &device, const KanjiDictionary &kanji)
             }
             const int value = in.readIntLE();
             if (value < FIRST_MARKER || value > GIRLS) {
-                // Any other value is an identifier; one the dictionary lacks drops the whole name.
-                if (const KanjiEntry *entry = kanji.findForNameDictionary(value))
+                // Any other value is an identifier; one the dictionary lacks, or a sixth character,
+                // drops the whole name.
+                const KanjiEntry *entry = kanji.findForNameDictionary(value);
+                if (entry && !current.isFull())
                     current.add(entry);
                 else
                     dropped = true;

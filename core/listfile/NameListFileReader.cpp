@@ -165,7 +165,7 @@ bool NameListFileReader::readRecord(DictionaryDataInputStream &in, Layout layout
     m_given.clear();
     for (const std::int32_t id : m_givenIds) {
         const KanjiEntry *entry = m_dictionary.findById(id);
-        if (!entry)
+        if (!entry || m_given.isFull())
             return false;
         m_given.add(entry);
     }

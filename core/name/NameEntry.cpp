@@ -1,10 +1,31 @@
 #include "name/NameEntry.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+NameEntry::NameEntry(std::initializer_list<const KanjiEntry *> entries)
+{
+    for (const KanjiEntry *entry : entries)
+        add(entry);
+}
+
+void NameEntry::add(const KanjiEntry *entry)
+{
+    if (isFull())
+        throw std::length_error("a given name has at most five characters");
+    m_entries[m_size++] = entry;
+}
+
+bool NameEntry::sameEntries(const NameEntry &a, const NameEntry &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
 std::vector<int> NameEntry::getStrokeArray(int countingMethod) const
 {
     std::vector<int> strokes;
-    strokes.reserve(m_entries.size());
-    for (const KanjiEntry *entry : m_entries)
+    strokes.reserve(std::size_t(m_size));
+    for (const KanjiEntry *entry : *this)
         strokes.push_back(entry->getStrokes(countingMethod));
     return strokes;
 }
@@ -12,7 +33,7 @@ std::vector<int> NameEntry::getStrokeArray(int countingMethod) const
 int NameEntry::getStrokeTotal(int countingMethod) const
 {
     int total = 0;
-    for (const KanjiEntry *entry : m_entries)
+    for (const KanjiEntry *entry : *this)
         total += entry->getStrokes(countingMethod);
     return total;
 }
@@ -20,7 +41,7 @@ int NameEntry::getStrokeTotal(int countingMethod) const
 int NameEntry::getReadingLength() const
 {
     int length = 0;
-    for (const KanjiEntry *entry : m_entries)
+    for (const KanjiEntry *entry : *this)
         length += int(entry->getReading().size());
     return length;
 }
@@ -28,7 +49,7 @@ int NameEntry::getReadingLength() const
 QString NameEntry::getReading() const
 {
     QString reading;
-    for (const KanjiEntry *entry : m_entries)
+    for (const KanjiEntry *entry : *this)
         reading += entry->getReading();
     return reading;
 }
@@ -36,7 +57,7 @@ QString NameEntry::getReading() const
 QString NameEntry::getCharacters() const
 {
     QString characters;
-    for (const KanjiEntry *entry : m_entries)
+    for (const KanjiEntry *entry : *this)
         characters += entry->getCharacter();
     return characters;
 }

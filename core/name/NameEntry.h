@@ -3,25 +3,33 @@
 #include "kanji/KanjiEntry.h"
 
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
 // A given name as dictionary entries, one per character, each with the reading it has in this name;
-// the name's reading is the readings in order.
+// the name's reading is the readings in order. Given names have at most five characters everywhere
+// in the program, so the entries are held in place: the name dictionary and every list record hold
+// one, and none of them costs an allocation.
 class NameEntry
 {
 public:
-    NameEntry() { m_entries.reserve(3); }
-    NameEntry(std::initializer_list<const KanjiEntry *> entries) : m_entries(entries) {}
+    static constexpr int CAPACITY = 5;
 
-    void add(const KanjiEntry *entry) { m_entries.push_back(entry); }
-    void clear() { m_entries.clear(); }
-    int size() const { return int(m_entries.size()); }
-    bool isEmpty() const { return m_entries.empty(); }
+    NameEntry() = default;
+    NameEntry(std::initializer_list<const KanjiEntry *> entries);
+
+    // Throws std::length_error for a sixth character; readers of outside data check isFull first.
+    void add(const KanjiEntry *entry);
+    void clear() { m_size = 0; }
+    int size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    bool isFull() const { return m_size == CAPACITY; }
     const KanjiEntry *get(int i) const { return m_entries[std::size_t(i)]; }
-    const KanjiEntry *front() const { return m_entries.front(); }
-    auto begin() const { return m_entries.begin(); }
-    auto end() const { return m_entries.end(); }
+    const KanjiEntry *front() const { return m_entries[0]; }
+    const KanjiEntry *const *begin() const { return m_entries.data(); }
+    const KanjiEntry *const *end() const { return m_entries.data() + m_size; }
 
     std::vector<int> getStrokeArray(int countingMethod) const;
     int getStrokeTotal(int countingMethod) const;
@@ -37,8 +45,9 @@ public:
     bool hasReadingAt(int i, const QString &reading) const { return get(i)->getReading() == reading; }
 
     // The same entry objects at every position.
-    static bool sameEntries(const NameEntry &a, const NameEntry &b) { return a.m_entries == b.m_entries; }
+    static bool sameEntries(const NameEntry &a, const NameEntry &b);
 
 private:
-    std::vector<const KanjiEntry *> m_entries;
+    std::array<const KanjiEntry *, CAPACITY> m_entries{};
+    std::uint8_t m_size = 0;
 };

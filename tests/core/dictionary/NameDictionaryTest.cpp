@@ -54,6 +54,7 @@ TEST_F(NameDictionaryTest, MarkersEndNamesAndSayForWhom)
                13, -2,            // loads normally after the dropped one
                -1,                // no characters: no name
                99, 15, -1,        // unknown identifier: dropped
+               13, 13, 13, 13, 13, 13, -2, // six characters: longer than any given name, dropped
                10, 11});          // after the last marker: no name
     ASSERT_TRUE(names.isLoaded());
     EXPECT_EQ(texts(names.searchNames(Sex::MALE, {}, 0, 1)),
