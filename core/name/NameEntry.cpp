@@ -49,6 +49,7 @@ int NameEntry::getReadingLength() const
 QString NameEntry::getReading() const
 {
     QString reading;
+    reading.reserve(getReadingLength());
     for (const KanjiEntry *entry : *this)
         reading += entry->getReading();
     return reading;
@@ -57,6 +58,7 @@ QString NameEntry::getReading() const
 QString NameEntry::getCharacters() const
 {
     QString characters;
+    characters.reserve(m_size);
     for (const KanjiEntry *entry : *this)
         characters += entry->getCharacter();
     return characters;

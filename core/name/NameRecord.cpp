@@ -19,17 +19,17 @@ void NameRecord::init(const FamilyNameEntry &family, const NameEntry &given, Sex
     c.setStrokeMethod(countingMethod);
     const int method = c.strokeMethod();
 
-    c.givenName().clear();
-    c.givenReading().clear();
+    // Lists hold tens of thousands of records: each array and text is sized once.
     c.familyStrokes().clear();
-    c.givenStrokes().clear();
+    c.familyStrokes().reserve(std::size_t(family.size()));
     for (const KanjiEntry *entry : family.entries())
         c.familyStrokes().push_back(entry->getStrokes(method));
-    for (const KanjiEntry *entry : given) {
+    c.givenStrokes().clear();
+    c.givenStrokes().reserve(std::size_t(given.size()));
+    for (const KanjiEntry *entry : given)
         c.givenStrokes().push_back(entry->getStrokes(method));
-        c.givenName() += entry->getCharacter();
-        c.givenReading() += entry->getReading();
-    }
+    c.givenName() = given.getCharacters();
+    c.givenReading() = given.getReading();
     c.compute();
 }
 
