@@ -1,39 +1,10 @@
 // Any bytes as a name dictionary resource over a small kanji dictionary: loading must never crash,
 // leak or hang, and every name kept must be searchable.
-#include "dictionary/KanjiDictionary.h"
-#include "dictionary/KanjiRecord.h"
+#include "SmallKanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 
 #include <QBuffer>
 #include <cstdlib>
-
-namespace {
-
-// Identifiers 0..47: kanji, hiragana and a character not for names, with readings of several initials.
-const KanjiDictionary &smallKanjiDictionary()
-{
-    static KanjiDictionary dictionary;
-    if (!dictionary.isLoaded()) {
-        QByteArray bytes;
-        const QString readings[] = {QStringLiteral("あ"), QStringLiteral("か"), QStringLiteral("ゆう"), QStringLiteral("ゃ")};
-        for (int id = 0; id < 48; ++id) {
-            KanjiRecord record;
-            record.id = id;
-            record.character = QString(QChar(0x4E00 + id / 2));
-            record.reading = readings[id % 4];
-            record.newFormStrokes = 1 + id % 30;
-            record.oldFormStrokes = 1 + id % 30;
-            record.category = id % 7 == 6 ? 0 : 1 + id % 4;
-            bytes += record.encode();
-        }
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        dictionary.loadFrom(buffer);
-    }
-    return dictionary;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
