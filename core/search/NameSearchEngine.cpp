@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int REPETITION_MARK = u'々';
+
 ApplicationFeedback &feedback()
 {
     return AppEnvironment::getFeedback();
@@ -133,6 +135,9 @@ NameSearchEngine::CandidateList NameSearchEngine::candidatesAt(int position, int
     if (!found || found->empty())
         return {};
     CandidateList list = *found;
+    // The repetition mark repeats the character before it, so no name can begin with it.
+    if (position == 0)
+        std::erase_if(list, [](const KanjiEntry *entry) { return entry->getCharacterKey() == REPETITION_MARK; });
     if (initialRequired)
         list = KanjiDictionary::filterByInitial(list, c.initials[0]);
     if (m_characterCodes[p])

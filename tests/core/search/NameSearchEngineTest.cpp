@@ -102,6 +102,8 @@ TEST_F(NameSearchEngineTest, GeneratedNamesRespectTheConditions)
          [](const NameRecord &r) { return r.getGivenReading().size() == 3; }},
         {"at most 10 strokes", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.lengthMask = 1; c.maxTotalStrokes = 10; },
          [](const NameRecord &r) { return r.getGivenStrokeTotal() <= 10; }},
+        {"no name begins with the repetition mark", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.lengthMask = 1; },
+         [](const NameRecord &r) { return r.getGivenName().front() != u'々'; }},
         {"natural kanji only", [](SearchConditions &c) { c.luckCriterion = 9; },
          [](const NameRecord &r) { for (const KanjiEntry *e : r.getGivenEntries()) if (e->getCategory() != 2) return false; return true; }},
     };
