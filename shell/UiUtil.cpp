@@ -4,6 +4,7 @@
 #include "PlatformLook.h"
 #include "ScreenMetrics.h"
 #include "env/AppEnvironment.h"
+#include "model/HintHtml.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -54,9 +55,7 @@ QIcon UiUtil::getIcon(const QWidget *component, const QString &name)
 
 QString UiUtil::hintHtml(const QString &title, const QString &text)
 {
-    return QStringLiteral("<html><body leftmargin=\"5\" topmargin=\"5\"><table width=\"130\"><tr><td rowspan=\"2\" "
-                          "width=\"10\"> </td><td><font color=\"#994c00\">")
-         + title + QStringLiteral("</font></td></tr><td>") + text + QStringLiteral("</td></tr></table></body></html>");
+    return ::hintHtml(title, text);
 }
 
 void UiUtil::createHoverListener(QWidget *component, const QString &text)
