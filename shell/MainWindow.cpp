@@ -1,10 +1,10 @@
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 
-#include "Application.h"
-#include "MnemonicMenu.h"
-#include "SheetFileChooser.h"
-#include "TipsSheet.h"
-#include "UiUtil.h"
+#include "shell/Application.h"
+#include "ui/MnemonicMenu.h"
+#include "ui/SheetFileChooser.h"
+#include "shell/TipsSheet.h"
+#include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "settings/Settings.h"
 
@@ -18,15 +18,6 @@
 #include <QShortcut>
 
 namespace {
-
-// In the order the window creates them.
-const char *const COMMANDS[] = {
-    "new",           "open",          "save",          "movie",         "saveas",           "namedelete",
-    "listsheetclose", "print",        "exit",          "infodialog",    "licensedialog",    "helpdialog",
-    "wizarddialog",  "easyvaroladialog", "varoladialog", "shortcommentdialog", "detailjudgedialog",
-    "optiondialog",  "envcheckdialog", "sendquestionaction", "vercheckaction", "pelitoserviceaction",
-    "userjisyodialog",
-};
 
 struct MenuRow
 {
@@ -55,11 +46,11 @@ const MenuRow MENU_ROWS[] = {
       {u"環境チェッカー", 'N'}, {u"ライセンス許諾", 'L'}, {u"専門家による赤ちゃんの名付けサービス", 'M'}}},
 };
 
-const char *const FILE_COMMANDS[] = {"new", "open", "listsheetclose", "save", "saveas", "print", "exit"};
-const char *const SHEET_COMMANDS[] = {"wizarddialog",       "easyvaroladialog", "varoladialog", "shortcommentdialog",
-                                      "detailjudgedialog", "optiondialog",     "infodialog",   "userjisyodialog"};
-const char *const HELP_COMMANDS[] = {"helpdialog",     "infodialog",   "vercheckaction",     "sendquestionaction",
-                                     "envcheckdialog", "licensedialog", "pelitoserviceaction"};
+const Command FILE_COMMANDS[] = {Command::New,    Command::Open,  Command::ListSheetClose, Command::Save,
+                                 Command::SaveAs, Command::Print, Command::Exit};
+const Command HELP_COMMANDS[] = {Command::HelpDialog,     Command::InfoDialog,    Command::VerCheckAction,
+                                 Command::SendQuestionAction, Command::EnvCheckDialog, Command::LicenseDialog,
+                                 Command::PelitoServiceAction};
 
 struct SheetStep
 {
@@ -115,40 +106,32 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createCommands()
 {
-    for (const char *name : COMMANDS) {
-        auto *action = new QAction(QString::fromLatin1(name), this);
-        action->setObjectName(QString::fromLatin1(name));
+    for (int each = 0; each < COMMAND_COUNT; ++each) {
+        const auto command = Command(each);
+        auto *created = new QAction(commandName(command), this);
+        created->setObjectName(commandName(command));
         // A command is offered once something can carry it out.
-        action->setEnabled(false);
-        m_commands.emplace(action->objectName(), action);
+        created->setEnabled(false);
+        m_commands[std::size_t(each)] = created;
+        if (const auto sheet = toggledSheet(command))
+            connect(created, &QAction::triggered, this, [this, which = *sheet] { toggleSheet(which); });
     }
-    bindCommand(QStringLiteral("exit"), [this] { exitApplication(); });
-    bindCommand(QStringLiteral("helpdialog"), [this] { openInstalledDocument(QStringLiteral("doc/index.htm")); });
-    bindCommand(QStringLiteral("licensedialog"),
-                [this] { openInstalledDocument(AppEnvironment::platform().termsDocument); });
-
-    const std::pair<const char *, Sheet> toggles[] = {
-        {"wizarddialog", START_WINDOW},         {"easyvaroladialog", EASY_WIZARD},
-        {"varoladialog", NAMING_SHEET},         {"shortcommentdialog", SIMPLE_JUDGEMENT},
-        {"detailjudgedialog", NAME_JUDGEMENT},  {"optiondialog", SETTINGS_SHEET},
-        {"infodialog", INFORMATION_SHEET},      {"userjisyodialog", KANJI_DICTIONARY},
-        {"envcheckdialog", ENVIRONMENT_CHECK},
-    };
-    for (const auto &[name, which] : toggles)
-        connect(command(QString::fromLatin1(name)), &QAction::triggered, this, [this, which] { toggleSheet(which); });
+    bindCommand(Command::Exit, [this] { exitApplication(); });
+    bindCommand(Command::HelpDialog, [this] { openInstalledDocument(QStringLiteral("doc/index.htm")); });
+    bindCommand(Command::LicenseDialog, [this] { openInstalledDocument(AppEnvironment::platform().termsDocument); });
 }
 
-QAction *MainWindow::command(const QString &name) const
+void MainWindow::bindCommand(Command command, std::function<void()> handler)
 {
-    const auto found = m_commands.find(name);
-    return found == m_commands.end() ? nullptr : found->second;
+    QAction *bound = action(command);
+    connect(bound, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    bound->setEnabled(true);
 }
 
-void MainWindow::bindCommand(const QString &name, std::function<void()> handler)
+void MainWindow::setStatusLabel(const QString &text)
 {
-    QAction *action = command(name);
-    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-    action->setEnabled(true);
+    m_statusLabel->setText(text);
+    m_statusLabel->repaint();
 }
 
 void MainWindow::buildStatusBar()
@@ -203,19 +186,19 @@ QAction *MainWindow::menuItem(Menu which, int position) const
     return position > 0 && position < 10 ? m_menuItems[which][position] : nullptr;
 }
 
-void MainWindow::bindMenuItem(QAction *item, const QString &commandName)
+void MainWindow::bindMenuItem(QAction *item, Command command)
 {
-    QAction *action = command(commandName);
-    connect(item, &QAction::triggered, action, &QAction::trigger);
-    item->setEnabled(action->isEnabled());
-    connect(action, &QAction::changed, item, [item, action] { item->setEnabled(action->isEnabled()); });
+    QAction *bound = action(command);
+    connect(item, &QAction::triggered, bound, &QAction::trigger);
+    item->setEnabled(bound->isEnabled());
+    connect(bound, &QAction::changed, item, [item, bound] { item->setEnabled(bound->isEnabled()); });
 }
 
 void MainWindow::buildMenuBar()
 {
     QMenu *file = buildMenu(FILE_MENU, false);
     for (int i = 0; i < 7; ++i)
-        bindMenuItem(m_menuItems[FILE_MENU][i + 1], QString::fromLatin1(FILE_COMMANDS[i]));
+        bindMenuItem(m_menuItems[FILE_MENU][i + 1], FILE_COMMANDS[i]);
     auto *recent = new MnemonicMenu(QStringLiteral("最近使用したおなまえリストシートを開く"), file);
     recent->setObjectName(QStringLiteral("recentFiles"));
     for (QAction *&item : m_recentFileItems) {
@@ -242,9 +225,9 @@ void MainWindow::buildMenuBar()
     listEdit->menuAction()->setVisible(false);
 
     QMenu *sheets = buildMenu(SHEET_MENU, true);
-    for (int i = 0; i < 8; ++i) {
-        QAction *item = m_menuItems[SHEET_MENU][i + 1];
-        bindMenuItem(item, QString::fromLatin1(SHEET_COMMANDS[i]));
+    for (int slot = 0; slot < SHEET_MENU_COUNT; ++slot) {
+        QAction *item = m_menuItems[SHEET_MENU][slot + 1];
+        bindMenuItem(item, sheetCommand(SheetId(slot)));
         sheets->addAction(item);
     }
     m_menuItems[SHEET_MENU][1]->setVisible(false);
@@ -252,7 +235,7 @@ void MainWindow::buildMenuBar()
     QMenu *help = buildMenu(HELP_MENU, false);
     for (int i = 0; i < 7; ++i) {
         QAction *item = m_menuItems[HELP_MENU][i + 1];
-        bindMenuItem(item, QString::fromLatin1(HELP_COMMANDS[i]));
+        bindMenuItem(item, HELP_COMMANDS[i]);
         if (i == 6)
             help->addSeparator();
         help->addAction(item);
@@ -284,14 +267,11 @@ SheetFileChooser *MainWindow::fileChooser()
     return m_fileChooser;
 }
 
-void MainWindow::registerSheet(Sheet which, QWidget *sheet)
+void MainWindow::registerSheet(SheetId which, QWidget *sheet)
 {
-    m_sheets[which] = sheet;
+    m_sheets[std::size_t(which)] = sheet;
     sheet->installEventFilter(this);
-    static const char *const sheetCommands[SHEET_COUNT] = {
-        "wizarddialog", "easyvaroladialog", "varoladialog", "shortcommentdialog", "detailjudgedialog",
-        "optiondialog", "infodialog",       "userjisyodialog", "envcheckdialog"};
-    command(QString::fromLatin1(sheetCommands[which]))->setEnabled(true);
+    action(sheetCommand(which))->setEnabled(true);
 }
 
 bool MainWindow::showTip(int n)
@@ -299,28 +279,28 @@ bool MainWindow::showTip(int n)
     return m_tipsSheet && m_tipsSheet->showTip(n);
 }
 
-void MainWindow::showHideTip(Sheet which)
+void MainWindow::showHideTip(SheetId which)
 {
     switch (which) {
-    case EASY_WIZARD:
-        if (isWizardAtLastStep && isWizardAtLastStep()) {
+    case SheetId::EasyWizard:
+        if (m_wizardAtLastStep) {
             if (!showTip(11))
                 showTip(10);
         } else {
             showTip(10);
         }
         break;
-    case NAMING_SHEET:
+    case SheetId::NamingSheet:
         showTip(20);
         break;
-    case SIMPLE_JUDGEMENT:
+    case SheetId::SimpleJudgement:
         if (!showTip(40))
             showTip(41);
         break;
-    case NAME_JUDGEMENT:
+    case SheetId::NameJudgement:
         showTip(50);
         break;
-    case SETTINGS_SHEET:
+    case SheetId::Settings:
         showTip(60);
         break;
     default:
@@ -328,17 +308,17 @@ void MainWindow::showHideTip(Sheet which)
     }
 }
 
-void MainWindow::showShowTip(Sheet which)
+void MainWindow::showShowTip(SheetId which)
 {
-    if (which == NAME_JUDGEMENT)
+    if (which == SheetId::NameJudgement)
         showTip(51);
-    else if (which == SETTINGS_SHEET)
+    else if (which == SheetId::Settings)
         showTip(61);
 }
 
-void MainWindow::toggleSheet(Sheet which)
+void MainWindow::toggleSheet(SheetId which)
 {
-    QWidget *shown = m_sheets[which];
+    QWidget *shown = sheet(which);
     if (!shown)
         return;
     if (shown->isVisible()) {
@@ -349,37 +329,40 @@ void MainWindow::toggleSheet(Sheet which)
         showShowTip(which);
     }
     updateSheetMenuState(which);
-    if ((which == EASY_WIZARD || which == NAMING_SHEET) && m_sheets[START_WINDOW]) {
-        m_sheets[START_WINDOW]->hide();
-        updateSheetMenuState(START_WINDOW);
+    if (QWidget *start = sheet(SheetId::StartWindow);
+        start && (which == SheetId::EasyWizard || which == SheetId::NamingSheet)) {
+        start->hide();
+        updateSheetMenuState(SheetId::StartWindow);
     }
 }
 
-void MainWindow::updateSheetMenuState(int slot)
+void MainWindow::updateSheetMenuState(SheetId which)
 {
-    if (slot < 0 || slot > KANJI_DICTIONARY || !m_sheets[slot])
+    const int slot = sheetSlot(which);
+    QWidget *updated = sheet(which);
+    if (slot >= SHEET_MENU_COUNT || !updated)
         return;
-    QAction *item = m_menuItems[SHEET_MENU][slot + 1];
-    if (item)
-        item->setChecked(m_sheets[slot]->isVisible());
+    if (QAction *item = m_menuItems[SHEET_MENU][slot + 1])
+        item->setChecked(updated->isVisible());
     // The naming sheet and the easy naming wizard are never shown together.
-    const auto hideOther = [this](Sheet other) {
-        if (m_sheets[other] && m_sheets[other]->isVisible()) {
-            m_sheets[other]->hide();
-            if (QAction *otherItem = m_menuItems[SHEET_MENU][other + 1])
+    const auto hideOther = [this](SheetId other) {
+        QWidget *hidden = sheet(other);
+        if (hidden && hidden->isVisible()) {
+            hidden->hide();
+            if (QAction *otherItem = m_menuItems[SHEET_MENU][sheetSlot(other) + 1])
                 otherItem->setChecked(false);
         }
     };
-    if (slot == NAMING_SHEET && m_sheets[NAMING_SHEET]->isVisible())
-        hideOther(EASY_WIZARD);
-    else if (slot == EASY_WIZARD && m_sheets[EASY_WIZARD]->isVisible())
-        hideOther(NAMING_SHEET);
+    if (which == SheetId::NamingSheet && updated->isVisible())
+        hideOther(SheetId::EasyWizard);
+    else if (which == SheetId::EasyWizard && updated->isVisible())
+        hideOther(SheetId::NamingSheet);
 }
 
 void MainWindow::showFirstSheet(int userMode)
 {
-    const Sheet first = userMode == 0 ? START_WINDOW : NAMING_SHEET;
-    if (QWidget *shown = m_sheets[first]) {
+    const SheetId first = userMode == 0 ? SheetId::StartWindow : SheetId::NamingSheet;
+    if (QWidget *shown = sheet(first)) {
         shown->show();
         updateSheetMenuState(first);
     }
@@ -433,12 +416,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Close) {
-        for (int which = 0; which <= KANJI_DICTIONARY; ++which) {
-            if (m_sheets[which] != watched)
+        for (int slot = 0; slot < SHEET_MENU_COUNT; ++slot) {
+            if (m_sheets[std::size_t(slot)] != watched)
                 continue;
-            m_sheets[which]->hide();
-            showHideTip(Sheet(which));
-            updateSheetMenuState(which);
+            m_sheets[std::size_t(slot)]->hide();
+            showHideTip(SheetId(slot));
+            updateSheetMenuState(SheetId(slot));
             return true;
         }
     }

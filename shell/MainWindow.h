@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/Command.h"
+#include "ui/SheetHost.h"
+#include "ui/SheetId.h"
+
 #include <QMainWindow>
 #include <array>
 #include <functional>
-#include <map>
 
 class QLabel;
 class QMdiArea;
@@ -15,34 +18,21 @@ class TipsSheet;
 // The base of the main window: the named commands behind every menu item and tool-bar button, the
 // sheets and the sheet menu that shows and hides them, the menu bar, the status bar, the area in
 // which name-list windows open, and the exit sequence.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public SheetHost
 {
     Q_OBJECT
 
 public:
-    // The sheets, by their place in the sheet menu; the environment check sheet has no menu item.
-    enum Sheet {
-        START_WINDOW,
-        EASY_WIZARD,
-        NAMING_SHEET,
-        SIMPLE_JUDGEMENT,
-        NAME_JUDGEMENT,
-        SETTINGS_SHEET,
-        INFORMATION_SHEET,
-        KANJI_DICTIONARY,
-        ENVIRONMENT_CHECK,
-        SHEET_COUNT
-    };
     enum Menu { FILE_MENU, LIST_EDIT_MENU, SHEET_MENU, HELP_MENU, MENU_COUNT };
     static constexpr int RECENT_FILE_COUNT = 5;
 
     MainWindow();
     ~MainWindow() override;
 
-    // The command of that name; every menu item and tool-bar button runs one.
-    QAction *command(const QString &name) const;
+    // Every menu item and tool-bar button runs one of these.
+    QAction *action(Command command) const override { return m_commands[std::size_t(command)]; }
     // Gives a command its work and makes it available.
-    void bindCommand(const QString &name, std::function<void()> handler);
+    void bindCommand(Command command, std::function<void()> handler);
 
     QMdiArea *getDesktopPane() const { return m_listArea; }
     QMenu *menu(Menu which) const { return m_menus[which]; }
@@ -50,21 +40,21 @@ public:
     QAction *menuItem(Menu which, int position) const;
     const std::array<QAction *, RECENT_FILE_COUNT> &getRecentFileItems() const { return m_recentFileItems; }
     QProgressBar *progressBar() const { return m_progressBar; }
-    SheetFileChooser *fileChooser();
+    SheetFileChooser *fileChooser() override;
+    QWidget *hostWindow() override { return this; }
 
     // Hands a created sheet to the window: its command and menu item become available, and closing
     // it with its close box is followed like a hide from the menu.
-    void registerSheet(Sheet which, QWidget *sheet);
-    QWidget *sheet(Sheet which) const { return m_sheets[which]; }
+    void registerSheet(SheetId which, QWidget *sheet);
+    QWidget *sheet(SheetId which) const { return m_sheets[std::size_t(which)]; }
     TipsSheet *tipsSheet() const { return m_tipsSheet; }
-    // Shows tip n when there is a tips sheet and the tip is not dismissed.
-    bool showTip(int n);
-    void updateSheetMenuState(int slot);
+    bool showTip(int n) override;
+    void sheetVisibilityChanged(SheetId sheet) override { updateSheetMenuState(sheet); }
+    void setWizardAtLastStep(bool atLastStep) override { m_wizardAtLastStep = atLastStep; }
+    void setStatusLabel(const QString &text) override;
+    void updateSheetMenuState(SheetId sheet);
     // Shows the sheet the user's mode starts with: the start window for beginners, else the naming sheet.
     void showFirstSheet(int userMode);
-
-    // The easy naming wizard answers through this whether it stands at its last step.
-    std::function<bool()> isWizardAtLastStep;
 
     // Creates every sheet in start-up order, reporting each on the splash window.
     void createSheets();
@@ -81,16 +71,16 @@ private:
     void createCommands();
     void buildStatusBar();
     QMenu *buildMenu(Menu which, bool checkBoxItems);
-    QAction *addItem(QMenu *menu, Menu which, int position, const QString &command);
-    void bindMenuItem(QAction *item, const QString &command);
+    void bindMenuItem(QAction *item, Command command);
     void setAccelerators();
-    void toggleSheet(Sheet which);
-    void showHideTip(Sheet which);
-    void showShowTip(Sheet which);
+    void toggleSheet(SheetId which);
+    void showHideTip(SheetId which);
+    void showShowTip(SheetId which);
     void openInstalledDocument(const QString &relativePath);
 
-    std::map<QString, QAction *> m_commands;
+    std::array<QAction *, COMMAND_COUNT> m_commands{};
     std::array<QWidget *, SHEET_COUNT> m_sheets{};
+    bool m_wizardAtLastStep = false;
     TipsSheet *m_tipsSheet = nullptr;
     std::array<QMenu *, MENU_COUNT> m_menus{};
     std::array<std::array<QAction *, 10>, MENU_COUNT> m_menuItems{};

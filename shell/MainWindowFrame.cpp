@@ -1,11 +1,11 @@
-#include "MainWindowFrame.h"
+#include "shell/MainWindowFrame.h"
 
-#include "BackgroundImagePanel.h"
-#include "LuckInfoPanel.h"
-#include "NameListStatusPanel.h"
-#include "ScreenMetrics.h"
-#include "ToolbarButton.h"
-#include "UiUtil.h"
+#include "ui/BackgroundImagePanel.h"
+#include "sheets/panels/LuckInfoPanel.h"
+#include "sheets/panels/NameListStatusPanel.h"
+#include "ui/ScreenMetrics.h"
+#include "shell/ToolbarButton.h"
+#include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 
 #include <QGridLayout>
@@ -81,13 +81,13 @@ QWidget *MainWindowFrame::buildToolbar()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     for (int number = 0; number < ToolbarButton::COUNT; ++number) {
-        m_buttons[number] = new ToolbarButton(this, number, command(ToolbarButton::actionName(number)));
+        m_buttons[number] = new ToolbarButton(this, number);
         grid->addWidget(m_buttons[number], number / 4, number % 4);
     }
     return m_toolbarPanel;
 }
 
-void MainWindowFrame::setInfoText(const QString &text)
+void MainWindowFrame::showHoverHint(const QString &text)
 {
     m_luckInfoPanel->setInfoHtml(text);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 
 #include <array>
 
@@ -28,7 +28,7 @@ public:
     LuckInfoPanel *luckInfoPanel() const { return m_luckInfoPanel; }
     NameListStatusPanel *listStatusPanel() const { return m_listStatusPanel; }
 
-    void setInfoText(const QString &text);
+    void showHoverHint(const QString &html) override;
     void setListStatusText(const QString &text);
     void setTotalCount(int n);
     void setCheckedCount(int n);

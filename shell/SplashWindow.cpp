@@ -1,7 +1,7 @@
-#include "SplashWindow.h"
+#include "shell/SplashWindow.h"
 
-#include "ScreenMetrics.h"
-#include "UiUtil.h"
+#include "ui/ScreenMetrics.h"
+#include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 
 #include <QLabel>

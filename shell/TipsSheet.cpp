@@ -1,7 +1,7 @@
-#include "TipsSheet.h"
+#include "shell/TipsSheet.h"
 
-#include "ScreenMetrics.h"
-#include "UiUtil.h"
+#include "ui/ScreenMetrics.h"
+#include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
 #include "settings/TypedSettingsReader.h"

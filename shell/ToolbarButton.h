@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/Command.h"
+
 #include <QPushButton>
 
-class MainWindowFrame;
+class SheetHost;
 
 // One of the twelve image buttons of the main window's tool bar. Pressing it runs its command;
 // resting the pointer on it shows its hint in the hover information panel.
@@ -13,11 +15,12 @@ class ToolbarButton : public QPushButton
 public:
     static constexpr int COUNT = 12;
 
-    ToolbarButton(MainWindowFrame *frame, int number, QAction *action);
+    ToolbarButton(SheetHost *host, int number);
 
-    static QString commandName(int number);
-    // The command of the main window that the button runs.
-    static QString actionName(int number);
+    // The button's own name, which is its object name.
+    static QString buttonName(int number);
+    // The command that the button runs.
+    static Command command(int number);
     static QString imagePath(int number);
     static QString hintTitle(int number);
     // The hint as the hover panel shows it: an HTML block with the title over the text.

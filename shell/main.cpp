@@ -1,7 +1,7 @@
-#include "Application.h"
-#include "MainWindowFrame.h"
-#include "ShownMarker.h"
-#include "UiUtil.h"
+#include "shell/Application.h"
+#include "shell/MainWindowFrame.h"
+#include "ui/ShownMarker.h"
+#include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "report/ResultReportExporter.h"
 

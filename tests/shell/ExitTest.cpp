@@ -1,7 +1,7 @@
-#include "Application.h"
-#include "MainWindowFrame.h"
-#include "ShellTestSupport.h"
-#include "TipsSheet.h"
+#include "shell/Application.h"
+#include "shell/MainWindowFrame.h"
+#include "support/WidgetTestSupport.h"
+#include "shell/TipsSheet.h"
 #include "env/AppEnvironment.h"
 #include "support/FakeFeedback.h"
 

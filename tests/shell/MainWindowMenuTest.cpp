@@ -1,7 +1,7 @@
-#include "MainWindowFrame.h"
-#include "MnemonicMenu.h"
-#include "ShellTestSupport.h"
-#include "TipsSheet.h"
+#include "shell/MainWindowFrame.h"
+#include "ui/MnemonicMenu.h"
+#include "support/WidgetTestSupport.h"
+#include "shell/TipsSheet.h"
 #include "env/AppEnvironment.h"
 
 #include <QMenu>
@@ -121,7 +121,7 @@ TEST(MainWindowMenus, CommandsWithoutTheirWorkAreNotOffered)
     EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 6)->isEnabled());
     EXPECT_TRUE(frame.menuItem(MainWindow::FILE_MENU, 7)->isEnabled());
     int runs = 0;
-    frame.bindCommand(QStringLiteral("new"), [&runs] { ++runs; });
+    frame.bindCommand(Command::New, [&runs] { ++runs; });
     EXPECT_TRUE(frame.menuItem(MainWindow::FILE_MENU, 1)->isEnabled());
     frame.menuItem(MainWindow::FILE_MENU, 1)->trigger();
     EXPECT_EQ(runs, 1);
@@ -132,8 +132,8 @@ TEST(MainWindowSheets, NamingSheetAndEasyWizardHideEachOther)
     MainWindowFrame frame;
     auto *wizard = new QDialog(&frame);
     auto *naming = new QDialog(&frame);
-    frame.registerSheet(MainWindow::EASY_WIZARD, wizard);
-    frame.registerSheet(MainWindow::NAMING_SHEET, naming);
+    frame.registerSheet(SheetId::EasyWizard, wizard);
+    frame.registerSheet(SheetId::NamingSheet, naming);
     QAction *wizardItem = frame.menuItem(MainWindow::SHEET_MENU, 2);
     QAction *namingItem = frame.menuItem(MainWindow::SHEET_MENU, 3);
 
@@ -154,7 +154,7 @@ TEST(MainWindowSheets, ClosingTheSettingsSheetShowsItsTipAndClearsItsMark)
     MainWindowFrame frame;
     frame.createSheets();
     auto *settings = new QDialog(&frame);
-    frame.registerSheet(MainWindow::SETTINGS_SHEET, settings);
+    frame.registerSheet(SheetId::Settings, settings);
     QAction *item = frame.menuItem(MainWindow::SHEET_MENU, 6);
     item->trigger();
     EXPECT_TRUE(item->isChecked());
@@ -173,8 +173,26 @@ TEST(MainWindowSheets, SimpleJudgementFallsBackToTheSecondTipWhenTheFirstIsDismi
     MainWindowFrame frame;
     frame.createSheets();
     auto *simple = new QDialog(&frame);
-    frame.registerSheet(MainWindow::SIMPLE_JUDGEMENT, simple);
+    frame.registerSheet(SheetId::SimpleJudgement, simple);
     simple->show();
     simple->close();
     EXPECT_EQ(frame.tipsSheet()->currentTip(), 41);
+}
+
+TEST(MainWindowMenus, EveryCommandHasItsNamedActionInTableOrder)
+{
+    MainWindowFrame frame;
+    const char *const names[] = {
+        "new",          "open",          "save",           "movie",              "saveas",
+        "namedelete",   "listsheetclose", "print",         "exit",               "infodialog",
+        "licensedialog", "helpdialog",   "wizarddialog",   "easyvaroladialog",   "varoladialog",
+        "shortcommentdialog", "detailjudgedialog", "optiondialog", "envcheckdialog", "sendquestionaction",
+        "vercheckaction", "pelitoserviceaction", "userjisyodialog"};
+    ASSERT_EQ(std::size(names), std::size_t(COMMAND_COUNT));
+    for (int each = 0; each < COMMAND_COUNT; ++each) {
+        SCOPED_TRACE(names[each]);
+        QAction *action = frame.action(Command(each));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->objectName(), QString::fromLatin1(names[each]));
+    }
 }

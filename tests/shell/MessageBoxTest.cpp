@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "MainWindowFrame.h"
+#include "shell/Application.h"
+#include "shell/MainWindowFrame.h"
 
 #include <QApplication>
 #include <QLabel>

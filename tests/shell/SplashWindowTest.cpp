@@ -1,5 +1,5 @@
-#include "ScreenMetrics.h"
-#include "SplashWindow.h"
+#include "ui/ScreenMetrics.h"
+#include "shell/SplashWindow.h"
 
 #include <QProgressBar>
 #include <gtest/gtest.h>

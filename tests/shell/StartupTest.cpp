@@ -1,10 +1,10 @@
-#include "Application.h"
-#include "LuckInfoPanel.h"
-#include "MainWindowFrame.h"
-#include "NameListStatusPanel.h"
-#include "ShellTestSupport.h"
-#include "SplashWindow.h"
-#include "TipsSheet.h"
+#include "shell/Application.h"
+#include "sheets/panels/LuckInfoPanel.h"
+#include "shell/MainWindowFrame.h"
+#include "sheets/panels/NameListStatusPanel.h"
+#include "support/WidgetTestSupport.h"
+#include "shell/SplashWindow.h"
+#include "shell/TipsSheet.h"
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 #include "env/AppEnvironment.h"
@@ -155,8 +155,8 @@ TEST(Startup, UserModeChoosesTheFirstSheet)
         MainWindowFrame frame;
         auto *start = new QDialog(&frame);
         auto *naming = new QDialog(&frame);
-        frame.registerSheet(MainWindow::START_WINDOW, start);
-        frame.registerSheet(MainWindow::NAMING_SHEET, naming);
+        frame.registerSheet(SheetId::StartWindow, start);
+        frame.registerSheet(SheetId::NamingSheet, naming);
         frame.showFirstSheet(c.mode);
         EXPECT_EQ(start->isVisible(), c.startShown) << c.mode;
         EXPECT_EQ(naming->isVisible(), c.namingShown) << c.mode;

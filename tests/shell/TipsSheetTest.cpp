@@ -1,5 +1,5 @@
-#include "ShellTestSupport.h"
-#include "TipsSheet.h"
+#include "support/WidgetTestSupport.h"
+#include "shell/TipsSheet.h"
 #include "support/FakeFeedback.h"
 
 #include <QCheckBox>

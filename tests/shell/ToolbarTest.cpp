@@ -1,9 +1,9 @@
-#include "LuckInfoPanel.h"
-#include "MainWindowFrame.h"
-#include "ScreenMetrics.h"
-#include "ShellTestSupport.h"
-#include "ToolbarButton.h"
-#include "UiUtil.h"
+#include "sheets/panels/LuckInfoPanel.h"
+#include "shell/MainWindowFrame.h"
+#include "ui/ScreenMetrics.h"
+#include "support/WidgetTestSupport.h"
+#include "shell/ToolbarButton.h"
+#include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 
 #include <QSplitter>
@@ -49,13 +49,13 @@ TEST(Toolbar, ButtonsRunTheCommandsOfTheirTable)
     frame.show();
     int deletes = 0;
     EXPECT_FALSE(frame.toolbarButton(6)->isEnabled());
-    frame.bindCommand(QStringLiteral("namedelete"), [&deletes] { ++deletes; });
+    frame.bindCommand(Command::NameDelete, [&deletes] { ++deletes; });
     EXPECT_TRUE(frame.toolbarButton(6)->isEnabled());
     QTest::mouseClick(frame.toolbarButton(6), Qt::LeftButton);
     EXPECT_EQ(deletes, 1);
     QTest::mouseClick(frame.toolbarButton(11), Qt::LeftButton);
     EXPECT_EQ(browser.opened, QStringList{AppEnvironment::documentPath(QStringLiteral("doc/index.htm"))});
-    EXPECT_EQ(ToolbarButton::actionName(10), QStringLiteral("userjisyodialog"));
+    EXPECT_EQ(ToolbarButton::command(10), Command::UserJisyoDialog);
 }
 
 TEST(MainWindowLayout, SpacersAndDividerFollowTheScreenHeight)

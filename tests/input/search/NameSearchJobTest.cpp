@@ -1,4 +1,4 @@
-#include "NameSearchJob.h"
+#include "input/search/NameSearchJob.h"
 
 #include "core/search/SearchFixture.h"
 #include "settings/Settings.h"

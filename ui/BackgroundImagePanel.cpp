@@ -1,4 +1,4 @@
-#include "BackgroundImagePanel.h"
+#include "ui/BackgroundImagePanel.h"
 
 #include <QPainter>
 

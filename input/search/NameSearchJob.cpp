@@ -1,4 +1,4 @@
-#include "NameSearchJob.h"
+#include "input/search/NameSearchJob.h"
 
 #include "env/AppEnvironment.h"
 

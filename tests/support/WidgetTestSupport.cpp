@@ -1,6 +1,6 @@
-#include "ShellTestSupport.h"
+#include "support/WidgetTestSupport.h"
 
-#include "UiUtil.h"
+#include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 
 #include <QCoreApplication>

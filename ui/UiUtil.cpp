@@ -1,8 +1,8 @@
-#include "UiUtil.h"
+#include "ui/UiUtil.h"
 
-#include "HoverHintMouseListener.h"
-#include "PlatformLook.h"
-#include "ScreenMetrics.h"
+#include "ui/HoverHintMouseListener.h"
+#include "ui/PlatformLook.h"
+#include "ui/ScreenMetrics.h"
 #include "env/AppEnvironment.h"
 #include "model/HintHtml.h"
 

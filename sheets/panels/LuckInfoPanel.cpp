@@ -1,7 +1,7 @@
-#include "LuckInfoPanel.h"
+#include "sheets/panels/LuckInfoPanel.h"
 
-#include "ScreenMetrics.h"
-#include "UiUtil.h"
+#include "ui/ScreenMetrics.h"
+#include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 
 #include <QGridLayout>

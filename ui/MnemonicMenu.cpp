@@ -1,4 +1,4 @@
-#include "MnemonicMenu.h"
+#include "ui/MnemonicMenu.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ShownMarker.h"
+#include "ui/ShownMarker.h"
 
 #include <QCoreApplication>
 #include <QEvent>

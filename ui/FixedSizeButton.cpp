@@ -1,6 +1,6 @@
-#include "FixedSizeButton.h"
+#include "ui/FixedSizeButton.h"
 
-#include "UiUtil.h"
+#include "ui/UiUtil.h"
 
 #include <QFontMetrics>
 

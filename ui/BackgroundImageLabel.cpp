@@ -1,6 +1,6 @@
-#include "BackgroundImageLabel.h"
+#include "ui/BackgroundImageLabel.h"
 
-#include "BackgroundImagePanel.h"
+#include "ui/BackgroundImagePanel.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "SheetFileChooser.h"
+#include "ui/SheetFileChooser.h"
 
-#include "SheetFileFilter.h"
+#include "ui/SheetFileFilter.h"
 
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>

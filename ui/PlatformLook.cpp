@@ -1,4 +1,4 @@
-#include "PlatformLook.h"
+#include "ui/PlatformLook.h"
 
 #include "env/AppEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "SheetFileFilter.h"
+#include "ui/SheetFileFilter.h"
 
 bool SheetFileFilter::accept(const QFileInfo &file)
 {

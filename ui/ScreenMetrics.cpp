@@ -1,4 +1,4 @@
-#include "ScreenMetrics.h"
+#include "ui/ScreenMetrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
-#include "NameListStatusPanel.h"
+#include "sheets/panels/NameListStatusPanel.h"
 
-#include "ScreenMetrics.h"
-#include "UiUtil.h"
+#include "ui/ScreenMetrics.h"
+#include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 
 #include <QGridLayout>

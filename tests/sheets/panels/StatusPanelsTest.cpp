@@ -1,7 +1,7 @@
-#include "LuckInfoPanel.h"
-#include "NameListStatusPanel.h"
-#include "ScreenMetrics.h"
-#include "UiUtil.h"
+#include "sheets/panels/LuckInfoPanel.h"
+#include "sheets/panels/NameListStatusPanel.h"
+#include "ui/ScreenMetrics.h"
+#include "ui/UiUtil.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -1,0 +1,36 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a source file includes a header of a folder that its own folder may not use.
+# The window libraries link in one direction: core <- ui <- {input, sheets} <- shell. Headers of
+# core are included by their path inside core/ ("env/...", "list/..."), those of the window
+# libraries by their path from the project's top ("ui/...", "shell/...").
+set(window_folders ui input sheets shell)
+set(allowed_core "")
+set(allowed_ui ui)
+set(allowed_input ui input)
+set(allowed_sheets ui sheets)
+set(allowed_shell ui input sheets shell)
+
+set(offences "")
+foreach(folder core ${window_folders})
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+      string(REGEX MATCH "^[^/]+" first "${header}")
+      if(NOT first IN_LIST window_folders)
+        continue()
+      endif()
+      if(NOT first IN_LIST allowed_${folder})
+        file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+        list(APPEND offences "${shown} includes ${header}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(offences)
+  string(REPLACE ";" "\n" report "${offences}")
+  message(FATAL_ERROR "includes against the layering:\n${report}")
+endif()
+message(STATUS "every include follows the layering")

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/Command.h"
+#include "ui/SheetId.h"
+
+#include <QString>
+
+class QAction;
+class QWidget;
+class SheetFileChooser;
+
+// What the sheets and list windows may ask of the main window. The main window implements it;
+// nothing below the shell knows the main window itself.
+class SheetHost
+{
+public:
+    // The main window while it lives, else none.
+    static SheetHost *instance();
+
+    // The action of a command; never none.
+    virtual QAction *action(Command command) const = 0;
+    // Shows tip n unless there is no tips sheet or the user dismissed the tip.
+    virtual bool showTip(int n) = 0;
+    // A sheet was shown or hidden by other means than its command: the sheet menu follows.
+    virtual void sheetVisibilityChanged(SheetId sheet) = 0;
+    // The easy naming wizard reports whether it stands at its last step, which decides its closing tip.
+    virtual void setWizardAtLastStep(bool atLastStep) = 0;
+    // Shows an HTML hint in the hover information panel.
+    virtual void showHoverHint(const QString &html) = 0;
+    virtual void setStatusLabel(const QString &text) = 0;
+    // The one file chooser for opening and saving name lists.
+    virtual SheetFileChooser *fileChooser() = 0;
+    // The window that boxes and sheets are placed over.
+    virtual QWidget *hostWindow() = 0;
+
+protected:
+    SheetHost();
+    virtual ~SheetHost();
+    SheetHost(const SheetHost &) = delete;
+    SheetHost &operator=(const SheetHost &) = delete;
+};
