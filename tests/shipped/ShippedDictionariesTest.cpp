@@ -3,9 +3,38 @@
 #include "dictionary/NameDictionary.h"
 #include "support/FakeFeedback.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
+
+// The curated list of unsuitable kanji: every listed character, and those kept out of the names too.
+struct UnsuitableKanji
+{
+    std::set<char16_t> listed, unfitForNames;
+};
+
+UnsuitableKanji readUnsuitableKanji()
+{
+    UnsuitableKanji list;
+    QFile file(QStringLiteral(VAROLA_UNSUITABLE_KANJI));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return list;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine());
+        const QStringList fields = line.split(u'\t');
+        if (line.startsWith(u'#') || fields.size() != 3)
+            continue;
+        for (QChar c : fields[1]) {
+            list.listed.insert(c.unicode());
+            if (fields[0] == u"names")
+                list.unfitForNames.insert(c.unicode());
+        }
+    }
+    return list;
+}
 
 class ShippedDictionaries : public ::testing::Test
 {
@@ -48,6 +77,7 @@ TEST_F(ShippedDictionaries, PublishedStrokeCountsForBothMethods)
         {u'理', 11, 12}, {u'祐', 9, 10}, {u'腕', 12, 14}, {u'道', 12, 16}, {u'郁', 9, 13}, {u'陽', 12, 17},
         {u'芳', 7, 10}, {u'菜', 11, 14}, {u'沢', 7, 17},  {u'桜', 10, 21}, {u'広', 5, 15}, {u'恵', 10, 12},
         {u'郎', 9, 14}, {u'落', 12, 15}, {u'田', 5, 5},   {u'中', 4, 4},   {u'翔', 12, 12}, {u'有', 6, 6},
+        {u'万', 3, 15}, {u'郷', 11, 17}, {u'亀', 11, 16}, // 萬 under 艸, 鄕 under 邑, the radical 龜
     };
     for (const Case &c : cases) {
         const KanjiEntry *e = entry(c.character);
@@ -98,6 +128,25 @@ TEST_F(ShippedDictionaries, NothingUnsuitableIsNatural)
     EXPECT_EQ(entry(u'翔')->getCategory(), KanjiEntry::NATURAL_KANJI);
 }
 
+TEST_F(ShippedDictionaries, NoListedKanjiIsNaturalAndNoNameHoldsAnUnfitOne)
+{
+    const UnsuitableKanji unsuitable = readUnsuitableKanji();
+    ASSERT_GT(unsuitable.unfitForNames.size(), 100u);
+    ASSERT_GT(unsuitable.listed.size(), unsuitable.unfitForNames.size());
+    for (char16_t c : unsuitable.listed) {
+        if (const KanjiEntry *e = entry(c)) {
+            EXPECT_NE(e->getCategory(), KanjiEntry::NATURAL_KANJI) << QString(QChar(c)).toStdString();
+        }
+    }
+    for (const auto *list : {&names().boysNames(), &names().girlsNames()}) {
+        for (const NameEntry *name : *list) {
+            const QString characters = name->getCharacters();
+            for (QChar c : characters)
+                ASSERT_EQ(unsuitable.unfitForNames.count(c.unicode()), 0u) << characters.toStdString();
+        }
+    }
+}
+
 TEST_F(ShippedDictionaries, PopularNamesForTheRightSex)
 {
     struct Case { Sex sex; const char16_t *characters; const char16_t *reading; };
@@ -106,7 +155,8 @@ TEST_F(ShippedDictionaries, PopularNamesForTheRightSex)
         {Sex::MALE, u"悠真", u"ゆうま"}, {Sex::MALE, u"大和", u"やまと"}, {Sex::MALE, u"翔太", u"しょうた"},
         {Sex::MALE, u"拓海", u"たくみ"}, {Sex::FEMALE, u"陽葵", u"ひまり"}, {Sex::FEMALE, u"凛", u"りん"},
         {Sex::FEMALE, u"結菜", u"ゆいな"}, {Sex::FEMALE, u"紬", u"つむぎ"}, {Sex::FEMALE, u"菜々子", u"ななこ"},
-        {Sex::FEMALE, u"花子", u"はなこ"},
+        {Sex::FEMALE, u"花子", u"はなこ"}, {Sex::MALE, u"蒼", u"あお"},     {Sex::MALE, u"暖", u"はる"},
+        {Sex::FEMALE, u"咲茉", u"えま"},
     };
     for (const Case &c : cases)
         EXPECT_TRUE(hasName(c.sex, QString::fromUtf16(c.characters), QString::fromUtf16(c.reading)))

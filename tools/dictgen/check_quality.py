@@ -10,11 +10,12 @@ from pathlib import Path
 
 import curated
 from generate import DATA, read_inputs
-from kana import HIRAGANA, ITERATION_MARK, KATAKANA
-from names import gather
-from pipeline import NON_BMP_STAND_INS, name_kanji_of
+from full_names import FullNames
+from kana import HIRAGANA, ITERATION_MARK, KATAKANA, to_hiragana
+from names import gather, usable as usable_name
+from pipeline import NON_BMP_STAND_INS, given_name_characters, name_kanji_of
 from readings import readings_table
-from sex import BOYS, GIRLS, is_for
+from sex import BOYS, GIRLS, is_for, sex_of_tags
 from writer import MAX_CHARACTER_BYTES, MAX_READING_BYTES, MAX_STROKES
 
 
@@ -57,7 +58,7 @@ def main(argv):
                 and inputs.kanjidic[ch].strokes != primary[ch][1]]
     check(not disagree, f"new-form counts agree with KANJIDIC2 except {len(fixes)} fixes {''.join(disagree)}")
 
-    unsuitable = curated.read_characters(DATA / "unsuitable-kanji.txt")
+    unsuitable, unfit = curated.read_unsuitable(DATA / "unsuitable-kanji.txt")
     natural_bad = sorted(ch for ch in unsuitable if categories.get(ch) == 2)
     check(not natural_bad, f"unsuitable kanji in category 2: {''.join(natural_bad) or 'none'}")
 
@@ -73,9 +74,23 @@ def main(argv):
     print(f"names: {dict(sorted(sexes.items()))}; boys {boys}, girls {girls}")
     check(boys >= 60000 and girls >= 80000, "at least 60,000 boys' and 80,000 girls' names")
 
+    with_unfit = [r[0] for r in names if set(r[0]) & unfit]
+    check(not with_unfit, f"names with a character unfit for names: {len(with_unfit)} {' '.join(with_unfit[:10])}")
+
     readings = readings_table(inputs.kanjidic, inputs.unihan)
-    usable = name_kanji_of(inputs.kanjidic, readings) | set(HIRAGANA) | set(KATAKANA) | {ITERATION_MARK}
+    name_kanji = name_kanji_of(inputs.kanjidic, readings)
+    usable = given_name_characters(name_kanji, unfit)
     tried = len(gather(inputs.enamdict_names, usable, inputs.curated_names))
+    # The given names the two clean-up rules leave out, each name and reading once.
+    usable_by_law = given_name_characters(name_kanji, set())
+    given = {(e.text, to_hiragana(e.reading)): e for e in inputs.enamdict_names
+             if sex_of_tags(e.text, e.tags) and usable_name(e.text, usable_by_law)}
+    left_out_unfit = sum(1 for text, _ in given if set(text) & unfit)
+    full_names = FullNames(inputs.enamdict_names)
+    left_out_full = Counter(full_names.why(e) for e in given.values())
+    del left_out_full[None]
+    print(f"ENAMDICT given names left out: {left_out_unfit} with a character unfit for names;"
+          f" full names: {dict(left_out_full)}")
     print(f"split rate: {len(names)} of {tried} usable given names ({100 * len(names) / tried:.1f} %)")
     with_mark = sum(1 for r in names if ITERATION_MARK in r[0])
     check(with_mark > 0, f"names with 々: {with_mark}")

@@ -12,12 +12,24 @@ def read_rows(path):
     return rows
 
 
-def read_characters(path):
-    """Every character on the non-comment lines of a list file."""
-    chars = set()
-    for row in read_rows(path):
-        chars.update(ch for ch in "".join(row) if not ch.isspace())
-    return chars
+# What a line of unsuitable-kanji.txt keeps its characters out of.
+UNFIT_FOR_NAMES, NOT_NATURAL = "names", "natural"
+
+
+def read_unsuitable(path):
+    """(every listed character, the characters kept out of names) of unsuitable-kanji.txt.
+
+    Every listed character is kept out of the natural kanji; those of a "names" line are
+    also kept out of the given names.
+    """
+    listed, unfit_for_names = set(), set()
+    for scope, characters, _reason in read_rows(path):
+        if scope not in (UNFIT_FOR_NAMES, NOT_NATURAL):
+            raise ValueError(f"unknown scope {scope!r} in {path}")
+        listed.update(characters)
+        if scope == UNFIT_FOR_NAMES:
+            unfit_for_names.update(characters)
+    return listed, unfit_for_names
 
 
 def code_point(text):

@@ -22,18 +22,20 @@ DATA = REPO / "data"
 
 def read_inputs(data=DATA):
     kana_rows = curated.read_rows(data / "kana-strokes.tsv")
+    unsuitable, unfit_for_names = curated.read_unsuitable(data / "unsuitable-kanji.txt")
     old_forms = {}
     for new, old, _ in curated.read_rows(data / "old-forms.tsv"):
         old_forms.setdefault(new, old)  # the first old form listed is counted
     return Inputs(
         kanjidic=sources.read_kanjidic(),
         unihan=sources.read_unihan(),
-        enamdict_names=list(sources.read_enamdict_given_names()),
+        enamdict_names=list(sources.read_enamdict_names()),
         old_forms=old_forms,
         new_fixes={curated.code_point(row[1]): int(row[2])
                    for row in curated.read_rows(data / "new-stroke-fixes.tsv")},
         kana_strokes={curated.code_point(row[1]): int(row[2]) for row in kana_rows},
-        unsuitable=curated.read_characters(data / "unsuitable-kanji.txt"),
+        unsuitable=unsuitable,
+        unfit_for_names=unfit_for_names,
         curated_names=[tuple(row[:3]) for name in ("sex-overrides.tsv", "popular-names.tsv")
                        for row in curated.read_rows(data / name)],
         popular_names=frozenset(tuple(row[:2])

@@ -1,5 +1,6 @@
 """The given names to split: ENAMDICT's given names plus the curated lists."""
 
+from full_names import FullNames
 from kana import ITERATION_MARK, to_hiragana
 from sex import combine, sex_of_tags
 
@@ -15,17 +16,24 @@ def usable(text, usable_characters):
 def gather(enamdict_names, usable_characters, curated_rows):
     """{(text, reading): sex} for every usable given name.
 
-    ENAMDICT entries of one name and reading are combined (an (m) entry and
-    an (f) entry make a name for both).  Curated rows (text, reading, sex)
-    then set the sex outright, adding the name when ENAMDICT lacks it.
+    enamdict_names holds ENAMDICT's given names and family names.  Entries of
+    one name and reading are combined (an (m) entry and an (f) entry make a
+    name for both); full names filed as given names are left out.  Curated
+    rows (text, reading, sex) then set the sex outright, adding the name when
+    ENAMDICT lacks it.
     """
-    names = {}
+    full_names = FullNames(enamdict_names)
+    given = []
     for entry in enamdict_names:
         sex = sex_of_tags(entry.text, entry.tags)
-        if sex is None or not usable(entry.text, usable_characters):
-            continue
-        key = (entry.text, to_hiragana(entry.reading))
-        names[key] = combine(names.get(key), sex)
+        if sex is not None and usable(entry.text, usable_characters):
+            given.append(((entry.text, to_hiragana(entry.reading)), entry, sex))
+    # One entry telling a full name is enough to leave out every entry of that name and reading.
+    full = {key for key, entry, _ in given if full_names.why(entry) is not None}
+    names = {}
+    for key, _, sex in given:
+        if key not in full:
+            names[key] = combine(names.get(key), sex)
     for text, reading, sex in curated_rows:
         if not usable(text, usable_characters):
             raise ValueError(f"curated name with an unusable character: {text}")

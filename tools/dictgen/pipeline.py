@@ -21,11 +21,12 @@ NON_BMP_STAND_INS = {"\U00020B9F": "叱"}
 class Inputs:
     kanjidic: dict          # {character: KanjidicEntry}
     unihan: dict            # {character: {field: value}}
-    enamdict_names: list    # [EnamdictName]
+    enamdict_names: list    # [EnamdictName]: given names and family names
     old_forms: dict         # {new form: old form}
     new_fixes: dict         # {character: new-form count}
     kana_strokes: dict      # {kana or mark: count}
-    unsuitable: set
+    unsuitable: set         # never natural kanji
+    unfit_for_names: set    # never in a given name (a part of unsuitable)
     curated_names: list     # [(text, reading, sex)], applied in order
     # {character KANJIDIC2 lacks: character whose readings it shares}
     extra_characters: dict = field(default_factory=dict)
@@ -53,12 +54,17 @@ def name_kanji_of(kanjidic, readings):
     return kanji
 
 
+def given_name_characters(name_kanji, unfit_for_names):
+    """The characters a given name of the name dictionary may hold."""
+    return (name_kanji - unfit_for_names) | set(HIRAGANA) | set(KATAKANA) | {ITERATION_MARK}
+
+
 def build(inputs, registry):
     readings = readings_table(inputs.kanjidic, inputs.unihan)
     for ch, same_readings in inputs.extra_characters.items():
         readings[ch] = readings[same_readings]
     name_kanji = name_kanji_of(inputs.kanjidic, readings)
-    usable = name_kanji | set(HIRAGANA) | set(KATAKANA) | {ITERATION_MARK}
+    usable = given_name_characters(name_kanji, inputs.unfit_for_names)
     candidates = gather(inputs.enamdict_names, usable, inputs.curated_names)
     keys = sorted(candidates)
 

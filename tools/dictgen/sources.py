@@ -18,6 +18,7 @@ UNIHAN_DIR = "/usr/share/unicode"
 
 UNIHAN_FIELDS = (
     "kRSUnicode",
+    "kRSKangXi",
     "kRSAdobe_Japan1_6",
     "kTotalStrokes",
     "kJoyoKanji",
@@ -88,17 +89,23 @@ class EnamdictName:
     text: str
     reading: str
     tags: frozenset
+    # The first gloss up to its note: "Nakamura Ayumi" for "Nakamura Ayumi (1966.6.28-)".
+    romanized: str = ""
 
 
-_ENAMDICT_LINE = re.compile(r"^(\S+) (?:\[(\S+)\] )?/\(([^)]*)\)")
+_ENAMDICT_LINE = re.compile(r"^(\S+) (?:\[(\S+)\] )?/\(([^)]*)\) ?([^/(]*)")
 GIVEN_NAME_TAGS = frozenset({"m", "f", "g"})
+SURNAME_TAG = "s"
+# ENAMDICT's tag for the full name of one particular person.
+PERSON_TAG = "h"
 
 
-def read_enamdict_given_names(path=ENAMDICT):
-    """Yields the entries tagged as given names (m, f or g).
+def read_enamdict_names(path=ENAMDICT):
+    """Yields the entries tagged as given names (m, f or g) or as family names (s).
 
     Kana-only entries have no bracketed reading: their text is their reading.
     """
+    wanted = GIVEN_NAME_TAGS | {SURNAME_TAG}
     with open(path, "rb") as stream:
         for raw in stream:
             line = raw.decode("euc_jp", errors="replace")
@@ -106,6 +113,6 @@ def read_enamdict_given_names(path=ENAMDICT):
             if not match:
                 continue
             tags = frozenset(match.group(3).split(","))
-            if tags & GIVEN_NAME_TAGS:
+            if tags & wanted:
                 text = match.group(1)
-                yield EnamdictName(text, match.group(2) or text, tags)
+                yield EnamdictName(text, match.group(2) or text, tags, match.group(4).strip())

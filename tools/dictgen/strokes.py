@@ -31,8 +31,8 @@ RESTORED_RADICALS = {
 }
 
 
-def _unicode_radical(unihan_fields):
-    value = unihan_fields.get("kRSUnicode")
+def _radical(unihan_fields, key):
+    value = unihan_fields.get(key)
     if not value:
         return None
     return int(value.split()[0].split(".")[0].rstrip("'"))
@@ -40,12 +40,14 @@ def _unicode_radical(unihan_fields):
 
 def written_radical(unihan_fields):
     """(radical, written radical strokes, residual strokes) from the Adobe-Japan1
-    entry whose radical is the Unicode radical, or None."""
-    radical = _unicode_radical(unihan_fields)
-    for entry in unihan_fields.get("kRSAdobe_Japan1_6", "").split():
-        rad, written, residual = entry.split("+")[2].split(".")
-        if int(rad) == radical:
-            return radical, int(written), int(residual)
+    entry whose radical is the Unicode radical, or else the KangXi radical (萬 is
+    filed under 禸 by Unicode and under 艸 by KangXi and Adobe-Japan1), or None."""
+    entries = [entry.split("+")[2].split(".")
+               for entry in unihan_fields.get("kRSAdobe_Japan1_6", "").split()]
+    for radical in (_radical(unihan_fields, "kRSUnicode"), _radical(unihan_fields, "kRSKangXi")):
+        for rad, written, residual in entries:
+            if int(rad) == radical:
+                return radical, int(written), int(residual)
     return None
 
 

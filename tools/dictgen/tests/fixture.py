@@ -8,10 +8,11 @@ from sources import EnamdictName, KanjidicEntry
 UNIHAN = {"沢": {"kRSUnicode": "85.4", "kRSAdobe_Japan1_6": "C+1+85.3.4"}}
 
 
-def kanjidic():
-    def entry(ch, grade, strokes, *readings):
-        return KanjidicEntry(ch, grade, strokes, list(readings))
+def entry(ch, grade, strokes, *readings):
+    return KanjidicEntry(ch, grade, strokes, list(readings))
 
+
+def kanjidic():
     return {
         "奈": entry("奈", 4, 8, ("on", "ナ")),
         "子": entry("子", 1, 3, ("on", "シ"), ("kun", "こ")),
@@ -34,4 +35,4 @@ def inputs(extra_names=()):
     names += list(extra_names)
     return Inputs(kanjidic=kanjidic(), unihan=UNIHAN, enamdict_names=names,
                   old_forms={}, new_fixes={}, kana_strokes=dict.fromkeys(HIRAGANA + KATAKANA + SYMBOLS, 2) | {"々": 3},
-                  unsuitable=set(), curated_names=[("陽翔", "はると", "m")])
+                  unsuitable=set(), unfit_for_names=set(), curated_names=[("陽翔", "はると", "m")])

@@ -1,0 +1,125 @@
+"""Which ENAMDICT entries become given names: full names and unfit characters are left out."""
+
+import tempfile
+import unittest
+from pathlib import Path
+
+import fixture
+from curated import read_unsuitable
+from full_names import PERSON, SURNAME_FIRST, FullNames
+from names import gather
+from pipeline import build
+from registry import Registry
+from sources import EnamdictName
+
+
+def entry(text, reading, *tags, romanized=""):
+    return EnamdictName(text, reading, frozenset(tags), romanized)
+
+
+FAMILY_NAMES = [entry(t, r, "s") for t, r in [
+    ("中村", "なかむら"), ("木村", "きむら"), ("五郎", "ごろう"), ("千代", "ちよ"), ("上戸", "うえと"),
+    ("キャス", "きゃす"), ("美", "み")]]
+GIVEN_NAMES = [entry(t, r, "f") for t, r in [
+    ("あゆみ", "あゆみ"), ("亜希子", "あきこ"), ("彩", "あや"), ("リン", "りん"), ("奈子", "なこ")]]
+GIVEN_NAMES += [entry(t, r, "m") for t, r in [("左衛門", "ざえもん"), ("太郎", "たろう")]]
+
+# (entry, why it is a full name or None)
+CASES = [
+    (entry("中村あゆみ", "なかむらあゆみ", "f"), SURNAME_FIRST),
+    (entry("木村亜希子", "きむらあきこ", "f"), SURNAME_FIRST),
+    # ENAMDICT's person tag with a two-word romanization, at any length
+    (entry("上戸彩", "うえとあや", "f", "h", romanized="Ueto Aya"), PERSON),
+    # a legendary or single name is one word
+    (entry("桃太郎", "ももたろう", "m", "h", romanized="Momotarou"), None),
+    # old given names built on an ending: what comes before is a given-name element
+    (entry("五郎左衛門", "ごろうざえもん", "m"), None),
+    (entry("千代太郎", "ちよたろう", "m"), None),
+    # the readings must join: 亜希子 read otherwise is no known given name
+    (entry("木村亜希子", "きむらあきね", "f"), None),
+    # family names are written in kanji
+    (entry("キャスリン", "きゃすりん", "f"), None),
+    # three characters are too few to tell without the person tag
+    (entry("美奈子", "みなこ", "f"), None),
+]
+
+
+class FullNameTest(unittest.TestCase):
+    def test_cases(self):
+        full_names = FullNames(FAMILY_NAMES + GIVEN_NAMES)
+        for name, expected in CASES:
+            with self.subTest(text=name.text, reading=name.reading):
+                self.assertEqual(full_names.why(name), expected)
+
+    def test_gather_leaves_full_names_out_unless_curated(self):
+        names = FAMILY_NAMES + GIVEN_NAMES + [entry("中村あゆみ", "なかむらあゆみ", "f"),
+                                              entry("木村亜希子", "きむらあきこ", "f"),
+                                              entry("上戸彩", "うえとあや", "f", "h", romanized="Ueto Aya"),
+                                              entry("上戸彩", "うえとあや", "f")]
+        usable = {ch for name in names for ch in name.text}
+        found = gather(names, usable, [("木村亜希子", "きむらあきこ", "f")])
+        self.assertNotIn(("中村あゆみ", "なかむらあゆみ"), found)
+        self.assertNotIn(("上戸彩", "うえとあや"), found)             # one entry telling is enough
+        self.assertEqual(found[("木村亜希子", "きむらあきこ")], "f")  # a curated row is hand-checked
+        self.assertNotIn(("中村", "なかむら"), found)                  # family names are no given names
+        self.assertEqual(found[("あゆみ", "あゆみ")], "f")
+
+
+class UnsuitableListTest(unittest.TestCase):
+    def read(self, text):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "unsuitable-kanji.txt"
+            path.write_text(text, encoding="utf-8")
+            return read_unsuitable(path)
+
+    def test_scopes(self):
+        listed, unfit = self.read("# header\nnames\t死殺\tdeath\nnatural\t寂\tstillness\n")
+        self.assertEqual(listed, set("死殺寂"))
+        self.assertEqual(unfit, set("死殺"))
+
+    def test_unknown_scope_is_an_error(self):
+        with self.assertRaises(ValueError):
+            self.read("name\t死\tdeath\n")
+
+
+def kanjidic_with(*entries):
+    table = fixture.kanjidic()
+    for ch, readings in entries:
+        table[ch] = fixture.entry(ch, 8, 11, *readings)
+    return table
+
+
+class UnsuitableInPipelineTest(unittest.TestCase):
+    """寂 is kept out of the natural kanji only, 鬼 out of the names as well; 翔 is listed nowhere."""
+
+    KANA = "あいうえおかきくけこ"  # ten names for each character, enough to make it natural
+
+    def build(self):
+        inputs = fixture.inputs([entry(ch + kana, reading + kana, "f")
+                                 for ch, reading in [("寂", "さび"), ("鬼", "おに"), ("翔", "かける")]
+                                 for kana in self.KANA])
+        inputs.kanjidic = kanjidic_with(("寂", [("kun", "さび")]), ("鬼", [("kun", "おに")]))
+        inputs.unsuitable, inputs.unfit_for_names = {"寂", "鬼"}, {"鬼"}
+        return build(inputs, Registry())
+
+    def test_scopes_apply_to_names_and_categories(self):
+        result = self.build()
+        texts = [name[0] for name in result.names]
+        category = {r.character: r.category for r in result.records}
+        self.assertEqual(sum("寂" in t for t in texts), len(self.KANA))
+        self.assertFalse(any("鬼" in t for t in texts))
+        self.assertEqual(category["寂"], 1)
+        self.assertEqual(category["鬼"], 1)   # still a name kanji a parent may choose
+        self.assertEqual(category["翔"], 2)
+
+    def test_a_curated_name_with_an_unfit_character_is_an_error(self):
+        inputs = fixture.inputs()
+        inputs.kanjidic = kanjidic_with(("鬼", [("kun", "おに")]))
+        inputs.unfit_for_names = {"鬼"}
+        inputs.curated_names = [("鬼子", "おにこ", "f")]
+        with self.assertRaises(ValueError):
+            build(inputs, Registry())
+
+
+if __name__ == "__main__":
+    unittest.main()
