@@ -6,6 +6,7 @@
 #include "shell/TipsSheet.h"
 #include "sheets/panels/LuckInfoPanel.h"
 #include "support/FakeFeedback.h"
+#include "support/FullDisk.h"
 #include "support/WidgetTestSupport.h"
 #include "ui/FixedSizeButton.h"
 #include "ui/ScreenMetrics.h"
@@ -20,10 +21,6 @@
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -194,24 +191,16 @@ TEST_F(SettingsSheetTest, ASaveOnAFullDiskSaysSoAndKeepsThePreviousFile)
     ASSERT_GT(before.size(), 64);
     QTest::mouseClick(choice(sheet, "CONFIRM_CLOSE", 1), Qt::LeftButton);
 
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        // Writes beyond 64 bytes fail with EFBIG instead of ending the process.
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{64, 64};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    const auto told = FullDisk::runWithFileSizeLimit(64, [sheet] {
         FakeFeedback feedback;
         QTest::mouseClick(button(sheet, "save"), Qt::LeftButton);
-        const QStringList errors = feedback.messagesOf(QStringLiteral("showError"));
-        const bool told = errors == QStringList{QStringLiteral("設定保存ファイルの保存に失敗しました。")}
-            && feedback.callsOf(QStringLiteral("showError"))[0].title == QStringLiteral("設定保存ファイル保存エラー");
-        _exit(told ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save was not reported";
+        const auto errors = feedback.callsOf(QStringLiteral("showError"));
+        return errors.size() == 1 && errors[0].text == QStringLiteral("設定保存ファイルの保存に失敗しました。")
+                && errors[0].title == QStringLiteral("設定保存ファイル保存エラー")
+            ? 0
+            : 1;
+    });
+    EXPECT_EQ(told, 0) << "the failed save was not reported";
     EXPECT_EQ(settingsFile(), before);
 }
 
