@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -63,11 +64,20 @@ InformationSheetDialog::InformationSheetDialog(SheetHost &host)
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
 
     m_aboutPane->setObjectName(QStringLiteral("about"));
-    m_aboutPane->setFont(UiUtil::defaultFont(PANE_FONT_SIZE));
+    // The page's sizes are measured in screen pixels: its 240-pixel label column then holds its
+    // longest label on one line.
+    QFont paneFont = UiUtil::defaultFont(PANE_FONT_SIZE);
+    paneFont.setPixelSize(PANE_FONT_SIZE);
+    m_aboutPane->setFont(paneFont);
     m_aboutPane->setReadOnly(true);
     // Links leave the program: the sheet hands them to the browser instead of following them itself.
     m_aboutPane->setOpenLinks(false);
     m_aboutPane->setHtml(aboutPage());
+    // The sheet opens at the page's own size, every line on one row and no scroll bar.
+    QTextDocument *page = m_aboutPane->document();
+    page->setTextWidth(-1);
+    const int frame = 2 * m_aboutPane->frameWidth();
+    m_aboutPane->setMinimumSize(page->size().toSize() + QSize(frame, frame));
     connect(m_aboutPane, &QTextBrowser::anchorClicked, this, [](const QUrl &link) {
         AppEnvironment::getUserDictionaryService().openInBrowser(link.toString());
     });

@@ -30,7 +30,6 @@ SettingsOptionRow::SettingsOptionRow(const QString &caption, std::vector<Choice>
     const QFont font = UiUtil::applicationFont(FONT_SIZE);
     m_label->setFont(font);
     m_label->setTextFormat(Qt::PlainText);
-    m_label->setWordWrap(true);
     m_label->setMinimumWidth(CAPTION_WIDTH);
 
     auto *row = new QHBoxLayout(this);

@@ -12,6 +12,7 @@
 #include "settings/Settings.h"
 
 #include <QHBoxLayout>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -132,6 +133,17 @@ void SettingsSheet::buildRows()
         row->setObjectName(entry.first);
         m_rowPanels.emplace(entry.first, row);
         column->addWidget(row);
+    }
+
+    // Every choice is as wide as the widest, so the buttons stand in columns from row to row.
+    int choiceWidth = 0;
+    for (const auto &[key, row] : m_rowPanels) {
+        for (const QRadioButton *choice : row->buttons())
+            choiceWidth = std::max(choiceWidth, choice->sizeHint().width());
+    }
+    for (const auto &[key, row] : m_rowPanels) {
+        for (QRadioButton *choice : row->buttons())
+            choice->setMinimumWidth(choiceWidth);
     }
 
     const int initial = std::get<int>(Settings::getInstance().getDefaults().at(QString::fromLatin1(SLIDER_KEY)));
