@@ -1,12 +1,16 @@
 #include "shell/StartWizardWindow.h"
 
+#include "shell/Application.h"
 #include "shell/ExporterBrowserRecorder.h"
 #include "shell/MainWindowFrame.h"
 #include "support/FakeFeedback.h"
+#include "support/WidgetTestSupport.h"
+#include "settings/Settings.h"
 #include "ui/ScreenMetrics.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -112,4 +116,22 @@ TEST(StartWizardWindow, TheSheetMenuFollowsEveryShowAndHide)
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(item->isChecked());
+}
+
+TEST(StartWizardWindow, StartUpShowsItToBeginnersOnly)
+{
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        writeUserFile(QString::fromLatin1(Settings::FILE_NAME), "USER_MODE,Integer," + QByteArray::number(mode) + "\n");
+        {
+            Application application;
+            ASSERT_TRUE(application.start());
+            StartWizardWindow *window = startWindow(*Application::getMainWindow());
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->isVisible(), mode == 0);
+            EXPECT_EQ(Application::getMainWindow()->menuItem(MainWindow::SHEET_MENU, 1)->isChecked(), mode == 0);
+        }
+        QFile::remove(Settings::filePath());
+        Settings::getInstance().resetToDefaults();
+    }
 }
