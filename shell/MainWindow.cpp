@@ -74,7 +74,13 @@ const SheetStep SHEET_STEPS[] = {
     {u"■■■■■■■■■■■■■■■漢字辞書シート作成中", 93},
     {u"■■■■■■■■■■情報シート作成中", 95},
 };
-enum SheetStepIndex { SETTINGS_STEP = 0, START_WINDOW_STEP = 1, TIPS_STEP = 6, ENVIRONMENT_CHECK_STEP = 7, INFORMATION_STEP = 9 };
+enum SheetStepIndex {
+    SETTINGS_STEP = 0,
+    START_WINDOW_STEP = 1,
+    TIPS_STEP = 6,
+    ENVIRONMENT_CHECK_STEP = 7,
+    INFORMATION_STEP = 9,
+};
 
 void reportSplash(const QString &text, int value)
 {

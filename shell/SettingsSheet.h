@@ -4,7 +4,6 @@
 #include <QSize>
 #include <map>
 
-class FixedSizeButton;
 class SettingsOptionRow;
 class SheetHost;
 class SliderSettingPanel;
