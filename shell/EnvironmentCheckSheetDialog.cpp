@@ -48,7 +48,8 @@ EnvironmentCheckSheetDialog::EnvironmentCheckSheetDialog(QWidget *owner)
     column->addWidget(m_closeButton, 0, Qt::AlignHCenter);
     column->addWidget(createDecorativeStrip());
 
-    adjustSize();
+    // At the laid-out size: adjustSize would cap it at two thirds of the screen.
+    resize(sizeHint());
     UiUtil::centerOnScreen(this, size());
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
 }

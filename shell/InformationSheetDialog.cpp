@@ -92,7 +92,8 @@ InformationSheetDialog::InformationSheetDialog(SheetHost &host)
     column->addWidget(m_closeButton, 0, Qt::AlignHCenter);
     column->addWidget(createDecorativeStrip());
 
-    adjustSize();
+    // At the laid-out size: adjustSize would cap it at two thirds of the screen.
+    resize(sizeHint());
     UiUtil::centerOnScreen(this, size());
     setSizeGripEnabled(true);
 }

@@ -187,8 +187,9 @@ void SettingsSheet::buildRows()
     column->addLayout(buttonRow);
     column->addWidget(createDecorativeStrip());
 
-    adjustSize();
-    m_packedSize = size();
+    // The laid-out size, which placing then clips to the screen (adjustSize would cap it at two
+    // thirds of the screen and clip the captions).
+    m_packedSize = sizeHint();
     UiUtil::placeDialog(this, m_packedSize.width(), m_packedSize.height());
     setSizeGripEnabled(true);
 }

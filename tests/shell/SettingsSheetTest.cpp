@@ -129,6 +129,11 @@ TEST_F(SettingsSheetTest, RowsReadTopToBottomInTheOrderOfTheirKeys)
         EXPECT_EQ(shown->buttons()[1]->text(), QString::fromUtf16(row.second));
         EXPECT_GT(shown->y(), previousTop);
         previousTop = shown->y();
+        // The whole caption shows on one line, and the choices stand in two columns.
+        EXPECT_GE(shown->captionLabel()->width(), shown->captionLabel()->sizeHint().width());
+        EXPECT_GE(shown->captionLabel()->height(), shown->captionLabel()->sizeHint().height());
+        EXPECT_EQ(shown->buttons()[0]->x(), sheet->row(QStringLiteral("AUTO_HELP_DIALOG"))->buttons()[0]->x());
+        EXPECT_EQ(shown->buttons()[1]->x(), sheet->row(QStringLiteral("AUTO_HELP_DIALOG"))->buttons()[1]->x());
     }
     EXPECT_EQ(sheet->rows().size(), std::size(expected));
     EXPECT_GT(sheet->printCountSlider()->y(), previousTop);
