@@ -1,12 +1,16 @@
 #include "shell/MainWindow.h"
 
 #include "shell/Application.h"
+#include "shell/EnvironmentCheckSheetDialog.h"
+#include "shell/InformationSheetDialog.h"
+#include "shell/SettingsSheet.h"
+#include "shell/StartWizardWindow.h"
+#include "shell/WebPageCommands.h"
 #include "ui/MnemonicMenu.h"
 #include "ui/SheetFileChooser.h"
 #include "shell/TipsSheet.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
-#include "settings/Settings.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -70,7 +74,13 @@ const SheetStep SHEET_STEPS[] = {
     {u"■■■■■■■■■■■■■■■漢字辞書シート作成中", 93},
     {u"■■■■■■■■■■情報シート作成中", 95},
 };
-enum SheetStepIndex { SETTINGS_STEP = 0, TIPS_STEP = 6 };
+enum SheetStepIndex {
+    SETTINGS_STEP = 0,
+    START_WINDOW_STEP = 1,
+    TIPS_STEP = 6,
+    ENVIRONMENT_CHECK_STEP = 7,
+    INFORMATION_STEP = 9,
+};
 
 void reportSplash(const QString &text, int value)
 {
@@ -119,6 +129,10 @@ void MainWindow::createCommands()
     bindCommand(Command::Exit, [this] { exitApplication(); });
     bindCommand(Command::HelpDialog, [this] { openInstalledDocument(QStringLiteral("doc/index.htm")); });
     bindCommand(Command::LicenseDialog, [this] { openInstalledDocument(AppEnvironment::platform().termsDocument); });
+    bindCommand(Command::Movie, [this] { openMovieManualPage(); });
+    bindCommand(Command::VerCheckAction, [] { WebPageCommands::checkLatestVersion(); });
+    bindCommand(Command::SendQuestionAction, [] { WebPageCommands::sendQuestion(); });
+    bindCommand(Command::PelitoServiceAction, [] { WebPageCommands::openNamingService(); });
 }
 
 void MainWindow::bindCommand(Command command, std::function<void()> handler)
@@ -373,12 +387,27 @@ void MainWindow::createSheets()
     for (int step = 0; step < int(std::size(SHEET_STEPS)); ++step) {
         reportSplash(text(SHEET_STEPS[step].splashText), SHEET_STEPS[step].progress);
         switch (step) {
-        case SETTINGS_STEP:
-            // The settings are read here, where the settings sheet comes into being.
-            Settings::getInstance().load();
+        case SETTINGS_STEP: {
+            // The settings sheet reads the settings file as it comes into being.
+            auto *settingsSheet = new SettingsSheet(*this);
+            registerSheet(SheetId::Settings, settingsSheet);
+            connect(settingsSheet, &SettingsSheet::tipsResetRequested, this, [this] {
+                if (m_tipsSheet)
+                    m_tipsSheet->resetDismissed();
+            });
+            break;
+        }
+        case START_WINDOW_STEP:
+            registerSheet(SheetId::StartWindow, new StartWizardWindow(*this));
             break;
         case TIPS_STEP:
             m_tipsSheet = new TipsSheet(this);
+            break;
+        case ENVIRONMENT_CHECK_STEP:
+            registerSheet(SheetId::EnvironmentCheck, new EnvironmentCheckSheetDialog(this));
+            break;
+        case INFORMATION_STEP:
+            registerSheet(SheetId::Information, new InformationSheetDialog(*this));
             break;
         default:
             break;
@@ -426,6 +455,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::openMovieManualPage()
+{
+    WebPageCommands::showMoviePage();
 }
 
 void MainWindow::openInstalledDocument(const QString &relativePath)

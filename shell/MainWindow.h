@@ -56,6 +56,9 @@ public:
     // Shows the sheet the user's mode starts with: the start window for beginners, else the naming sheet.
     void showFirstSheet(int userMode);
 
+    // The how-to movie page, as the command "movie" opens it.
+    void openMovieManualPage();
+
     // Creates every sheet in start-up order, reporting each on the splash window.
     void createSheets();
     // The exit sequence; false when a name-list window refused to close and the program goes on.

@@ -4,11 +4,8 @@
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
-#include "settings/TypedSettingsReader.h"
-#include "settings/TypedSettingsWriter.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -97,27 +94,12 @@ QString TipsSheet::pageName(int n)
     return {};
 }
 
-QString TipsSheet::stateFilePath()
-{
-    return AppEnvironment::userFilePath(QString::fromLatin1(STATE_FILE_NAME));
-}
-
 void TipsSheet::loadState()
 {
-    const QString path = stateFilePath();
-    if (!QFileInfo::exists(path))
-        return;
-    const TypedSettingsReader reader(path);
-    if (reader.status() == TypedSettingsReader::IO_ERROR) {
+    // A damaged file only costs the dismissals: every tip shows again.
+    if (m_state.load() == TipsState::UNREADABLE)
         AppEnvironment::getFeedback().showError(QStringLiteral("設定保存ファイルの読込に失敗しました。"),
                                                 QStringLiteral("設定保存ファイル読込エラー"));
-        return;
-    }
-    // A damaged file only costs the dismissals: every tip shows again.
-    if (!reader.isOk())
-        return;
-    for (auto it = reader.values().cbegin(); it != reader.values().cend(); ++it)
-        m_dismissedTips.emplace(it.key(), it.value());
 }
 
 void TipsSheet::loadPage(const QString &pageName)
@@ -130,15 +112,6 @@ void TipsSheet::loadPage(const QString &pageName)
     m_tipPane->setHtml(device ? decodePage(device->readAll()) : QString());
 }
 
-bool TipsSheet::isDismissed(int n) const
-{
-    const auto found = m_dismissedTips.find(QString::number(n));
-    if (found == m_dismissedTips.end())
-        return false;
-    const int *value = std::get_if<int>(&found->second);
-    return value && *value == 0;
-}
-
 bool TipsSheet::showTip(int n)
 {
     if (isDismissed(n))
@@ -148,23 +121,6 @@ bool TipsSheet::showTip(int n)
     if (isHidden())
         show();
     return true;
-}
-
-void TipsSheet::resetDismissed()
-{
-    m_dismissedTips.clear();
-}
-
-bool TipsSheet::saveTipsState() const
-{
-    TypedSettingsWriter writer(stateFilePath());
-    if (!writer.isOpen())
-        return false;
-    for (const auto &[key, value] : m_dismissedTips) {
-        if (std::holds_alternative<int>(value))
-            writer.write(key, value);
-    }
-    return writer.close();
 }
 
 void TipsSheet::onDismissToggled(bool checked)
@@ -179,6 +135,6 @@ void TipsSheet::onDismissToggled(bool checked)
     if (answer != ApplicationFeedback::YES)
         return;
     if (m_currentTip >= 0)
-        m_dismissedTips[QString::number(m_currentTip)] = 0;
+        m_state.dismiss(m_currentTip);
     hide();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "settings/TypedValue.h"
+#include "state/TipsState.h"
 
 #include <QDialog>
-#include <map>
 
 class QCheckBox;
 class QPushButton;
@@ -16,29 +15,29 @@ class TipsSheet : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr const char *STATE_FILE_NAME = "jvarolatips.dat";
+    static constexpr const char *STATE_FILE_NAME = TipsState::FILE_NAME;
 
     // Reads the state file; the owner is the main window.
     explicit TipsSheet(QWidget *owner);
 
     // Shows tip n unless it is dismissed; true when it is shown.
     bool showTip(int n);
-    bool isDismissed(int n) const;
-    void resetDismissed();
+    bool isDismissed(int n) const { return m_state.isDismissed(n); }
+    void resetDismissed() { m_state.reset(); }
     // Writes the dismissed tips; false when the file could not be written (the old one then stays).
-    bool saveTipsState() const;
+    bool saveTipsState() const { return m_state.save(); }
 
     int currentTip() const { return m_currentTip; }
     // The page of tip n under "document/tips/"; empty for a number without a page.
     static QString pageName(int n);
-    static QString stateFilePath();
+    static QString stateFilePath() { return TipsState::filePath(); }
 
 private:
     void loadState();
     void loadPage(const QString &pageName);
     void onDismissToggled(bool checked);
 
-    std::map<QString, TypedValue> m_dismissedTips;
+    TipsState m_state;
     QTextBrowser *m_tipPane;
     QCheckBox *m_dismissCheckBox;
     QPushButton *m_closeButton;

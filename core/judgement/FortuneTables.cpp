@@ -115,7 +115,7 @@ const QString &FortuneTables::numberLabel(int number, Sex sex)
 
 int FortuneTables::heavenPersonRaw(int heaven, int person)
 {
-    return HEAVEN_PERSON_TABLE[heaven % 10][person % 10];
+    return HEAVEN_PERSON_TABLE[lastDigit(heaven)][lastDigit(person)];
 }
 
 int FortuneTables::heavenPersonLevel(int heaven, int person, int earth)
@@ -123,7 +123,7 @@ int FortuneTables::heavenPersonLevel(int heaven, int person, int earth)
     const int cell = heavenPersonRaw(heaven, person);
     if (!(cell & HEAVEN_PERSON_FLAG))
         return cell;
-    const int e = earth % 10;
+    const int e = lastDigit(earth);
     return (e == 5 || e == 6) ? levelIfHolds(cell) : levelOtherwise(cell);
 }
 
@@ -134,7 +134,7 @@ const QString &FortuneTables::heavenPersonLabel(int heaven, int person, int eart
 
 int FortuneTables::personEarthRaw(int person, int earth)
 {
-    return PERSON_EARTH_TABLE[person % 10][earth % 10];
+    return PERSON_EARTH_TABLE[lastDigit(person)][lastDigit(earth)];
 }
 
 int FortuneTables::personEarthLevel(int person, int earth, int heaven)
@@ -142,7 +142,7 @@ int FortuneTables::personEarthLevel(int person, int earth, int heaven)
     const int cell = personEarthRaw(person, earth);
     if (!(cell & PERSON_EARTH_FLAG))
         return cell;
-    return personEarthExceptionHolds(heaven % 10, person % 10, earth % 10) ? levelIfHolds(cell) : levelOtherwise(cell);
+    return personEarthExceptionHolds(lastDigit(heaven), lastDigit(person), lastDigit(earth)) ? levelIfHolds(cell) : levelOtherwise(cell);
 }
 
 const QString &FortuneTables::personEarthLabel(int person, int earth, int heaven)

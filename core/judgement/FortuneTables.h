@@ -28,7 +28,10 @@ public:
     static const CompatibilityTable HEAVEN_PERSON_TABLE;
     static const CompatibilityTable PERSON_EARTH_TABLE;
 
-    static int row(int number) { return number % ROWS; }
+    // Grid numbers are never negative; should one be, it still reads a row of the tables.
+    static int row(int number) { return (number % ROWS + ROWS) % ROWS; }
+    // The column or row of a grid number in the compatibility tables, checked like row.
+    static int lastDigit(int number) { return (number % 10 + 10) % 10; }
 
     static int numberLevel(int number, Sex sex);
     static const QString &numberLabel(int number, Sex sex);

@@ -33,10 +33,11 @@ public:
     int getCategory() const { return m_category; }
     const QString &getInitial() const { return m_initial; }
 
-    // Index 1 is the new-form count, 2 the old-form count, 0 a copy of the new-form count.
-    int getStrokes(int index) const { return m_strokes[index]; }
+    // Index 1 is the new-form count, 2 the old-form count, 0 a copy of the new-form count. Any other
+    // index reads the new-form count, as any counting method other than 2 counts as 1.
+    int getStrokes(int index) const { return m_strokes[strokeIndex(index)]; }
     // The count as a key of the stroke indexes, which file counts modulo 81.
-    int getBoxedStrokes(int index) const { return m_strokes[index] % 81; }
+    int getBoxedStrokes(int index) const { return m_strokes[strokeIndex(index)] % 81; }
 
     virtual bool isSearchTarget() const;
 
@@ -48,6 +49,8 @@ public:
     static const QString &characterClassDescription(int characterClass);
 
 private:
+    static std::size_t strokeIndex(int index) { return index >= 0 && index <= OLD_FORM ? std::size_t(index) : 0; }
+
     std::int32_t m_id;
     std::array<std::int8_t, 3> m_strokes;
     QString m_reading;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 // The name-list file: 32-bit little-endian words and nothing else.
@@ -15,6 +16,9 @@ constexpr std::int32_t MAGIC = 0x12345678;
 constexpr int CURRENT_VERSION = 3;
 constexpr std::int32_t MALE_FLAG = 1 << 0;
 constexpr std::int32_t FAVOURITE_FLAG = 1 << 2;
+// No real family name, reading or given name comes near this many characters; a longer run is a
+// damaged record, refused before it can build a huge name or overflow a stroke sum.
+constexpr std::size_t MAX_RUN_LENGTH = 64;
 
 // What the probe makes of a file.
 enum Probe {

@@ -2,6 +2,7 @@
 
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
+#include "io/RegularFiles.h"
 #include "listfile/NameListFileFormat.h"
 #include "listfile/NameListFileProbe.h"
 #include "listfile/NameListFileReader.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 
 namespace {
+
+const QString UNKNOWN_FORMAT = QStringLiteral("形式不明のフォーマット");
 
 bool refuse(const QString &reason)
 {
@@ -23,6 +26,9 @@ bool refuse(const QString &reason)
 bool NameListFileLoader::loadFile(NameListSheet &list, const QString &path, const KanjiDictionary &dictionary)
 {
     QFile file(path);
+    // A missing file, a FIFO or a device is refused like a file of unknown format, as the probe would.
+    if (!RegularFiles::openForReading(file))
+        return refuse(UNKNOWN_FORMAT);
     return loadFile(list, file, path, dictionary);
 }
 
@@ -39,6 +45,6 @@ bool NameListFileLoader::loadFile(NameListSheet &list, QIODevice &device, const 
         return reader.loadLegacyFormat(device, path);
     case NEWER_THAN_VERSION_3: return refuse(QStringLiteral("新形式のフォーマット"));
     case OLDER_THAN_VERSION_1: return refuse(QStringLiteral("旧形式のフォーマット"));
-    default: return refuse(QStringLiteral("形式不明のフォーマット"));
+    default: return refuse(UNKNOWN_FORMAT);
     }
 }

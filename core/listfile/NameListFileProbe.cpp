@@ -3,6 +3,7 @@
 #include "dictionary/DictionaryDataInputStream.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
+#include "io/RegularFiles.h"
 
 #include <QFile>
 
@@ -11,11 +12,14 @@ namespace {
 int classify(DictionaryDataInputStream &in)
 {
     using namespace NameListFileFormat;
-    if (in.readIntLE() != MAGIC) {
+    // Both words first: a file too short to hold them is unreadable without a message of its own.
+    const std::int32_t magic = in.readIntLE();
+    const std::int32_t header = in.readIntLE();
+    if (magic != MAGIC) {
         AppEnvironment::getFeedback().showError(notOurFileMessage(), warningTitle());
         return UNREADABLE;
     }
-    const int version = versionOf(in.readIntLE());
+    const int version = versionOf(header);
     if (version > CURRENT_VERSION)
         return NEWER_THAN_VERSION_3;
     switch (version) {
@@ -31,6 +35,8 @@ int classify(DictionaryDataInputStream &in)
 int NameListFileProbe::probeFileFormat(const QString &path)
 {
     QFile file(path);
+    if (!RegularFiles::openForReading(file))
+        return NameListFileFormat::UNREADABLE;
     return probeFileFormat(file);
 }
 

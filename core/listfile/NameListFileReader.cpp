@@ -3,6 +3,7 @@
 #include "dictionary/DictionaryDataInputStream.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
+#include "io/RegularFiles.h"
 #include "listfile/NameListFileFormat.h"
 
 #include <QFile>
@@ -29,7 +30,7 @@ NameListFileReader::NameListFileReader(NameListSheet &list, const KanjiDictionar
 bool NameListFileReader::loadCurrentFormat(const QString &path)
 {
     QFile file(path);
-    return loadCurrentFormat(file, path);
+    return RegularFiles::openForReading(file) && loadCurrentFormat(file, path);
 }
 
 bool NameListFileReader::loadCurrentFormat(QIODevice &device, const QString &path)
@@ -40,7 +41,7 @@ bool NameListFileReader::loadCurrentFormat(QIODevice &device, const QString &pat
 bool NameListFileReader::loadLegacyFormat(const QString &path)
 {
     QFile file(path);
-    return loadLegacyFormat(file, path);
+    return RegularFiles::openForReading(file) && loadLegacyFormat(file, path);
 }
 
 bool NameListFileReader::loadLegacyFormat(QIODevice &device, const QString &path)
@@ -211,6 +212,9 @@ std::optional<FamilyNameEntry> NameListFileReader::familyOf(const std::vector<st
 void NameListFileReader::readIds(DictionaryDataInputStream &in, std::vector<std::int32_t> &ids)
 {
     ids.clear();
-    for (std::int32_t id = in.readIntLE(); id != 0; id = in.readIntLE())
+    for (std::int32_t id = in.readIntLE(); id != 0; id = in.readIntLE()) {
+        if (ids.size() == NameListFileFormat::MAX_RUN_LENGTH)
+            throw DamagedRecordError();
         ids.push_back(id);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
+#include "io/SaveFiles.h"
 #include "listfile/LittleEndianDataOutputStream.h"
 #include "listfile/NameListFileFormat.h"
 
@@ -34,10 +35,18 @@ bool fail(QIODevice &device, const QString &path, Stage stage)
     return false;
 }
 
+// Every byte handed to the device has reached it (a save file buffers, so its last write may fail only
+// here); the previous file is not replaced yet.
+bool flushAll(QIODevice &device)
+{
+    auto *saveFile = qobject_cast<QSaveFile *>(&device);
+    return !saveFile || SaveFiles::flushAll(*saveFile);
+}
+
 bool finish(QIODevice &device)
 {
     if (auto *saveFile = qobject_cast<QSaveFile *>(&device))
-        return saveFile->commit();
+        return SaveFiles::commit(*saveFile);
     device.close();
     auto *file = qobject_cast<QFileDevice *>(&device);
     return !file || file->error() == QFileDevice::NoError;
@@ -164,7 +173,7 @@ bool NameListFileWriter::save(const NameListSheet &list, QIODevice &device, cons
         if (out.hasFailed())
             return fail(device, path, WRITING);
     }
-    if (!out.flush())
+    if (!out.flush() || !flushAll(device))
         return fail(device, path, WRITING);
     if (!finish(device))
         return fail(device, path, CLOSING);

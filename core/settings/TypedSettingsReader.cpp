@@ -1,18 +1,45 @@
 #include "settings/TypedSettingsReader.h"
 
+#include "io/RegularFiles.h"
+
 #include <QFile>
 #include <QStringDecoder>
+#include <QStringTokenizer>
+#include <array>
+#include <optional>
+#include <utility>
 
 namespace {
 
+constexpr qsizetype FIELD_COUNT = 3;
+
 // A run of commas is one separator and commas at either end make no token, so "A,,String,x"
-// has three tokens and "A,String," two.
-QList<QStringView> tokens(QStringView line)
+// has three tokens and "A,String," two. Counting stops after one token too many, so a long line of
+// commas costs nothing before it is passed over.
+qsizetype tokens(QStringView line, std::array<QStringView, FIELD_COUNT> &fields)
 {
-    QList<QStringView> result;
-    for (QStringView token : line.split(u',', Qt::SkipEmptyParts))
-        result.append(token);
-    return result;
+    qsizetype count = 0;
+    for (QStringView token : QStringTokenizer(line, u',', Qt::SkipEmptyParts)) {
+        if (count == FIELD_COUNT)
+            return count + 1;
+        fields[std::size_t(count++)] = token;
+    }
+    return count;
+}
+
+// Reads the whole device; none when a read fails or the device holds more than the limit.
+std::optional<QByteArray> readAtMost(QIODevice &device, qsizetype limit)
+{
+    QByteArray bytes;
+    char chunk[16 * 1024];
+    for (;;) {
+        const qint64 count = device.read(chunk, sizeof chunk);
+        if (count < 0 || bytes.size() + count > limit)
+            return std::nullopt;
+        if (count == 0)
+            return device.atEnd() ? std::optional<QByteArray>(bytes) : std::nullopt;
+        bytes.append(chunk, qsizetype(count));
+    }
 }
 
 std::optional<int> parseInteger(QStringView text)
@@ -43,7 +70,7 @@ std::optional<double> parseDouble(QStringView text)
 TypedSettingsReader::TypedSettingsReader(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!RegularFiles::openForReading(file)) {
         m_status = IO_ERROR;
         return;
     }
@@ -65,9 +92,13 @@ std::optional<TypedValue> TypedSettingsReader::get(const QString &key) const
 
 void TypedSettingsReader::read(QIODevice &device)
 {
-    const QByteArray bytes = device.readAll();
+    const std::optional<QByteArray> bytes = readAtMost(device, MAX_FILE_SIZE);
+    if (!bytes) {
+        m_status = IO_ERROR;
+        return;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
+    const QString text = decoder(*bytes);
 
     // A line ends at a line feed, a carriage return, or both together.
     qsizetype start = 0;
@@ -75,21 +106,20 @@ void TypedSettingsReader::read(QIODevice &device)
         qsizetype end = start;
         while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
             ++end;
-        if (!readLine(QStringView(text).mid(start, end - start))) {
-            m_values.clear();
+        if (!readLine(QStringView(text).mid(start, end - start)))
             m_status = NUMBER_FORMAT_ERROR;
-            return;
-        }
         if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n')
             ++end;
         start = end + 1;
     }
+    if (m_status == NUMBER_FORMAT_ERROR)
+        m_wellFormedValues = std::exchange(m_values, {});
 }
 
 bool TypedSettingsReader::readLine(QStringView line)
 {
-    const QList<QStringView> fields = tokens(line);
-    if (fields.size() != 3)
+    std::array<QStringView, FIELD_COUNT> fields;
+    if (tokens(line, fields) != FIELD_COUNT)
         return true;
     const QString key = fields[0].toString();
     const QStringView type = fields[1];

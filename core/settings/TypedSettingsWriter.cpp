@@ -1,5 +1,7 @@
 #include "settings/TypedSettingsWriter.h"
 
+#include "io/SaveFiles.h"
+
 #include <QLocale>
 
 TypedSettingsWriter::TypedSettingsWriter(const QString &path)
@@ -10,8 +12,12 @@ TypedSettingsWriter::TypedSettingsWriter(const QString &path)
 
 void TypedSettingsWriter::write(const QString &key, const TypedValue &value)
 {
-    if (m_open)
-        m_file.write(line(key, value));
+    if (!m_open)
+        return;
+    // A write that stops short (the disk filled up inside it) sets no error of the file's own.
+    const QByteArray bytes = line(key, value);
+    if (m_file.write(bytes) != bytes.size())
+        m_failed = true;
 }
 
 bool TypedSettingsWriter::close()
@@ -19,7 +25,11 @@ bool TypedSettingsWriter::close()
     if (!m_open)
         return false;
     m_open = false;
-    return m_file.commit();
+    if (m_failed) {
+        m_file.cancelWriting();
+        return false;
+    }
+    return SaveFiles::commit(m_file);
 }
 
 QByteArray TypedSettingsWriter::line(const QString &key, const TypedValue &value)

@@ -26,4 +26,5 @@ public:
 private:
     QSaveFile m_file;
     bool m_open = false;
+    bool m_failed = false;
 };

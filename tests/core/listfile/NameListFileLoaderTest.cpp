@@ -1,11 +1,15 @@
 #include "listfile/NameListFileLoader.h"
 
 #include "env/AppEnvironment.h"
+#include "listfile/NameListFileProbe.h"
 #include "listfile/NameListFileReader.h"
 #include "core/listfile/ListFileFixture.h"
 #include "support/FakeFeedback.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace ListFileFixture;
 using DictionaryFixture::intBytes;
@@ -87,6 +91,19 @@ TEST(NameListFileLoader, OutcomeOfEachKindOfFile)
          {title() + QStringLiteral("用のファイルではありません。"),
           QStringLiteral("形式不明のフォーマットのため") + title() + QStringLiteral("では読み込めません。")},
          {}},
+        // Too short to hold the header, so the probe has nothing to say about the magic.
+        {"wrong magic in 4 bytes", intBytes({0x12345679}), false, 0,
+         {QStringLiteral("形式不明のフォーマットのため") + title() + QStringLiteral("では読み込めません。")}, {}},
+        {"wrong magic in 7 bytes", intBytes({0x12345679, 0x00030000}).left(7), false, 0,
+         {QStringLiteral("形式不明のフォーマットのため") + title() + QStringLiteral("では読み込めません。")}, {}},
+        {"family run longer than any name", header(3, 1) + repeated(intBytes({YAMA}), 65) + intBytes({0, 0, MI, 0, 0, 1}),
+         false, 0, {}, {}},
+        {"reading run longer than any name", header(3, 1) + intBytes({YAMA, 0}) + repeated(intBytes({YA}), 65)
+                                                 + intBytes({0, MI, 0, 0, 1}),
+         false, 0, {}, {}},
+        {"given run longer than any name", header(3, 1) + intBytes({YAMA, 0, 0}) + repeated(intBytes({MI}), 65)
+                                               + intBytes({0, 0, 1}),
+         false, 0, {}, {}},
         {"shorter than the header", header(3, 0).left(6), false, 0,
          {QStringLiteral("形式不明のフォーマットのため") + title() + QStringLiteral("では読み込めません。")}, {}},
         {"truncated in the second record", header(3, 2) + yamadaTaroRecord() + yamadaTaroRecord().left(30), false, 1,
@@ -174,13 +191,25 @@ TEST(NameListFileLoader, NamesAreAppendedAfterThoseInTheList)
     EXPECT_EQ(list.getRecord(1)->getGivenName(), QStringLiteral("太郎"));
 }
 
-TEST(NameListFileLoader, MissingFileIsOfUnknownFormat)
+TEST(NameListFileLoader, AnythingButARegularFileIsOfUnknownFormat)
 {
-    FakeFeedback feedback;
-    NameListSheet list;
-    EXPECT_FALSE(NameListFileLoader::loadFile(list, QStringLiteral("/nonexistent/names.vrl"), dictionary()));
-    EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")),
-              QStringList{QStringLiteral("形式不明のフォーマットのため") + title() + QStringLiteral("では読み込めません。")});
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("fifo.vrl"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = folder.filePath(QStringLiteral("zero.vrl"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    for (const QString &path : {QStringLiteral("/nonexistent/names.vrl"), fifo, device, folder.path()}) {
+        FakeFeedback feedback;
+        NameListSheet list;
+        EXPECT_FALSE(NameListFileLoader::loadFile(list, path, dictionary())) << qPrintable(path);
+        EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")),
+                  QStringList{QStringLiteral("形式不明のフォーマットのため") + title() + QStringLiteral("では読み込めません。")})
+            << qPrintable(path);
+        EXPECT_EQ(NameListFileProbe::probeFileFormat(path), NameListFileFormat::UNREADABLE) << qPrintable(path);
+        NameListFileReader reader(list, dictionary());
+        EXPECT_FALSE(reader.loadCurrentFormat(path)) << qPrintable(path);
+        EXPECT_FALSE(reader.loadLegacyFormat(path)) << qPrintable(path);
+    }
 }
 
 // The readers called on their own check the version again, with messages of their own.

@@ -28,6 +28,9 @@ TEST(NameListFileProbe, ClassifiesByTheHeader)
         {DictionaryFixture::intBytes({0x12345678, int(0xFFFF0000u)}), NameListFileFormat::NEWER_THAN_VERSION_3, {}},
         {DictionaryFixture::intBytes({0x78563412, 0x00030000}), NameListFileFormat::UNREADABLE, {notOurs}},
         {header(3, 0).left(7), NameListFileFormat::UNREADABLE, {}},
+        // Shorter than the header: a read failure, whatever the first word says.
+        {DictionaryFixture::intBytes({0x78563412}), NameListFileFormat::UNREADABLE, {}},
+        {DictionaryFixture::intBytes({0x78563412, 0}).left(7), NameListFileFormat::UNREADABLE, {}},
         {QByteArray(), NameListFileFormat::UNREADABLE, {}},
     };
     for (const Case &c : cases) {

@@ -2,6 +2,7 @@
 
 #include "core/listfile/ListFileFixture.h"
 #include "support/FakeFeedback.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,6 +130,47 @@ TEST(NameListFileWriter, FailedSaveKeepsThePreviousFileWhole)
     EXPECT_FALSE(NameListFileWriter(dictionary()).save(bad, path));
     EXPECT_EQ(feedback.callsOf(QStringLiteral("showError")).at(0).title, QStringLiteral("保存エラー(2)"));
     EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("names.vrl")});
+}
+
+TEST(NameListFileWriter, FullDiskKeepsThePreviousFileAndShowsTheWritingStage)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("names.vrl"));
+    NameListSheet previous;
+    previous.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({KO}), Sex::FEMALE, 1, false);
+    ASSERT_TRUE(NameListFileWriter(dictionary()).save(previous, path));
+    const QByteArray before = readAll(path);
+
+    // One name is far smaller than the write buffers; 1500 names fill them more than once, and the
+    // second limit cuts off only the last few names.
+    const auto names = [](int count) {
+        NameListSheet list;
+        for (int i = 0; i < count; ++i)
+            list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({HANA, MI}), Sex::FEMALE, 1, false);
+        return list;
+    };
+    struct Case
+    {
+        int names;
+        off_t limit;
+    };
+    // Each record is twelve words: family run 3, reading run 4, given run 3, flags and method.
+    const off_t large = 8 + 1500 * 12 * 4;
+    for (const Case &c : {Case{1, 8}, Case{1500, 8}, Case{1500, large - 40}}) {
+        const NameListSheet list = names(c.names);
+        // Bit 0: the save claimed success; bit 1: the stage-2 box was shown.
+        const auto outcome = FullDisk::runWithFileSizeLimit(c.limit, [&] {
+            FakeFeedback feedback;
+            const bool saved = NameListFileWriter(dictionary()).save(list, path);
+            const auto errors = feedback.callsOf(QStringLiteral("showError"));
+            const bool stageTwo = errors.size() == 1 && errors[0].title == QStringLiteral("保存エラー(2)")
+                               && errors[0].text == saveError(path);
+            return int(saved) | int(stageTwo) << 1;
+        });
+        EXPECT_EQ(outcome, 2) << c.names << " names, " << c.limit << " bytes";
+        EXPECT_EQ(readAll(path), before) << c.names << " names, " << c.limit << " bytes";
+    }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("names.vrl")});
 }
 

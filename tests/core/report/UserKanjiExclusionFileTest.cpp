@@ -2,6 +2,7 @@
 
 #include "support/DictionaryFixture.h"
 #include "support/FakeFeedback.h"
+#include "support/FullDisk.h"
 #include "support/TestHome.h"
 
 #include <QDir>
@@ -186,4 +187,21 @@ TEST(UserKanjiExclusionFile, FailedWriteKeepsTheFileAndTheIndex)
     k.file.saveUserDictionary();
     EXPECT_EQ(readFile(folder), QByteArray("not a folder"));
     EXPECT_EQ(k.searchable(7).size(), 2);
+}
+
+TEST(UserKanjiExclusionFile, FullDiskKeepsThePreviousFileAndTheIndex)
+{
+    Kanji k;
+    const QByteArray previous("DELETE_KANJILIST,String,杏\n");
+    writeFile(UserKanjiExclusionFile::filePath(), previous);
+    k.file.applySavedExclusions();
+    ASSERT_EQ(k.searchable(7), QStringList{QStringLiteral("花")});
+    k.file.applyDeleteList(QStringLiteral("花"), false);
+    // The new file is some thirty bytes; 8 fit. The child answers what its search finds afterwards.
+    const auto searchable = FullDisk::runWithFileSizeLimit(8, [&] {
+        k.file.saveUserDictionary();
+        return int(k.searchable(7).size());
+    });
+    EXPECT_EQ(searchable, 1) << "the indexes are not rebuilt after a failed save";
+    EXPECT_EQ(readFile(UserKanjiExclusionFile::filePath()), previous);
 }

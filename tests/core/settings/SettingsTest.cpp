@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include "support/FakeFeedback.h"
+#include "support/FullDisk.h"
 #include "support/TestHome.h"
 #include "env/AppEnvironment.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -110,6 +112,30 @@ TEST_F(SettingsTest, SaveThatCannotReplaceTheFileFails)
     QDir(home.userFolder()).mkdir(QStringLiteral("jvarola.dat"));
     EXPECT_FALSE(settings().save());
     EXPECT_TRUE(QFileInfo(Settings::filePath()).isDir());
+}
+
+TEST_F(SettingsTest, SaveOnAFullDiskFailsAndKeepsThePreviousFile)
+{
+    const QByteArray previous("USER_MODE,Integer,1\n");
+    writeSettingsFile(previous);
+    // The new file is a few hundred bytes, far less than the write buffer, and only 64 fit.
+    EXPECT_EQ(FullDisk::runWithFileSizeLimit(64, [] { return settings().save() ? 1 : 0; }), 0);
+    EXPECT_EQ(settingsFile(), previous);
+}
+
+TEST_F(SettingsTest, AFifoOrADeviceInPlaceOfTheFileIsAReadError)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Settings::filePath()).constData(), 0600), 0);
+    for (int round = 0; round < 2; ++round) {
+        FakeFeedback feedback;
+        settings().load();
+        EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")),
+                  QStringList{QStringLiteral("設定保存ファイルの読込に失敗しました。")});
+        EXPECT_EQ(settings().getInt(QStringLiteral("USER_MODE")), 0);
+        // The second round: a link to a device that never ends.
+        QFile::remove(Settings::filePath());
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Settings::filePath()));
+    }
 }
 
 } // namespace

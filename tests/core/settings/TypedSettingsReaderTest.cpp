@@ -1,7 +1,10 @@
 #include "settings/TypedSettingsReader.h"
 #include "settings/TypedSettingsWriter.h"
 
+#include "support/FullDisk.h"
+
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +58,31 @@ TEST(TypedSettingsReader, MalformedNumberMakesTheWholeFileUnreadable)
     }
 }
 
+// A device that opens but whose every read fails, as a file on a failing disk does.
+class FailingDevice final : public QIODevice
+{
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
+
+TEST(TypedSettingsReader, AReadErrorAfterTheOpenIsAnIoError)
+{
+    FailingDevice device;
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    const TypedSettingsReader reader(device);
+    EXPECT_EQ(reader.status(), TypedSettingsReader::IO_ERROR);
+}
+
+TEST(TypedSettingsReader, AFileLargerThanAnySettingsFileIsAnIoError)
+{
+    QByteArray text("GOOD,Integer,1\n");
+    text.append(TypedSettingsReader::MAX_FILE_SIZE, ',');
+    const TypedSettingsReader reader = readText(text);
+    EXPECT_EQ(reader.status(), TypedSettingsReader::IO_ERROR);
+    EXPECT_TRUE(reader.values().isEmpty());
+}
+
 TEST(TypedSettingsReader, MissingFileIsAnIoError)
 {
     const TypedSettingsReader reader(QStringLiteral("/nonexistent/folder/jvarola.dat"));
@@ -73,6 +101,34 @@ TEST(TypedSettingsWriter, LinesReadBackAsWritten)
         EXPECT_EQ(TypedSettingsWriter::formatDouble(c.value), QLatin1String(c.text));
         const TypedSettingsReader reader = readText("D,Double," + QByteArray(c.text) + "\n");
         EXPECT_EQ(reader.get(QStringLiteral("D")), TypedValue(c.value)) << c.text;
+    }
+}
+
+TEST(TypedSettingsReader, AMalformedFileStillTellsItsWellFormedLines)
+{
+    const TypedSettingsReader reader = readText("A,Integer,1\nB,Integer,two\nC,String,x\n");
+    EXPECT_EQ(reader.status(), TypedSettingsReader::NUMBER_FORMAT_ERROR);
+    EXPECT_TRUE(reader.values().isEmpty());
+    EXPECT_EQ(reader.wellFormedValues().size(), 2);
+    EXPECT_EQ(reader.wellFormedValues().value(QStringLiteral("A")), TypedValue(1));
+    EXPECT_EQ(reader.wellFormedValues().value(QStringLiteral("C")), TypedValue(QStringLiteral("x")));
+}
+
+TEST(TypedSettingsWriter, FullDiskLeavesTheOldFileByteForByte)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("state.dat"));
+    const QByteArray previous("KEEP,Integer,1\n");
+    FullDisk::writeFile(path, previous);
+    // Lines from a few bytes to more than the write buffer holds; only 8 bytes fit.
+    for (const qsizetype size : {qsizetype(1), qsizetype(200), qsizetype(64 * 1024)}) {
+        const auto result = FullDisk::runWithFileSizeLimit(8, [&] {
+            TypedSettingsWriter writer(path);
+            writer.write(QStringLiteral("TEXT"), QString(size, u'x'));
+            return writer.close() ? 1 : 0;
+        });
+        EXPECT_EQ(result, 0) << size;
+        EXPECT_EQ(FullDisk::contentOf(path), previous) << size;
     }
 }
 

@@ -1,0 +1,266 @@
+#include "shell/SettingsSheet.h"
+
+#include "shell/SettingsOptionRow.h"
+#include "shell/SliderSettingPanel.h"
+#include "shell/DecorativeStrip.h"
+#include "ui/FixedSizeButton.h"
+#include "ui/HoverHintMouseListener.h"
+#include "ui/SheetHost.h"
+#include "ui/UiUtil.h"
+#include "env/AppEnvironment.h"
+#include "env/ApplicationFeedback.h"
+#include "settings/Settings.h"
+
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString HELP_TITLE = QStringLiteral("設定シートヘルプ");
+
+struct OptionRowText
+{
+    const char *key;
+    QString label;
+    SettingsOptionRow::Choice first;
+    SettingsOptionRow::Choice second;
+    QString hintTitle;
+    QString hintText;
+};
+
+const SettingsOptionRow::Choice DO{QStringLiteral("する"), 1};
+const SettingsOptionRow::Choice DO_NOT{QStringLiteral("しない"), 0};
+const SettingsOptionRow::Choice INCLUDE{QStringLiteral("含める"), 1};
+const SettingsOptionRow::Choice EXCLUDE{QStringLiteral("含めない"), 0};
+
+// The option rows by setting; the sheet lists them in the order of their keys.
+std::vector<OptionRowText> optionRowTexts()
+{
+    const QString title = AppEnvironment::productTitle();
+    const QString shortTitle = UiUtil::getPlatformTitleShort();
+    return {
+        {"AUTO_HELP_DIALOG", QStringLiteral("起動時にヘルプを表示"), DO, DO_NOT, HELP_TITLE,
+         QStringLiteral("このオプションで「する」を選ぶと") + shortTitle
+             + QStringLiteral("を起動時にヘルプシートが自動表示されます。")},
+        {"AUTO_INPUT_DIALOG", QStringLiteral("命名シートを検索後自動的に閉じる"), DO, DO_NOT, HELP_TITLE,
+         QStringLiteral("命名シートで検索実行結果ヒットする名前があった場合に命名シートを自動的に閉じるかどうかを指定します。")},
+        {"AUTO_NAME_EXTENSION", QStringLiteral("保存時に自動的に拡張子を追加"), DO, DO_NOT, HELP_TITLE,
+         QStringLiteral("このオプションで「する」を選ぶと、おなまえリストシートを保存するときにファイル名の最後に拡張子"
+                        "「.vrl」が自動的に追加されます。")},
+        {"AUTO_SHORT_DIALOG", QStringLiteral("簡易判断シートを自動的に表示"), DO, DO_NOT, HELP_TITLE,
+         QStringLiteral("簡易判断シートを表示するかどうかを指定します。")},
+        {"CONFIRM_CLOSE", QStringLiteral("おなまえリストシートを閉じる時に保存確認をする"), DO, DO_NOT, HELP_TITLE,
+         QStringLiteral("このオプションで「する」を選ぶと") + shortTitle
+             + QStringLiteral("終了時におなまえリストシートを保存するかどうかの確認画面が出ます。")},
+        {"DOUNDO", QStringLiteral("おなまえリストシートのUNDOを"), INCLUDE, EXCLUDE, HELP_TITLE,
+         QStringLiteral("このオプションで「しない」を選ぶと、検索シートで「戻る」が実行できなくなります。検索の動作が遅い場合などに"
+                        "「しない」を選んでください。 ")},
+        {"HIT_ZERO_INFO", QStringLiteral("命名シートで名前がヒットしない場合に通知"), DO, DO_NOT, HELP_TITLE,
+         QStringLiteral("命名シートで検索実行結果ヒット件数が0件の場合にその情報をシートに表示するかを指定します。")},
+        {"LISTSHEET_BACKGROUND", QStringLiteral("おなまえリストシート印刷に背景を"), INCLUDE, EXCLUDE, HELP_TITLE,
+         QStringLiteral("このオプションで「ない」を選ぶと、おなまえリストシートをブラウザに表示する時に背景が無地となります。")},
+        {"NAMELIST_FONTSIZE", QStringLiteral("おなまえリストシートのフォントサイズを大きく"), DO, DO_NOT, HELP_TITLE,
+         QStringLiteral("このオプションで「する」を選ぶと、なまえシートの文字サイズを大きくします。高解像度で") + title
+             + QStringLiteral("をご利用の場合に「する」を選択してください。")},
+        {"PRINT_LUCK", QStringLiteral("詳細印刷に吉凶を含める"), INCLUDE, EXCLUDE, HELP_TITLE,
+         QStringLiteral("姓名判断の表示内容を印刷するときに、吉、凶などの運勢まで含めて印刷するかどうかを指定します。運勢を気にしない"
+                        "場合にはこのオプションを含めないにします。")},
+        {"USERJISYO_FONTSIZE", QStringLiteral("漢字辞書シートのフォントサイズを大きく"), DO, DO_NOT,
+         QStringLiteral("漢字辞書シートヘルプ"),
+         QStringLiteral("このオプションで「する」を選ぶと、漢字辞書シートの文字サイズを大きくします。高解像度で") + title
+             + QStringLiteral("をご利用の場合に「する」を選択してください。")},
+        {"USER_MODE", QStringLiteral("モード"), {QStringLiteral("エキスパート"), 1}, {QStringLiteral("ビギナー"), 0},
+         HELP_TITLE,
+         QStringLiteral("エキスパートの場合には、起動時に命名シートが、ビギナーの場合には、起動時に簡単命名シートがたちあがります。")},
+    };
+}
+
+const OptionRowText *findRowText(const std::vector<OptionRowText> &texts, const QString &key)
+{
+    for (const OptionRowText &each : texts) {
+        if (key == QLatin1String(each.key))
+            return &each;
+    }
+    return nullptr;
+}
+
+QString sliderHint()
+{
+    return UiUtil::hintHtml(HELP_TITLE, QStringLiteral("姓名判断シートで表示されている名前リストの印刷時のオプションです。一度に印刷する"
+                                                       "名前リストの最大数を指定します。 "));
+}
+
+constexpr int FONT_ROWS_LARGE_SCREEN_DEFAULT = 1;
+constexpr const char *FONT_SIZE_KEYS[] = {"NAMELIST_FONTSIZE", "USERJISYO_FONTSIZE"};
+constexpr int PRINT_COUNT_MAXIMUM = 50;
+
+} // namespace
+
+SettingsSheet::SettingsSheet(SheetHost &host)
+    : QDialog(host.hostWindow())
+    , m_host(host)
+{
+    setObjectName(QStringLiteral("settingsSheet"));
+    setWindowTitle(QStringLiteral("設定シート"));
+    setModal(false);
+
+    Settings &settings = Settings::getInstance();
+    settings.load();
+    // On a large screen the larger fonts read better, so 初期設定 restores them; today's values stay.
+    if (UiUtil::isLargeScreen()) {
+        for (const char *key : FONT_SIZE_KEYS)
+            settings.getDefaults()[QString::fromLatin1(key)] = FONT_ROWS_LARGE_SCREEN_DEFAULT;
+    }
+    buildRows();
+    showCurrentValues();
+}
+
+void SettingsSheet::buildRows()
+{
+    UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
+    auto *column = new QVBoxLayout(this);
+    column->setSpacing(2);
+    column->addWidget(createDecorativeStrip());
+
+    const std::vector<OptionRowText> texts = optionRowTexts();
+    for (const auto &entry : Settings::getInstance().getValues()) {
+        const OptionRowText *text = findRowText(texts, entry.first);
+        if (!text)
+            continue;
+        auto *row = new SettingsOptionRow(text->label, {text->first, text->second},
+                                          UiUtil::hintHtml(text->hintTitle, text->hintText), &m_host);
+        row->setObjectName(entry.first);
+        m_rowPanels.emplace(entry.first, row);
+        column->addWidget(row);
+    }
+
+    // Every choice is as wide as the widest, so the buttons stand in columns from row to row.
+    int choiceWidth = 0;
+    for (const auto &[key, row] : m_rowPanels) {
+        for (const QRadioButton *choice : row->buttons())
+            choiceWidth = std::max(choiceWidth, choice->sizeHint().width());
+    }
+    for (const auto &[key, row] : m_rowPanels) {
+        for (QRadioButton *choice : row->buttons())
+            choice->setMinimumWidth(choiceWidth);
+    }
+
+    const int initial = std::get<int>(Settings::getInstance().getDefaults().at(QString::fromLatin1(SLIDER_KEY)));
+    m_printCountSlider = new SliderSettingPanel(QStringLiteral("印刷可能名前数"), 0, PRINT_COUNT_MAXIMUM, initial);
+    m_printCountSlider->setObjectName(QString::fromLatin1(SLIDER_KEY));
+    m_printCountSlider->installEventFilter(new HoverHintMouseListener(sliderHint(), m_printCountSlider, &m_host));
+    column->addWidget(m_printCountSlider);
+
+    const QString title = AppEnvironment::productTitle();
+    struct ButtonText
+    {
+        const char *name;
+        QString caption;
+        QString hintTitle;
+        QString hintText;
+        void (SettingsSheet::*action)();
+    };
+    const ButtonText buttons[] = {
+        {"init", QStringLiteral("初期設定"), QStringLiteral("初期設定ボタン"),
+         title + QStringLiteral("の設定をインストール時の状態に戻します。"), &SettingsSheet::initialise},
+        {"save", QStringLiteral("保存"), QStringLiteral("保存ボタン"),
+         title + QStringLiteral("の設定更新を保存します。次回起動時からも更新した設定が反映されるようになります。"),
+         &SettingsSheet::save},
+        {"close", QStringLiteral("閉じる"), QStringLiteral("閉じるボタン"),
+         QStringLiteral("設定シートを閉じます。保存ボタンを押していない場合には、今回限り更新した設定内容が有効となります。次回起動時から"
+                        "も更新内容を反映させたい場合には、保存ボタンを押して設定内容を保存するようにしてください。"),
+         &SettingsSheet::closeSheet},
+    };
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    for (const ButtonText &each : buttons) {
+        auto *button = new FixedSizeButton(each.caption);
+        button->setObjectName(QString::fromLatin1(each.name));
+        button->setAutoDefault(false);
+        button->installEventFilter(
+            new HoverHintMouseListener(UiUtil::hintHtml(each.hintTitle, each.hintText), button, &m_host));
+        connect(button, &QPushButton::clicked, this, each.action);
+        buttonRow->addWidget(button);
+    }
+    buttonRow->addStretch();
+    column->addLayout(buttonRow);
+    column->addWidget(createDecorativeStrip());
+
+    // The laid-out size, which placing then clips to the screen (adjustSize would cap it at two
+    // thirds of the screen and clip the captions).
+    m_packedSize = sizeHint();
+    UiUtil::placeDialog(this, m_packedSize.width(), m_packedSize.height());
+    setSizeGripEnabled(true);
+}
+
+SettingsOptionRow *SettingsSheet::row(const QString &key) const
+{
+    const auto found = m_rowPanels.find(key);
+    return found == m_rowPanels.end() ? nullptr : found->second;
+}
+
+void SettingsSheet::showCurrentValues()
+{
+    Settings &settings = Settings::getInstance();
+    for (const auto &[key, value] : settings.getValues()) {
+        SettingsOptionRow *shown = row(key);
+        const int *number = std::get_if<int>(&value);
+        if (shown && number)
+            shown->selectValue(*number);
+    }
+    if (const auto printCount = settings.getInt(QString::fromLatin1(SLIDER_KEY)))
+        m_printCountSlider->setValue(*printCount);
+}
+
+void SettingsSheet::initialise()
+{
+    ApplicationFeedback &feedback = AppEnvironment::getFeedback();
+    const int resetSettings = feedback.confirmYesNo(
+        QStringLiteral("設定シートを初期化しますか？\n初期化すると") + AppEnvironment::productTitle()
+            + QStringLiteral("インストール時のオプション設定の状態に初期化されます。"),
+        QStringLiteral("設定シート初期化確認"));
+    if (resetSettings == ApplicationFeedback::YES) {
+        Settings::getInstance().resetToDefaults();
+        showCurrentValues();
+    }
+    const int resetTips = feedback.confirmYesNo(
+        QStringLiteral("おたすけシートも初期化しますか？\n初期化するといままで「表示は必要ない」と選択してきたテクニックが表示される"
+                       "ようになります。"),
+        QStringLiteral("おたすけシート初期化確認"));
+    if (resetTips == ApplicationFeedback::YES)
+        emit tipsResetRequested();
+}
+
+void SettingsSheet::save()
+{
+    // The selections go into the store first, so the file holds what the sheet shows.
+    Settings &settings = Settings::getInstance();
+    for (const auto &[key, row] : m_rowPanels) {
+        if (const auto selected = row->getSelectedValue())
+            settings.put(key, *selected);
+    }
+    settings.put(QString::fromLatin1(SLIDER_KEY), m_printCountSlider->value());
+    if (!settings.save()) {
+        AppEnvironment::getFeedback().showError(QStringLiteral("設定保存ファイルの保存に失敗しました。"),
+                                                QStringLiteral("設定保存ファイル保存エラー"));
+    }
+}
+
+void SettingsSheet::closeSheet()
+{
+    emit settingsApplied();
+    hideSheet();
+}
+
+void SettingsSheet::reject()
+{
+    hideSheet();
+}
+
+void SettingsSheet::hideSheet()
+{
+    hide();
+    m_host.showTip(60);
+    m_host.sheetVisibilityChanged(SheetId::Settings);
+}

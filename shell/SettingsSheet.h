@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+#include <map>
+
+class SettingsOptionRow;
+class SheetHost;
+class SliderSettingPanel;
+
+// The "設定シート": one row of two option buttons for each on/off setting, a slider for the most
+// names one printout may hold, and the buttons 初期設定, 保存 and 閉じる. Creating it reads the
+// settings file; only 保存 writes it.
+class SettingsSheet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The setting the slider edits; every other setting has an option row.
+    static constexpr const char *SLIDER_KEY = "WARNING_PRINT_NUM";
+
+    explicit SettingsSheet(SheetHost &host);
+
+    // Selects in every row the option of the setting's current value and sets the slider.
+    void showCurrentValues();
+
+    SettingsOptionRow *row(const QString &key) const;
+    const std::map<QString, SettingsOptionRow *> &rows() const { return m_rowPanels; }
+    SliderSettingPanel *printCountSlider() const { return m_printCountSlider; }
+
+signals:
+    // 閉じる hands the settings to the running program: the list windows and the kanji dictionary
+    // sheet take their font size from them.
+    void settingsApplied();
+    // The user chose to see every dismissed tip again.
+    void tipsResetRequested();
+
+protected:
+    // Esc leaves the sheet as its close box does.
+    void reject() override;
+
+private:
+    void buildRows();
+    void initialise();
+    void save();
+    void closeSheet();
+    void hideSheet();
+
+    SheetHost &m_host;
+    std::map<QString, SettingsOptionRow *> m_rowPanels;
+    SliderSettingPanel *m_printCountSlider = nullptr;
+    QSize m_packedSize;
+};

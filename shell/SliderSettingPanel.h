@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QLabel;
+class QSlider;
+
+// A settings row for a number: its caption, the current value as digits, and a slider.
+class SliderSettingPanel : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    SliderSettingPanel(const QString &caption, int minimum, int maximum, int initialValue, QWidget *parent = nullptr);
+
+    void setValue(int value);
+    int value() const;
+
+    QLabel *captionLabel() const { return m_captionLabel; }
+    QLabel *valueLabel() const { return m_valueLabel; }
+    QSlider *slider() const { return m_slider; }
+
+private:
+    QLabel *m_captionLabel;
+    QLabel *m_valueLabel;
+    QSlider *m_slider;
+};

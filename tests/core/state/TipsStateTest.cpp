@@ -1,0 +1,72 @@
+#include "state/TipsState.h"
+
+#include "support/FullDisk.h"
+#include "support/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using FullDisk::contentOf;
+using FullDisk::writeFile;
+
+TEST(TipsState, AMalformedFileShowsEveryTipButKeepsItsDismissalsWhenRewritten)
+{
+    const TestHome home;
+    writeFile(TipsState::filePath(), "60,Integer,0\n61,Integer,zero\n90,Integer,0\n");
+    TipsState state;
+    EXPECT_EQ(state.load(), TipsState::MALFORMED);
+    EXPECT_FALSE(state.isDismissed(60));
+    EXPECT_FALSE(state.isDismissed(90));
+    state.dismiss(20);
+    ASSERT_TRUE(state.save());
+    EXPECT_EQ(contentOf(TipsState::filePath()), QByteArray("20,Integer,0\n60,Integer,0\n90,Integer,0\n"));
+
+    TipsState restarted;
+    EXPECT_EQ(restarted.load(), TipsState::LOADED);
+    for (const int tip : {20, 60, 90})
+        EXPECT_TRUE(restarted.isDismissed(tip)) << tip;
+}
+
+TEST(TipsState, AFileThatCannotBeReadIsLeftAsItIsUntilAReset)
+{
+    const TestHome home;
+    // A folder in the file's place opens, but reads as nothing a settings file could be.
+    ASSERT_TRUE(QDir().mkpath(TipsState::filePath()));
+    TipsState state;
+    EXPECT_EQ(state.load(), TipsState::UNREADABLE);
+    state.dismiss(20);
+    EXPECT_TRUE(state.save()) << "the file is left alone, which is no failure";
+
+    state.reset();
+    EXPECT_FALSE(state.save()) << "after a reset the save is tried, and a folder cannot be replaced";
+    EXPECT_TRUE(QFileInfo(TipsState::filePath()).isDir());
+}
+
+TEST(TipsState, AResetForgetsTheKeptDismissalsToo)
+{
+    const TestHome home;
+    writeFile(TipsState::filePath(), "60,Integer,0\n61,Integer,zero\n");
+    TipsState state;
+    state.load();
+    state.reset();
+    ASSERT_TRUE(state.save());
+    EXPECT_EQ(contentOf(TipsState::filePath()), QByteArray());
+}
+
+TEST(TipsState, SaveOnAFullDiskFailsAndKeepsThePreviousFile)
+{
+    const TestHome home;
+    const QByteArray previous("60,Integer,0\n");
+    writeFile(TipsState::filePath(), previous);
+    TipsState state;
+    ASSERT_EQ(state.load(), TipsState::LOADED);
+    state.dismiss(20);
+    EXPECT_EQ(FullDisk::runWithFileSizeLimit(8, [&] { return state.save() ? 1 : 0; }), 0);
+    EXPECT_EQ(contentOf(TipsState::filePath()), previous);
+}
+
+} // namespace
