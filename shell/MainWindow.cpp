@@ -1,12 +1,15 @@
 #include "shell/MainWindow.h"
 
 #include "shell/Application.h"
+#include "input/kanji/KanjiDictionarySheet.h"
+#include "input/wizard/EasyNamingWizardDialog.h"
 #include "ui/MnemonicMenu.h"
 #include "ui/SheetFileChooser.h"
 #include "shell/TipsSheet.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "settings/Settings.h"
+#include "dictionary/KanjiDictionary.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -70,7 +73,7 @@ const SheetStep SHEET_STEPS[] = {
     {u"■■■■■■■■■■■■■■■漢字辞書シート作成中", 93},
     {u"■■■■■■■■■■情報シート作成中", 95},
 };
-enum SheetStepIndex { SETTINGS_STEP = 0, TIPS_STEP = 6 };
+enum SheetStepIndex { SETTINGS_STEP = 0, EASY_WIZARD_STEP = 2, TIPS_STEP = 6, KANJI_DICTIONARY_STEP = 8 };
 
 void reportSplash(const QString &text, int value)
 {
@@ -377,8 +380,16 @@ void MainWindow::createSheets()
             // The settings are read here, where the settings sheet comes into being.
             Settings::getInstance().load();
             break;
+        case EASY_WIZARD_STEP:
+            registerSheet(SheetId::EasyWizard, new EasyNamingWizardDialog(this, this, KanjiDictionary::shared()));
+            break;
         case TIPS_STEP:
             m_tipsSheet = new TipsSheet(this);
+            break;
+        case KANJI_DICTIONARY_STEP:
+            registerSheet(SheetId::KanjiDictionary,
+                          new KanjiDictionarySheet(this, this, KanjiDictionary::shared(),
+                                                   AppEnvironment::getUserDictionaryService()));
             break;
         default:
             break;
