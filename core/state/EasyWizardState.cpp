@@ -121,7 +121,7 @@ bool EasyWizardState::advance(int nameDataPosition)
     const int subState = m_currentStep == 0 ? 0
                          : m_currentStep == SEX_STEP ? std::clamp(nameDataPosition, 0, EasyWizardChoices::NAME_DATA_CHOICES - 1)
                                                      : EasyWizardChoices::searchKindByChoice(nameDataPosition);
-    m_subStates[std::size_t(next)] = subState;
+    m_subStates.at(std::size_t(next)) = subState;
     if (m_currentStep >= LAST_STEP)
         return false;
     m_currentStep = next;

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -25,7 +26,11 @@ constexpr int SHOW_TIP = 111;
 constexpr int HIDE_TIP = 110;
 constexpr int CHARACTERS_PER_LINE = 35;
 
-const QString STRIP_IMAGE = QStringLiteral("common/back500.gif");
+// The decorative strips above and below the contents.
+QString stripImage()
+{
+    return AppEnvironment::getResourceUrl(QStringLiteral("images/common/back500.gif")).value_or(QString());
+}
 
 // A caption and its combo box side by side, sized in lines of the 15-point application font.
 QWidget *labeledCombo(const QString &caption, QComboBox *combo, int captionChars, int comboChars)
@@ -147,28 +152,33 @@ void KanjiDictionarySheet::build()
     for (QPushButton *button : {checkAllButton, uncheckAllButton, info, saveButton, close})
         UiUtil::setBackground(button, AppEnvironment::BACKGROUND_COLOR);
 
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
-    auto *upperStrip = new BackgroundImageLabel(STRIP_IMAGE);
-    auto *lowerStrip = new BackgroundImageLabel(STRIP_IMAGE);
+    // The strips run edge to edge; the contents between them keep a margin.
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(6);
+    auto *upperStrip = new BackgroundImageLabel(stripImage());
+    auto *lowerStrip = new BackgroundImageLabel(stripImage());
     upperStrip->setFixedHeight(20);
     lowerStrip->setFixedHeight(20);
-    grid->addWidget(upperStrip, 0, 0, 1, 3, Qt::AlignTop);
-    grid->addWidget(labeledCombo(QStringLiteral("画数"), m_strokeCombo, 3, 4), 1, 0, Qt::AlignTop | Qt::AlignHCenter);
-    grid->addWidget(labeledCombo(QStringLiteral("方式"), m_methodCombo, 3, 5), 1, 1, Qt::AlignTop | Qt::AlignHCenter);
-    grid->addWidget(online, 1, 2, Qt::AlignTop | Qt::AlignHCenter);
-    grid->addWidget(m_table, 2, 0, 8, 3);
-    grid->addWidget(checkAllButton, 11, 0, Qt::AlignBottom);
-    grid->addWidget(uncheckAllButton, 11, 2, Qt::AlignBottom);
-    grid->addWidget(info, 12, 0, Qt::AlignBottom);
-    grid->addWidget(saveButton, 12, 1, Qt::AlignBottom);
-    grid->addWidget(close, 12, 2, Qt::AlignBottom);
-    grid->addWidget(lowerStrip, 13, 0, 1, 3, Qt::AlignBottom);
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(8, 0, 8, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(labeledCombo(QStringLiteral("画数"), m_strokeCombo, 3, 4), 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(labeledCombo(QStringLiteral("方式"), m_methodCombo, 3, 5), 0, 1, Qt::AlignTop | Qt::AlignHCenter);
+    grid->addWidget(online, 0, 2, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(m_table, 1, 0, 8, 3);
+    grid->addWidget(checkAllButton, 10, 0, Qt::AlignBottom);
+    grid->addWidget(uncheckAllButton, 10, 2, Qt::AlignBottom);
+    grid->addWidget(info, 11, 0, Qt::AlignBottom);
+    grid->addWidget(saveButton, 11, 1, Qt::AlignBottom);
+    grid->addWidget(close, 11, 2, Qt::AlignBottom);
     for (int column = 0; column < 3; ++column)
         grid->setColumnStretch(column, 1);
-    grid->setRowStretch(2, 8);
+    grid->setRowStretch(1, 8);
+    frame->addWidget(upperStrip);
+    frame->addLayout(grid, 1);
+    frame->addWidget(lowerStrip);
 
     adjustSize();
     UiUtil::centerOnScreen(this, size());

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -67,7 +68,10 @@ void UserDictionaryCellRenderer::paint(QPainter *painter, const QStyleOptionView
     painter->save();
     painter->setFont(m_font);
     painter->setPen(Qt::black);
-    painter->drawText(option.rect.adjusted(4, 0, -4, 0), int(alignment), index.data().toString());
+    // Long reading lists end in "…" rather than being cut mid-character.
+    const QRect textArea = option.rect.adjusted(4, 0, -4, 0);
+    const QString text = QFontMetrics(m_font).elidedText(index.data().toString(), Qt::ElideRight, textArea.width());
+    painter->drawText(textArea, int(alignment), text);
     painter->restore();
 }
 

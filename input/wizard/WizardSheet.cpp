@@ -13,7 +13,11 @@
 
 namespace {
 
-const QString STRIP_IMAGE = QStringLiteral("common/back500.gif");
+// The decorative strips above and below the contents.
+QString stripImage()
+{
+    return AppEnvironment::getResourceUrl(QStringLiteral("images/common/back500.gif")).value_or(QString());
+}
 
 QPushButton *stepButton(const QString &caption, const QString &hintTitle, const QString &hintText)
 {
@@ -64,8 +68,8 @@ WizardSheet::WizardSheet(QWidget *owner, const QString &stepTitle)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
-    auto *topStrip = new BackgroundImageLabel(STRIP_IMAGE);
-    auto *bottomStrip = new BackgroundImageLabel(STRIP_IMAGE);
+    auto *topStrip = new BackgroundImageLabel(stripImage());
+    auto *bottomStrip = new BackgroundImageLabel(stripImage());
     for (BackgroundImageLabel *strip : {topStrip, bottomStrip}) {
         strip->setText(QStringLiteral("　"));
         strip->setFixedHeight(20);
