@@ -77,6 +77,9 @@ EasyNamingWizardDialog::EasyNamingWizardDialog(QWidget *owner, SheetHost *host, 
     connect(getButton(1), &QPushButton::clicked, this, &EasyNamingWizardDialog::goNext);
     connect(getButton(2), &QPushButton::clicked, this, &EasyNamingWizardDialog::hideSheet);
     showStep();
+    // Every step has the same size, so the window keeps its place from step to step.
+    adjustSize();
+    UiUtil::centerOnScreen(this, size());
 }
 
 EasyWizardAnswers EasyNamingWizardDialog::answers() const
