@@ -7,6 +7,7 @@
 #include "model/UserDictionaryTableModel.h"
 #include "search/NameSearchEngine.h"
 #include "env/AppEnvironment.h"
+#include "settings/Settings.h"
 #include "settings/TypedSettingsReader.h"
 #include "support/FakeFeedback.h"
 #include "support/WidgetTestSupport.h"
@@ -300,6 +301,31 @@ TEST_F(KanjiDictionarySheetTest, TheInformationBreaksTheListAfterEvery35Characte
     EXPECT_EQ(oldForm.count(QStringLiteral("<br>")), 0);
     EXPECT_TRUE(oldForm.contains(QString(QChar(0x4E01))));
     EXPECT_FALSE(oldForm.contains(QString(QChar(0x4E02))));
+}
+
+TEST_F(KanjiDictionarySheetTest, TheInformationButtonShowsTheListsOfTheCountOnDisplay)
+{
+    shownSheet();
+    select(13, 1);
+    clickCheckBox(QStringLiteral("愛"));
+    button(QStringLiteral("詳細情報"))->click();
+    ASSERT_EQ(feedback.callsOf(QStringLiteral("showPlain")).size(), 1u);
+    EXPECT_EQ(feedback.calls.back().title, QStringLiteral("漢字辞書情報"));
+    EXPECT_TRUE(feedback.calls.back().text.contains(
+        QStringLiteral("検索に使用しない漢字一覧</td></tr><tr><td>愛</td></tr><tr><td>検索に使用する漢字</td></tr><tr><td>漢聖<")));
+}
+
+TEST_F(KanjiDictionarySheetTest, TheLargeFontSettingTakesEffectWhenTheSheetIsAskedToRefresh)
+{
+    sheet.refreshRenderers(); // before the first showing there is nothing to refresh
+    shownSheet();
+    const qreal normal = sheet.table()->renderer()->cellFont().pointSizeF();
+    Settings::getInstance().put(QStringLiteral("USERJISYO_FONTSIZE"), 1);
+    sheet.refreshRenderers();
+    EXPECT_EQ(sheet.table()->renderer()->cellFont().pointSizeF(), normal + 4);
+    Settings::getInstance().put(QStringLiteral("USERJISYO_FONTSIZE"), 0);
+    sheet.refreshRenderers();
+    EXPECT_EQ(sheet.table()->renderer()->cellFont().pointSizeF(), normal);
 }
 
 } // namespace
