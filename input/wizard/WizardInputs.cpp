@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -62,8 +63,13 @@ WizardComboField::WizardComboField(const QString &captionText, const QStringList
     m_combo->setFont(inputFont());
     m_combo->addItems(captions);
     m_combo->setMaxVisibleItems(visibleRows > 0 ? visibleRows : int(captions.size()));
+    // Twenty lines wide, or wider where a choice would otherwise be cut off in the closed box.
     const int h = lineHeight();
-    UiUtil::setFixedSize(m_combo, QSize(20 * h, h + 10));
+    int widest = 0;
+    for (const QString &text : captions)
+        widest = std::max(widest, QFontMetrics(inputFont()).horizontalAdvance(text));
+    const int arrowAndFrame = 2 * h;
+    UiUtil::setFixedSize(m_combo, QSize(std::max(20 * h, widest + arrowAndFrame), h + 10));
     QVBoxLayout *column = columnLayout(this);
     column->addWidget(caption(captionText));
     column->addWidget(m_combo, 0, Qt::AlignLeft);

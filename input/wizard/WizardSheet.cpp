@@ -55,7 +55,10 @@ WizardSheet::WizardSheet(QWidget *owner, const QString &stepTitle)
     setCaption(stepTitle);
 
     UiUtil::setBackground(m_pagePanel, AppEnvironment::BACKGROUND_COLOR);
-    UiUtil::setFixedSize(m_pagePanel, QSize(PAGE_WIDTH, PAGE_HEIGHT));
+    // Every step gets the same room, so the window does not jump between steps; a step wider than
+    // the usual room widens it for all.
+    m_pagePanel->setMinimumSize(PAGE_WIDTH, PAGE_HEIGHT);
+    m_pagePanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     m_helpPane->setObjectName(QStringLiteral("helpPane"));
     m_helpPane->setReadOnly(true);
