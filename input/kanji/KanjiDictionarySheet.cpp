@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -42,7 +43,11 @@ QWidget *labeledCombo(const QString &caption, QComboBox *combo, int captionChars
     label->setFont(font);
     combo->setFont(font);
     UiUtil::setFixedSize(label, QSize(captionChars * h, h + 10));
-    UiUtil::setFixedSize(combo, QSize(comboChars * h, h + 10));
+    // The given width, or wider where a choice would otherwise be cut off in the closed box.
+    int widest = 0;
+    for (int index = 0; index < combo->count(); ++index)
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(combo->itemText(index)));
+    UiUtil::setFixedSize(combo, QSize(std::max(comboChars * h, widest + 2 * h), h + 10));
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(label);
@@ -164,8 +169,8 @@ void KanjiDictionarySheet::build()
     grid->setContentsMargins(8, 0, 8, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
-    grid->addWidget(labeledCombo(QStringLiteral("画数"), m_strokeCombo, 3, 4), 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    grid->addWidget(labeledCombo(QStringLiteral("方式"), m_methodCombo, 3, 5), 0, 1, Qt::AlignTop | Qt::AlignHCenter);
+    grid->addWidget(labeledCombo(QStringLiteral("画数"), m_strokeCombo, 3, 3), 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(labeledCombo(QStringLiteral("方式"), m_methodCombo, 3, 4), 0, 1, Qt::AlignTop | Qt::AlignHCenter);
     grid->addWidget(online, 0, 2, Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(m_table, 1, 0, 8, 3);
     grid->addWidget(checkAllButton, 10, 0, Qt::AlignBottom);
