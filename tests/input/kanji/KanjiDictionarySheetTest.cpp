@@ -125,6 +125,12 @@ TEST_F(KanjiDictionarySheetTest, BeforeTheDictionaryHasLoadedShowingExplainsAndH
     button(QStringLiteral("閉じる"))->click();
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_EQ(host.tipsAsked, (std::vector<int>{111, 110}));
+    // Esc hides the same way.
+    sheet.showSheet(true);
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(host.tipsAsked, (std::vector<int>{111, 110, 111, 110}));
+    EXPECT_EQ(host.menuUpdates.size(), 4u);
 }
 
 TEST_F(KanjiDictionarySheetTest, StoredExclusionsShowUntickedAndStayInTheFileAfterTheFirstShowing)

@@ -154,6 +154,9 @@ TEST_F(EasyNamingWizardDialogTest, ClosingOnStepSevenAndReopeningShowsStepSeven)
     EXPECT_EQ(wizard.state().currentStep(), 6);
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("簡単命名シート Step７"));
     EXPECT_FALSE(host.wizardAtLastStep);
+    QTest::keyClick(&wizard, Qt::Key_Escape);
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_EQ(wizard.state().currentStep(), 6);
 }
 
 TEST_F(EasyNamingWizardDialogTest, TheLastStepHandsEveryAnswerOnAndStartsAgainAtStepOne)
