@@ -6,11 +6,14 @@
 #include "shell/SettingsSheet.h"
 #include "shell/StartWizardWindow.h"
 #include "shell/WebPageCommands.h"
+#include "input/kanji/KanjiDictionarySheet.h"
+#include "input/wizard/EasyNamingWizardDialog.h"
 #include "ui/MnemonicMenu.h"
 #include "ui/SheetFileChooser.h"
 #include "shell/TipsSheet.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
+#include "dictionary/KanjiDictionary.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -74,12 +77,18 @@ const SheetStep SHEET_STEPS[] = {
     {u"■■■■■■■■■■■■■■■漢字辞書シート作成中", 93},
     {u"■■■■■■■■■■情報シート作成中", 95},
 };
+// Sheet creation, step by step, in the order of SHEET_STEPS.
 enum SheetStepIndex {
-    SETTINGS_STEP = 0,
-    START_WINDOW_STEP = 1,
-    TIPS_STEP = 6,
-    ENVIRONMENT_CHECK_STEP = 7,
-    INFORMATION_STEP = 9,
+    SETTINGS_STEP,
+    START_WINDOW_STEP,
+    EASY_WIZARD_STEP,
+    NAMING_STEP,
+    SIMPLE_JUDGEMENT_STEP,
+    NAME_JUDGEMENT_STEP,
+    TIPS_STEP,
+    ENVIRONMENT_CHECK_STEP,
+    KANJI_DICTIONARY_STEP,
+    INFORMATION_STEP,
 };
 
 void reportSplash(const QString &text, int value)
@@ -400,11 +409,19 @@ void MainWindow::createSheets()
         case START_WINDOW_STEP:
             registerSheet(SheetId::StartWindow, new StartWizardWindow(*this));
             break;
+        case EASY_WIZARD_STEP:
+            registerSheet(SheetId::EasyWizard, new EasyNamingWizardDialog(this, this, KanjiDictionary::shared()));
+            break;
         case TIPS_STEP:
             m_tipsSheet = new TipsSheet(this);
             break;
         case ENVIRONMENT_CHECK_STEP:
             registerSheet(SheetId::EnvironmentCheck, new EnvironmentCheckSheetDialog(this));
+            break;
+        case KANJI_DICTIONARY_STEP:
+            registerSheet(SheetId::KanjiDictionary,
+                          new KanjiDictionarySheet(this, this, KanjiDictionary::shared(),
+                                                   AppEnvironment::getUserDictionaryService()));
             break;
         case INFORMATION_STEP:
             registerSheet(SheetId::Information, new InformationSheetDialog(*this));

@@ -66,6 +66,9 @@ public:
     void rebuildUserIndex();
     const UserAwareIndexMap &userEntriesByNewStrokes() const { return m_userByNewStrokes; }
     const UserAwareIndexMap &userEntriesByOldStrokes() const { return m_userByOldStrokes; }
+    // The kanji dictionary sheet sorts these lists in place.
+    UserAwareIndexMap &userEntriesByNewStrokes() { return m_userByNewStrokes; }
+    UserAwareIndexMap &userEntriesByOldStrokes() { return m_userByOldStrokes; }
 
 private:
     // One index keyed by the new-form count and one by the old-form count.

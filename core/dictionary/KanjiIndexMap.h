@@ -41,6 +41,12 @@ public:
         const auto it = m_map.find(key);
         return it == m_map.end() ? nullptr : &it->second;
     }
+    // The same list, open for reordering in place.
+    List *find(int key)
+    {
+        const auto it = m_map.find(key);
+        return it == m_map.end() ? nullptr : &it->second;
+    }
 
     void clear() { m_map.clear(); }
     bool isEmpty() const { return m_map.empty(); }

@@ -53,6 +53,9 @@ public:
     void setCountingMethod(int method) { m_countingMethod = method; }
     const UserAwareIndexMap &userEntriesByNewStrokes() const { return m_dictionary.userEntriesByNewStrokes(); }
     const UserAwareIndexMap &userEntriesByOldStrokes() const { return m_dictionary.userEntriesByOldStrokes(); }
+    UserAwareIndexMap &userEntriesByNewStrokes() { return m_dictionary.userEntriesByNewStrokes(); }
+    UserAwareIndexMap &userEntriesByOldStrokes() { return m_dictionary.userEntriesByOldStrokes(); }
+    const KanjiDictionary &dictionary() const { return m_dictionary; }
 
 private:
     std::optional<QString> writePage(const QString &prefix, const QString &suffix, const QString &html);

@@ -1,0 +1,337 @@
+#include "input/kanji/KanjiDictionarySheet.h"
+
+#include "input/RecordingSheetHost.h"
+#include "input/kanji/KanjiSheetFixture.h"
+#include "input/kanji/UserDictionaryTable.h"
+#include "list/NameListSheet.h"
+#include "model/UserDictionaryTableModel.h"
+#include "search/NameSearchEngine.h"
+#include "env/AppEnvironment.h"
+#include "settings/Settings.h"
+#include "settings/TypedSettingsReader.h"
+#include "support/FakeFeedback.h"
+#include "support/WidgetTestSupport.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString storedExclusions()
+{
+    const TypedSettingsReader reader(UserKanjiExclusionFile::filePath());
+    const auto value = reader.get(QString::fromLatin1(UserKanjiExclusionFile::KEY));
+    const QString *text = value ? std::get_if<QString>(&*value) : nullptr;
+    return text ? *text : QStringLiteral("<none>");
+}
+
+// The one-character names a search over the user's selection finds for 山田, any fortune.
+QStringList userSelectionNames(const KanjiDictionary &dictionary)
+{
+    NameListSheet list;
+    NameDictionary names;
+    NameSearchEngine engine(&list, dictionary, names);
+    SearchConditions conditions;
+    conditions.familyName = QStringLiteral("山田");
+    conditions.familyReading = QStringLiteral("やまだ");
+    conditions.nameDataMode = SearchConditions::USER_SELECTION;
+    conditions.lengthMask = 1;
+    conditions.luckCriterion = SearchConditions::ANYTHING_GOES;
+    conditions.allReadings = true;
+    engine.setConditions(conditions);
+    engine.run();
+    QStringList found;
+    for (int row = 0; row < list.size(); ++row)
+        found.append(list.getRecord(row)->getGivenName());
+    return found;
+}
+
+class KanjiDictionarySheetTest : public ::testing::Test
+{
+public:
+    KanjiDictionarySheetTest() { QFile::remove(UserKanjiExclusionFile::filePath()); }
+    ~KanjiDictionarySheetTest() override { QFile::remove(UserKanjiExclusionFile::filePath()); }
+
+    // The sheet over a loaded dictionary, shown once.
+    KanjiDictionarySheet &shownSheet()
+    {
+        KanjiSheetFixture::load(dictionary);
+        service->applySavedExclusions();
+        sheet.showSheet(true);
+        return sheet;
+    }
+    QPushButton *button(const QString &caption) const
+    {
+        for (QPushButton *candidate : sheet.findChildren<QPushButton *>())
+            if (candidate->text() == caption)
+                return candidate;
+        return nullptr;
+    }
+    void select(int strokes, int method)
+    {
+        sheet.findChild<QComboBox *>(QStringLiteral("strokes"))->setCurrentIndex(strokes - 1);
+        sheet.findChild<QComboBox *>(QStringLiteral("method"))->setCurrentIndex(method - 1);
+    }
+    int rowOf(const QString &character) const
+    {
+        UserDictionaryTableModel *model = sheet.tableModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->entryAt(row)->getCharacter() == character)
+                return row;
+        return -1;
+    }
+    // Clicks the check box of a character's row, as the user does.
+    void clickCheckBox(const QString &character)
+    {
+        UserDictionaryTable *table = sheet.table();
+        const QRect cell = table->visualRect(table->model()->index(rowOf(character), 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    FakeFeedback feedback;
+    RecordingSheetHost host;
+    QStringList started;
+    KanjiDictionary dictionary;
+    std::unique_ptr<ResultReportExporter> service = KanjiSheetFixture::exporter(dictionary, &started);
+    KanjiDictionarySheet sheet{nullptr, &host, dictionary, *service};
+};
+
+TEST_F(KanjiDictionarySheetTest, BeforeTheDictionaryHasLoadedShowingExplainsAndHidingDoesNothing)
+{
+    sheet.showSheet(false);
+    EXPECT_TRUE(feedback.calls.empty());
+    EXPECT_TRUE(host.tipsAsked.empty());
+    EXPECT_TRUE(host.menuUpdates.empty());
+
+    sheet.showSheet(true);
+    ASSERT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
+    EXPECT_EQ(feedback.calls.back().text, QStringLiteral("漢字辞書の読込が終了するまでしばらくお待ちください。"));
+    EXPECT_EQ(feedback.calls.back().title, QStringLiteral("案内"));
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_FALSE(sheet.isBuilt());
+    EXPECT_TRUE(host.tipsAsked.empty());
+
+    // Once the dictionary is there, the same command builds and shows it.
+    KanjiSheetFixture::load(dictionary);
+    sheet.showSheet(true);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_TRUE(sheet.isBuilt());
+    EXPECT_EQ(host.tipsAsked, std::vector<int>{111});
+    EXPECT_EQ(host.menuUpdates, std::vector<SheetId>{SheetId::KanjiDictionary});
+    button(QStringLiteral("閉じる"))->click();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(host.tipsAsked, (std::vector<int>{111, 110}));
+    // Esc hides the same way.
+    sheet.showSheet(true);
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(host.tipsAsked, (std::vector<int>{111, 110, 111, 110}));
+    EXPECT_EQ(host.menuUpdates.size(), 4u);
+}
+
+TEST_F(KanjiDictionarySheetTest, StoredExclusionsShowUntickedAndStayInTheFileAfterTheFirstShowing)
+{
+    writeUserFile(QString::fromLatin1(UserKanjiExclusionFile::FILE_NAME), "DELETE_KANJILIST,String,漢愛\n");
+    shownSheet();
+    select(13, 1);
+    UserDictionaryTableModel *model = sheet.tableModel();
+    ASSERT_EQ(model->rowCount(), 3);
+    for (const auto &[character, ticked] : {std::pair{u"漢", false}, {u"聖", true}, {u"愛", false}}) {
+        const int row = rowOf(QString::fromUtf16(character));
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(model->index(row, 0).data(Qt::CheckStateRole).toInt(), ticked ? Qt::Checked : Qt::Unchecked)
+            << QString::fromUtf16(character).toStdString();
+        EXPECT_EQ(model->index(row, 1).data(UserDictionaryTableModel::EnabledRole).toBool(), ticked);
+    }
+    EXPECT_EQ(storedExclusions(), QStringLiteral("漢愛"));
+    const QStringList found = userSelectionNames(dictionary);
+    EXPECT_FALSE(found.contains(QStringLiteral("漢")));
+    EXPECT_FALSE(found.contains(QStringLiteral("愛")));
+    EXPECT_TRUE(found.contains(QStringLiteral("聖")));
+}
+
+TEST_F(KanjiDictionarySheetTest, AnUnreadableExclusionFileIsNotOverwrittenByTheFirstShowing)
+{
+    // A malformed number makes the whole file unreadable.
+    const QByteArray unreadable = "DELETE_KANJILIST,String,漢\nBROKEN,Integer,x\n";
+    writeUserFile(QString::fromLatin1(UserKanjiExclusionFile::FILE_NAME), unreadable);
+    shownSheet();
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_FALSE(feedback.callsOf(QStringLiteral("showError")).empty());
+    QFile file(UserKanjiExclusionFile::filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), unreadable);
+}
+
+TEST_F(KanjiDictionarySheetTest, UntickingSavingSearchingAndRestartingAgree)
+{
+    shownSheet();
+    select(13, 1);
+    clickCheckBox(QStringLiteral("聖"));
+    EXPECT_EQ(sheet.tableModel()->index(rowOf(QStringLiteral("聖")), 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    // Not saved yet: the file and the searches do not know.
+    EXPECT_TRUE(userSelectionNames(dictionary).contains(QStringLiteral("聖")));
+    button(QStringLiteral("保存"))->click();
+    EXPECT_EQ(storedExclusions(), QStringLiteral("聖"));
+    const QStringList found = userSelectionNames(dictionary);
+    EXPECT_FALSE(found.contains(QStringLiteral("聖")));
+    EXPECT_TRUE(found.contains(QStringLiteral("漢")));
+
+    // The next run: a new dictionary takes the saved exclusions at start-up, before any sheet is shown.
+    KanjiDictionary restarted;
+    KanjiSheetFixture::load(restarted);
+    QStringList restartedBrowser;
+    auto restartedService = KanjiSheetFixture::exporter(restarted, &restartedBrowser);
+    restartedService->applySavedExclusions();
+    EXPECT_FALSE(userSelectionNames(restarted).contains(QStringLiteral("聖")));
+    KanjiDictionarySheet restartedSheet(nullptr, &host, restarted, *restartedService);
+    restartedSheet.showSheet(true);
+    restartedSheet.findChild<QComboBox *>(QStringLiteral("strokes"))->setCurrentIndex(12);
+    UserDictionaryTableModel *model = restartedSheet.tableModel();
+    int unticked = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Unchecked) {
+            ++unticked;
+            EXPECT_EQ(model->entryAt(row)->getCharacter(), QStringLiteral("聖"));
+        }
+    EXPECT_EQ(unticked, 1);
+    EXPECT_EQ(storedExclusions(), QStringLiteral("聖"));
+}
+
+TEST_F(KanjiDictionarySheetTest, UntickingWithoutSavingLeavesTheFileAndKeepsTheTickForTheRun)
+{
+    shownSheet();
+    select(13, 1);
+    const QString before = storedExclusions();
+    clickCheckBox(QStringLiteral("漢"));
+    button(QStringLiteral("閉じる"))->click();
+    EXPECT_EQ(storedExclusions(), before);
+    sheet.showSheet(true);
+    EXPECT_EQ(sheet.tableModel()->index(rowOf(QStringLiteral("漢")), 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+}
+
+TEST_F(KanjiDictionarySheetTest, OldFormCountsListTheirOwnCharactersAndEmptyCountsChangeNothing)
+{
+    shownSheet();
+    select(10, 2);
+    ASSERT_EQ(sheet.tableModel()->rowCount(), 1);
+    EXPECT_EQ(sheet.tableModel()->index(0, 1).data().toString(), QStringLiteral("花"));
+    EXPECT_EQ(sheet.tableModel()->index(0, 2).data().toString(), QStringLiteral("7"));
+    EXPECT_EQ(sheet.tableModel()->index(0, 3).data().toString(), QStringLiteral("10"));
+
+    select(20, 1);
+    EXPECT_EQ(sheet.tableModel()->rowCount(), 0);
+    button(QStringLiteral("すべてチェック外す"))->click();
+    select(13, 1);
+    for (int row = 0; row < sheet.tableModel()->rowCount(); ++row)
+        EXPECT_TRUE(sheet.tableModel()->entryAt(row)->isEnabled());
+    button(QStringLiteral("すべてチェック外す"))->click();
+    for (int row = 0; row < sheet.tableModel()->rowCount(); ++row)
+        EXPECT_FALSE(sheet.tableModel()->entryAt(row)->isEnabled());
+    button(QStringLiteral("すべてチェックする"))->click();
+    for (int row = 0; row < sheet.tableModel()->rowCount(); ++row)
+        EXPECT_TRUE(sheet.tableModel()->entryAt(row)->isEnabled());
+}
+
+TEST_F(KanjiDictionarySheetTest, ClickingTheReadingHeaderSortsAndReversesWithStatusTexts)
+{
+    shownSheet();
+    select(13, 1);
+    feedback.calls.clear();
+    QHeaderView *header = sheet.table()->horizontalHeader();
+    const auto clickReading = [&] {
+        const int x = header->sectionViewportPosition(UserDictionaryTableModel::READING) + 10;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    };
+    const auto readings = [&] {
+        QStringList shown;
+        for (int row = 0; row < sheet.tableModel()->rowCount(); ++row)
+            shown.append(sheet.tableModel()->index(row, 4).data().toString());
+        return shown;
+    };
+    clickReading();
+    EXPECT_EQ(readings(), (QStringList{QStringLiteral("あい"), QStringLiteral("かん"), QStringLiteral("せい/きよ")}));
+    clickReading();
+    EXPECT_EQ(readings(), (QStringList{QStringLiteral("せい/きよ"), QStringLiteral("かん"), QStringLiteral("あい")}));
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")),
+              (QStringList{QStringLiteral("読み順に並び替えています。"), QStringLiteral("読み順に並び替えが完了しました。"),
+                           QStringLiteral("読み逆順に並び替えています。"),
+                           QStringLiteral("読み逆順に並び替えが完了しました。")}));
+}
+
+TEST_F(KanjiDictionarySheetTest, TheOnlineLookupSendsTheCharacterInEucJpAsOneArgument)
+{
+    shownSheet();
+    select(13, 1);
+    button(QStringLiteral("オンライン辞書検索"))->click();
+    ASSERT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
+    EXPECT_EQ(feedback.calls.back().text,
+              QStringLiteral("オンライン辞書で検索したい漢字を選択してからこのボタンを押してください。"));
+    EXPECT_EQ(feedback.calls.back().title, QStringLiteral("エラー"));
+    EXPECT_TRUE(started.isEmpty());
+
+    sheet.table()->selectRow(rowOf(QStringLiteral("漢")));
+    button(QStringLiteral("オンライン辞書検索"))->click();
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[0], QStringLiteral("xdg-open"));
+    EXPECT_EQ(started[1], AppEnvironment::dictionaryQuery() + QStringLiteral("MT=%B4%C1"));
+}
+
+TEST_F(KanjiDictionarySheetTest, TheInformationBreaksTheListAfterEvery35Characters)
+{
+    // 70 kanji of 9 strokes, the first two of them taken out of the searches.
+    std::vector<KanjiRecord> records;
+    for (int n = 0; n < 70; ++n)
+        records.push_back(DictionaryFixture::record(n + 1, QString(QChar(0x4E00 + n)), QStringLiteral("あ"), 9, 9 + n % 2, 2));
+    DictionaryFixture::loadKanji(dictionary, DictionaryFixture::kanjiBytes(records));
+    service->applyDeleteList(QString(QChar(0x4E00)) + QChar(0x4E01), false);
+
+    QString inUse;
+    for (int n = 2; n < 70; ++n)
+        inUse += QChar(0x4E00 + n) + QString(n - 1 == 35 ? QStringLiteral("<br>") : QString());
+    const QString expected = QStringLiteral("<html><body><table width=\"450\"><tr><td>") + QString(36, QChar(0x3000)) +
+                             QStringLiteral("</td></tr><tr><td>新体字が9画の漢字で</td></tr><tr><td>検索に使用しない漢字一覧"
+                                            "</td></tr><tr><td>") +
+                             QChar(0x4E00) + QChar(0x4E01) +
+                             QStringLiteral("</td></tr><tr><td>検索に使用する漢字</td></tr><tr><td>") + inUse +
+                             QStringLiteral("</td></tr></table></body></html>");
+    EXPECT_EQ(KanjiDictionarySheet::informationMessage(dictionary, 9, 1), expected);
+
+    // Under the old form only the 35 entries whose old-form count is 10 are listed, one of them left out.
+    const QString oldForm = KanjiDictionarySheet::informationMessage(dictionary, 10, 2);
+    EXPECT_TRUE(oldForm.contains(QStringLiteral("本体字が10画の漢字で")));
+    EXPECT_EQ(oldForm.count(QStringLiteral("<br>")), 0);
+    EXPECT_TRUE(oldForm.contains(QString(QChar(0x4E01))));
+    EXPECT_FALSE(oldForm.contains(QString(QChar(0x4E02))));
+}
+
+TEST_F(KanjiDictionarySheetTest, TheInformationButtonShowsTheListsOfTheCountOnDisplay)
+{
+    shownSheet();
+    select(13, 1);
+    clickCheckBox(QStringLiteral("愛"));
+    button(QStringLiteral("詳細情報"))->click();
+    ASSERT_EQ(feedback.callsOf(QStringLiteral("showPlain")).size(), 1u);
+    EXPECT_EQ(feedback.calls.back().title, QStringLiteral("漢字辞書情報"));
+    EXPECT_TRUE(feedback.calls.back().text.contains(
+        QStringLiteral("検索に使用しない漢字一覧</td></tr><tr><td>愛</td></tr><tr><td>検索に使用する漢字</td></tr><tr><td>漢聖<")));
+}
+
+TEST_F(KanjiDictionarySheetTest, TheLargeFontSettingTakesEffectWhenTheSheetIsAskedToRefresh)
+{
+    sheet.refreshRenderers(); // before the first showing there is nothing to refresh
+    shownSheet();
+    const qreal normal = sheet.table()->renderer()->cellFont().pointSizeF();
+    Settings::getInstance().put(QStringLiteral("USERJISYO_FONTSIZE"), 1);
+    sheet.refreshRenderers();
+    EXPECT_EQ(sheet.table()->renderer()->cellFont().pointSizeF(), normal + 4);
+    Settings::getInstance().put(QStringLiteral("USERJISYO_FONTSIZE"), 0);
+    sheet.refreshRenderers();
+    EXPECT_EQ(sheet.table()->renderer()->cellFont().pointSizeF(), normal);
+}
+
+} // namespace

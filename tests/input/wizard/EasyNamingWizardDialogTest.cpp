@@ -1,0 +1,222 @@
+#include "input/wizard/EasyNamingWizardDialog.h"
+
+#include "input/RecordingSheetHost.h"
+#include "input/kanji/KanjiSheetFixture.h"
+#include "input/wizard/WizardInputs.h"
+#include "support/FakeFeedback.h"
+#include "support/TestHome.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EasyNamingWizardDialogTest : public ::testing::Test
+{
+public:
+    EasyNamingWizardDialogTest() { KanjiSheetFixture::load(dictionary); }
+
+    void next() { QTest::mouseClick(wizard.getButton(1), Qt::LeftButton); }
+    void previous() { QTest::mouseClick(wizard.getButton(0), Qt::LeftButton); }
+    void typeFamilyName()
+    {
+        // Japanese text arrives through the input method, not as key presses.
+        wizard.familyNameInput()->familyNameEdit()->setText(QStringLiteral("山田"));
+        wizard.familyNameInput()->readingEdit()->setText(QStringLiteral("やまだ"));
+    }
+    // From step 1 to the given step (1..12), with the name-data choice at a position.
+    void walkTo(int step, int nameDataPosition)
+    {
+        typeFamilyName();
+        wizard.nameDataSelector()->setSelectedIndex(nameDataPosition);
+        while (wizard.state().currentStep() + 1 < step) {
+            const int before = wizard.state().currentStep();
+            if (before == 8 && EasyWizardChoices::searchKindByChoice(nameDataPosition) == 2)
+                wizard.kanjiPanel()->setTexts({QStringLiteral("聖"), {}, {}, {}, {}});
+            next();
+            ASSERT_EQ(wizard.state().currentStep(), before + 1) << feedback.messagesOf(QStringLiteral("showError")).join(u'|').toStdString();
+        }
+    }
+    QString helpPage() const { return wizard.shownHelpPage(); }
+
+    TestHome home;
+    FakeFeedback feedback;
+    RecordingSheetHost host;
+    KanjiDictionary dictionary;
+    EasyNamingWizardDialog wizard{nullptr, &host, dictionary};
+};
+
+TEST_F(EasyNamingWizardDialogTest, StepOneShowsItsTitleCaptionAndPage)
+{
+    EXPECT_EQ(wizard.windowTitle(), QStringLiteral("簡単命名シート Step１"));
+    EXPECT_EQ(wizard.captionLabel()->text(),
+              QStringLiteral("<html><body><font size=\"5\" face=\"メイリオ, Meiryo, Hiragino Kaku Gothic Pro, "
+                             "ヒラギノ角ゴ Pro W3, ＭＳ Ｐゴシック\">ＳＴＥＰ １/１２　:　姓の入力</font></body></html>"));
+    EXPECT_EQ(helpPage(), QStringLiteral("document/wizard/wizard1-1.htm"));
+    EXPECT_TRUE(wizard.helpPane()->toPlainText().contains(QStringLiteral("姓の入力")));
+    EXPECT_EQ(wizard.getButton(0)->text(), QStringLiteral("<<戻る"));
+    EXPECT_EQ(wizard.getButton(1)->text(), QStringLiteral("次へ>>"));
+    EXPECT_EQ(wizard.getButton(2)->text(), QStringLiteral("閉じる"));
+    EXPECT_EQ(wizard.getButton(3), nullptr);
+    EXPECT_TRUE(wizard.getButton(0)->isEnabled());
+}
+
+TEST_F(EasyNamingWizardDialogTest, StepOneRefusesAMissingFamilyNameAndAnUnloadedDictionary)
+{
+    next();
+    EXPECT_EQ(wizard.state().currentStep(), 0);
+    ASSERT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
+    EXPECT_EQ(feedback.calls.back().text, QStringLiteral("姓が入力されていません\n"));
+    EXPECT_EQ(feedback.calls.back().title, QStringLiteral("エラー"));
+
+    KanjiDictionary loading;
+    EasyNamingWizardDialog early(nullptr, &host, loading);
+    early.familyNameInput()->familyNameEdit()->setText(QStringLiteral("山田"));
+    early.familyNameInput()->readingEdit()->setText(QStringLiteral("やまだ"));
+    QTest::mouseClick(early.getButton(1), Qt::LeftButton);
+    EXPECT_EQ(early.state().currentStep(), 0);
+    // Before the dictionary has loaded it knows no character, so the family name is refused first.
+    EXPECT_TRUE(feedback.calls.back().text.contains(QStringLiteral("姓(山田)の中に不正な文字")));
+}
+
+TEST_F(EasyNamingWizardDialogTest, TheNameDictionaryChoiceDisablesTheLengthsAndTheReadingExpansion)
+{
+    walkTo(4, 0);
+    EXPECT_EQ(wizard.windowTitle(), QStringLiteral("簡単命名シート Step４"));
+    EXPECT_EQ(helpPage(), QStringLiteral("document/wizard/wizard3-0.htm"));
+    EXPECT_FALSE(wizard.kanjiLengthSelector()->comboBox()->isEnabled());
+    next();
+    EXPECT_EQ(helpPage(), QStringLiteral("document/wizard/wizard10-0.htm"));
+    EXPECT_FALSE(wizard.readingLengthSelector()->comboBox()->isEnabled());
+    next();
+    EXPECT_TRUE(wizard.luckSelector()->comboBox()->isEnabled());
+    for (QAbstractButton *button : wizard.allReadingsSelector()->buttons()->buttons())
+        EXPECT_FALSE(button->isEnabled());
+}
+
+TEST_F(EasyNamingWizardDialogTest, AJudgementChoiceDisablesTheLuckCriterionAndChecksTheTypedName)
+{
+    walkTo(6, 7);
+    EXPECT_FALSE(wizard.luckSelector()->comboBox()->isEnabled());
+    EXPECT_EQ(helpPage(), QStringLiteral("document/wizard/wizard4-1.htm"));
+    next();
+    next();
+    next();
+    EXPECT_EQ(wizard.state().currentStep(), 8);
+    EXPECT_EQ(helpPage(), QStringLiteral("document/wizard/wizard5-3.htm"));
+    wizard.kanjiPanel()->setTexts({QStringLiteral("聖"), {}, QStringLiteral("愛"), {}, {}});
+    next();
+    EXPECT_EQ(wizard.state().currentStep(), 8);
+    EXPECT_EQ(feedback.calls.back().text, QStringLiteral("名前が完全に入力されていません。2番目の漢字を入力してください。"));
+    wizard.kanjiPanel()->setTexts({QStringLiteral("聖"), QStringLiteral("愛"), {}, {}, {}});
+    next();
+    EXPECT_EQ(wizard.state().currentStep(), 9);
+    EXPECT_EQ(helpPage(), QStringLiteral("document/wizard/wizard6-3.htm"));
+}
+
+TEST_F(EasyNamingWizardDialogTest, ChangingTheNameDataOnStepThreeChangesItsPageAtOnce)
+{
+    walkTo(3, 0);
+    EXPECT_EQ(helpPage(), QStringLiteral("document/wizard/wizard2-0.htm"));
+    wizard.nameDataSelector()->setSelectedIndex(3);
+    EXPECT_EQ(helpPage(), QStringLiteral("document/wizard/wizard2-8.htm"));
+    EXPECT_TRUE(wizard.helpPane()->toPlainText().contains(QStringLiteral("漢字辞書")));
+    next();
+    previous();
+    EXPECT_EQ(helpPage(), QStringLiteral("document/wizard/wizard2-8.htm"));
+}
+
+TEST_F(EasyNamingWizardDialogTest, GoingBackToStepOneDisablesTheBackButton)
+{
+    walkTo(2, 0);
+    EXPECT_TRUE(wizard.getButton(0)->isEnabled());
+    previous();
+    EXPECT_EQ(wizard.state().currentStep(), 0);
+    EXPECT_EQ(helpPage(), QStringLiteral("document/wizard/wizard1-1.htm"));
+    EXPECT_FALSE(wizard.getButton(0)->isEnabled());
+}
+
+TEST_F(EasyNamingWizardDialogTest, ClosingOnStepSevenAndReopeningShowsStepSeven)
+{
+    wizard.show();
+    walkTo(7, 1);
+    QTest::mouseClick(wizard.getButton(2), Qt::LeftButton);
+    EXPECT_FALSE(wizard.isVisible());
+    wizard.show();
+    EXPECT_EQ(wizard.state().currentStep(), 6);
+    EXPECT_EQ(wizard.windowTitle(), QStringLiteral("簡単命名シート Step７"));
+    EXPECT_FALSE(host.wizardAtLastStep);
+    QTest::keyClick(&wizard, Qt::Key_Escape);
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_EQ(wizard.state().currentStep(), 6);
+}
+
+TEST_F(EasyNamingWizardDialogTest, TheLastStepHandsEveryAnswerOnAndStartsAgainAtStepOne)
+{
+    wizard.show();
+    QSignalSpy finished(&wizard, &EasyNamingWizardDialog::finished);
+    wizard.sexSelector()->setSelectedIndex(1);
+    wizard.kanjiLengthSelector()->setSelectedIndex(1);
+    wizard.luckSelector()->setSelectedIndex(3);
+    wizard.maxStrokesSelector()->setSelectedIndex(30);
+    wizard.strokeMethodSelector()->setSelectedIndex(1);
+    wizard.readingPanel()->setTexts({QStringLiteral("ゆ"), {}, {}, {}, {}});
+    wizard.allReadingsSelector()->setSelectedIndex(1);
+    wizard.initialPanel()->combo(0)->setCurrentIndex(25); // Y
+    walkTo(12, 2);
+    EXPECT_TRUE(host.wizardAtLastStep);
+    next();
+    ASSERT_EQ(finished.size(), 1);
+    const auto answers = finished.front().front().value<EasyWizardAnswers>();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_EQ(wizard.state().currentStep(), 0);
+    EXPECT_FALSE(wizard.getButton(0)->isEnabled());
+    EXPECT_FALSE(host.wizardAtLastStep);
+    EXPECT_EQ(wizard.answers(), answers); // the inputs stay
+
+    const SearchConditions conditions = answers.toSearchConditions();
+    EXPECT_EQ(conditions.familyName, QStringLiteral("山田"));
+    EXPECT_EQ(conditions.familyReading, QStringLiteral("やまだ"));
+    EXPECT_TRUE(conditions.sex.sameAs(Sex::MALE));
+    EXPECT_EQ(conditions.nameDataMode, SearchConditions::NATURAL_KANJI);
+    EXPECT_EQ(conditions.lengthMask, 2);
+    EXPECT_EQ(conditions.readingLength, 1);
+    EXPECT_EQ(conditions.luckCriterion, 3);
+    EXPECT_EQ(conditions.maxTotalStrokes, 30);
+    EXPECT_EQ(conditions.countingMethod, 2);
+    EXPECT_EQ(conditions.readings[0], QStringLiteral("ゆ"));
+    EXPECT_FALSE(conditions.allReadings);
+    EXPECT_EQ(conditions.initials[0], QStringLiteral("Y"));
+    EXPECT_EQ(conditions.initials[1], QString());
+}
+
+TEST_F(EasyNamingWizardDialogTest, AnswersCopiedBackFillEveryStepAndKeepTheHiddenSecondInitial)
+{
+    EasyWizardAnswers answers;
+    answers.familyName = QStringLiteral("田山");
+    answers.familyReading = QStringLiteral("たやま");
+    answers.sexIndex = 1;
+    answers.nameDataIndex = 5;
+    answers.kanjiLengthIndex = 5;
+    answers.readingLengthIndex = 8;
+    answers.luckIndex = 12;
+    answers.maxStrokesIndex = 80;
+    answers.strokeMethodIndex = 1;
+    answers.kanji = std::array<QString, 5>{QStringLiteral("ア"), QString(), QString(), QString(), QString()};
+    answers.readings = std::array<QString, 5>{QString(), QStringLiteral("か"), QString(), QString(), QString()};
+    answers.allReadingsIndex = 1;
+    answers.initials = std::array<QString, 2>{QStringLiteral("A"), QStringLiteral("K")};
+    wizard.setAnswers(answers);
+    EXPECT_EQ(wizard.answers(), answers);
+    EXPECT_FALSE(wizard.initialPanel()->combo(1)->isVisibleTo(&wizard));
+}
+
+} // namespace
