@@ -1,12 +1,15 @@
 #include "shell/MainWindow.h"
 
 #include "shell/Application.h"
+#include "input/naming/NamingSheet.h"
 #include "ui/MnemonicMenu.h"
 #include "ui/SheetFileChooser.h"
 #include "shell/TipsSheet.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "settings/Settings.h"
+#include "dictionary/KanjiDictionary.h"
+#include "dictionary/NameDictionary.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -70,7 +73,7 @@ const SheetStep SHEET_STEPS[] = {
     {u"■■■■■■■■■■■■■■■漢字辞書シート作成中", 93},
     {u"■■■■■■■■■■情報シート作成中", 95},
 };
-enum SheetStepIndex { SETTINGS_STEP = 0, TIPS_STEP = 6 };
+enum SheetStepIndex { SETTINGS_STEP = 0, NAMING_STEP = 3, TIPS_STEP = 6 };
 
 void reportSplash(const QString &text, int value)
 {
@@ -377,6 +380,10 @@ void MainWindow::createSheets()
             // The settings are read here, where the settings sheet comes into being.
             Settings::getInstance().load();
             break;
+        case NAMING_STEP:
+            m_namingSheet = new NamingSheet(*this, this, KanjiDictionary::shared(), NameDictionary::shared());
+            registerSheet(SheetId::NamingSheet, m_namingSheet);
+            break;
         case TIPS_STEP:
             m_tipsSheet = new TipsSheet(this);
             break;
@@ -387,6 +394,22 @@ void MainWindow::createSheets()
     reportSplash(QStringLiteral("■■■■■■■■■■情報シート作成完了"), 97);
     reportSplash(QStringLiteral("■■■■■■■■■■■■■■■■リスナ登録中"), 99);
     setAccelerators();
+    loadInputState();
+}
+
+void MainWindow::loadInputState()
+{
+    // A missing or damaged state file leaves the sheet with its own first inputs.
+    if (m_inputState.load(SavedInputState::defaultPath()) == SavedInputState::LoadResult::Loaded && m_namingSheet)
+        m_namingSheet->applyInputs(m_inputState.inputs());
+}
+
+void MainWindow::saveInputState()
+{
+    if (!m_namingSheet)
+        return;
+    m_inputState.setInputs(m_namingSheet->inputs());
+    m_inputState.save(SavedInputState::defaultPath());
 }
 
 bool MainWindow::exitApplication()
@@ -399,7 +422,8 @@ bool MainWindow::exitApplication()
     const auto lists = m_listArea->subWindowList();
     if (std::any_of(lists.begin(), lists.end(), [](const QMdiSubWindow *window) { return !window->isHidden(); }))
         return false;
-    // The state file is a convenience: a failed write must not keep the user from leaving.
+    // The state files are a convenience: a failed write must not keep the user from leaving.
+    saveInputState();
     if (m_tipsSheet)
         m_tipsSheet->saveTipsState();
     Application::exitProgram();
