@@ -30,7 +30,7 @@ void SettingOptionPanel::initButtons(const QString &hint)
     m_label->setTextFormat(Qt::PlainText);
 
     auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setContentsMargins(0, 2, 0, 2);
     layout->addWidget(m_label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < m_choices.size(); ++i) {
         auto *button = new QRadioButton(m_choices[i].caption);

@@ -22,8 +22,10 @@ LabeledComboPanel::LabeledComboPanel(const QString &caption, const ChoiceList &c
     m_comboBox->setFont(font);
     for (const Choice &choice : m_choices)
         m_comboBox->addItem(choice.caption);
-    UiUtil::setFixedSize(m_caption, QSize(CAPTION_WIDTH_CHARS * h, h + 10));
-    UiUtil::setFixedSize(m_comboBox, QSize(COMBO_WIDTH_CHARS * h, h + 10));
+    // The widths in lines are the least; a caption or item wider than that in this font keeps its width
+    // rather than being cut off.
+    UiUtil::setFixedSize(m_caption, QSize(std::max(CAPTION_WIDTH_CHARS * h, m_caption->sizeHint().width()), h + 10));
+    UiUtil::setFixedSize(m_comboBox, QSize(std::max(COMBO_WIDTH_CHARS * h, m_comboBox->sizeHint().width()), h + 10));
     m_rowHeight = h + 10;
     m_comboBox->setMaxVisibleItems(int(m_choices.size()));
 

@@ -8,6 +8,18 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace {
+
+// The colour behind the text of a field.
+void setFieldColour(QLineEdit *field, const Rgb &rgb)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, UiUtil::color(rgb));
+    field->setPalette(palette);
+}
+
+} // namespace
+
 LabeledTextFieldPanel::LabeledTextFieldPanel(const QString &caption, const QString &initialText, int columns,
                                              LayoutMode layoutMode, QWidget *parent)
     : QWidget(parent)
@@ -21,7 +33,7 @@ LabeledTextFieldPanel::LabeledTextFieldPanel(const QString &caption, const QStri
     m_caption->setTextFormat(Qt::PlainText);
     UiUtil::setFixedSize(m_caption, QSize(int(caption.size()) * h + 10, h + 10));
     m_textField->setFont(font);
-    UiUtil::setBackground(m_textField, AppEnvironment::BACKGROUND_COLOR);
+    setFieldColour(m_textField, AppEnvironment::BACKGROUND_COLOR);
     UiUtil::setFixedSize(m_textField, QSize(columns * (h + 10) + 10, h + 10));
 
     auto *layout = new QGridLayout(this);
@@ -51,6 +63,8 @@ void LabeledTextFieldPanel::copyFrom(const LabeledTextFieldPanel &other)
 void LabeledTextFieldPanel::setEditable(bool editable)
 {
     m_textField->setReadOnly(!editable);
+    // A field that takes no input is greyed, so the user sees which positions count.
+    setFieldColour(m_textField, editable ? AppEnvironment::BACKGROUND_COLOR : AppEnvironment::TABLE_GRID_COLOR);
 }
 
 bool LabeledTextFieldPanel::isEditable() const

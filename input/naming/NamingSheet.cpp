@@ -11,8 +11,10 @@
 #include "env/AppEnvironment.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +38,9 @@ QString buttonHint(int which)
     return UiUtil::hintHtml(QString::fromUtf16(BUTTON_HINTS[which].title), QString::fromUtf16(BUTTON_HINTS[which].text));
 }
 
+// Narrow enough that the family-name row, the widest, fits a screen 1024 pixels wide.
+constexpr int FAMILY_ROW_SPACING = 2;
+
 QPushButton *sheetButton(const QString &caption)
 {
     auto *button = new QPushButton(caption);
@@ -53,11 +58,12 @@ BackgroundImageLabel *strip()
     return label;
 }
 
-QWidget *transparentRow(std::initializer_list<QWidget *> cells, bool equalCells)
+QWidget *transparentRow(std::initializer_list<QWidget *> cells, bool equalCells, int spacing)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
     for (QWidget *cell : cells)
         layout->addWidget(cell, equalCells ? 1 : 0);
     return row;
@@ -112,15 +118,19 @@ NamingSheet::~NamingSheet() = default;
 void NamingSheet::buildLayout()
 {
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
+    // The strips run from edge to edge; the rows between them keep a margin.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *content = new QWidget;
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
 
-    grid->addWidget(m_topStrip, 0, 0, 1, 4, Qt::AlignTop);
     grid->addWidget(transparentRow({m_familyNameInput->getFamilyNameField(), m_familyNameInput->getReadingField(),
                                     m_sexSelector, m_strokeMethodSelector},
-                                   true),
+                                   true, FAMILY_ROW_SPACING),
                     1, 0, 1, 4, Qt::AlignLeft);
     grid->addWidget(m_allReadingsSelector, 2, 0, 1, 3, Qt::AlignLeft);
     grid->addWidget(m_initialPanel, 2, 3, Qt::AlignRight);
@@ -129,13 +139,32 @@ void NamingSheet::buildLayout()
     int row = 3;
     for (QWidget *selector : centred)
         grid->addWidget(selector, row++, 0, 1, 4, Qt::AlignHCenter);
-    grid->addWidget(transparentRow({m_kanjiPanel, m_readingPanel}, false), 8, 0, 5, 4, Qt::AlignHCenter);
-    grid->addWidget(transparentRow({m_searchButton, m_stopButton, m_closeButton}, true), 13, 0, 1, 4);
-    grid->addWidget(m_bottomStrip, 14, 0, 1, 4, Qt::AlignBottom);
-    // The strips are decoration: as wide as the sheet, one line high.
+    alignSelectors({m_nameDataSelector, m_kanjiLengthSelector, m_readingLengthSelector, m_luckSelector,
+                    m_maxStrokesSelector});
+    grid->addWidget(transparentRow({m_kanjiPanel, m_readingPanel}, false, 12), 8, 0, 5, 4, Qt::AlignHCenter);
+    grid->addWidget(transparentRow({m_searchButton, m_stopButton, m_closeButton}, true, 4), 13, 0, 1, 4);
+
+    column->addWidget(m_topStrip);
+    column->addWidget(content);
+    column->addWidget(m_bottomStrip);
     for (BackgroundImageLabel *each : {m_topStrip, m_bottomStrip})
         each->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setTabOrderAsShown();
+}
+
+void NamingSheet::alignSelectors(std::initializer_list<LabeledComboPanel *> selectors)
+{
+    // One column of captions and one of combo boxes, so the centred rows line up.
+    int captionWidth = 0;
+    int comboWidth = 0;
+    for (const LabeledComboPanel *selector : selectors) {
+        captionWidth = std::max(captionWidth, selector->caption()->width());
+        comboWidth = std::max(comboWidth, selector->comboBox()->width());
+    }
+    for (LabeledComboPanel *selector : selectors) {
+        selector->caption()->setFixedWidth(captionWidth);
+        selector->comboBox()->setFixedWidth(comboWidth);
+    }
 }
 
 void NamingSheet::setTabOrderAsShown()

@@ -78,6 +78,7 @@ public slots:
 
 private:
     void buildLayout();
+    void alignSelectors(std::initializer_list<LabeledComboPanel *> selectors);
     void setTabOrderAsShown();
     void setUpActions();
     // Enables the selectors and opens the position fields that the name-data and kanji-length choices allow.

@@ -133,9 +133,15 @@ TEST(Selectors, OfferTheirChoicesWithTheValuesTheSearchTakes)
     }
     EXPECT_EQ(strokes.comboBox()->maxVisibleItems(), 10);
     EXPECT_EQ(luck.comboBox()->maxVisibleItems(), 13);
+    // Six and twenty lines wide at the least, and never narrower than the text they show.
     const int h = luck.rowHeight() - 10;
-    EXPECT_EQ(luck.caption()->size(), QSize(6 * h, h + 10));
-    EXPECT_EQ(luck.comboBox()->size(), QSize(20 * h, h + 10));
+    for (LabeledComboPanel *panel : std::initializer_list<LabeledComboPanel *>{&data, &kanjiLength, &luck}) {
+        EXPECT_GE(panel->caption()->width(), 6 * h);
+        EXPECT_GE(panel->caption()->width(), panel->caption()->sizeHint().width());
+        EXPECT_EQ(panel->caption()->height(), h + 10);
+        EXPECT_GE(panel->comboBox()->width(), 20 * h);
+        EXPECT_EQ(panel->comboBox()->height(), h + 10);
+    }
 
     GenderSelector sex(LayoutMode::SideBySide);
     EXPECT_TRUE(sex.selectedSex().isFemale());
