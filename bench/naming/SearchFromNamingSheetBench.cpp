@@ -106,6 +106,8 @@ void BM_SearchFromNamingSheet(benchmark::State &state)
         auto list = std::make_unique<OpenList>();
         sheet.setCurrentList(&list->model, &list->job);
         QCoreApplication::processEvents();
+        // Gaps are measured within a run only.
+        feedback.last = -1;
         state.ResumeTiming();
         sheet.searchButton()->click();
         list->view.repaint();
