@@ -172,20 +172,16 @@ void NamingSheet::setTabOrderAsShown()
     // Left to right, then top to bottom; the kanji column before the reading column.
     QList<QWidget *> order{m_familyNameInput->getFamilyNameField()->textField(),
                            m_familyNameInput->getReadingField()->textField()};
-    for (const SettingOptionPanel *panel : {static_cast<SettingOptionPanel *>(m_sexSelector),
-                                            static_cast<SettingOptionPanel *>(m_strokeMethodSelector),
-                                            static_cast<SettingOptionPanel *>(m_allReadingsSelector)})
+    using OptionPanels = std::initializer_list<const SettingOptionPanel *>;
+    for (const SettingOptionPanel *panel : OptionPanels{m_sexSelector, m_strokeMethodSelector, m_allReadingsSelector})
         for (QWidget *button : panel->buttons())
             order.append(button);
     order.append(m_initialPanel->combo(0));
-    for (const LabeledComboPanel *selector : {static_cast<LabeledComboPanel *>(m_nameDataSelector),
-                                              static_cast<LabeledComboPanel *>(m_kanjiLengthSelector),
-                                              static_cast<LabeledComboPanel *>(m_readingLengthSelector),
-                                              static_cast<LabeledComboPanel *>(m_luckSelector),
-                                              static_cast<LabeledComboPanel *>(m_maxStrokesSelector)})
+    using ComboPanels = std::initializer_list<const LabeledComboPanel *>;
+    for (const LabeledComboPanel *selector : ComboPanels{m_nameDataSelector, m_kanjiLengthSelector,
+                                                         m_readingLengthSelector, m_luckSelector, m_maxStrokesSelector})
         order.append(selector->comboBox());
-    for (const PositionFieldsPanel *panel : {static_cast<PositionFieldsPanel *>(m_kanjiPanel),
-                                             static_cast<PositionFieldsPanel *>(m_readingPanel)})
+    for (const PositionFieldsPanel *panel : std::initializer_list<const PositionFieldsPanel *>{m_kanjiPanel, m_readingPanel})
         for (int position = 0; position < PositionFieldsPanel::POSITIONS; ++position)
             order.append(panel->field(position)->textField());
     order << m_searchButton << m_stopButton << m_closeButton;
