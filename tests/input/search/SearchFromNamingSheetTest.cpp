@@ -4,6 +4,7 @@
 #include "input/search/SearchExecuteAction.h"
 #include "input/support/InputTestHost.h"
 #include "judgement/FortuneTables.h"
+#include "settings/Settings.h"
 #include "support/FakeFeedback.h"
 
 #include <QApplication>
@@ -262,6 +263,21 @@ TEST_F(SearchFromNamingSheet, ARunThatAddsNothingShowsItsAdviceAndNoTip)
     ASSERT_EQ(infos.size(), 1u);
     EXPECT_EQ(infos[0].title, u"条件変更アドバイス"_qs);
     EXPECT_TRUE(infos[0].text.contains(u"■「名前の長さ」の設定を長くする"_qs));
+}
+
+TEST_F(SearchFromNamingSheet, WithAutomaticClosingTheSheetStepsAsideAfterARunWithNames)
+{
+    Settings::getInstance().put(QStringLiteral("AUTO_INPUT_DIALOG"), 1);
+    typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
+    sheet.nameDataSelector()->setSelectedIndex(7);
+    sheet.kanjiPanel()->setTexts({"翔", "太"});
+    pressSearch();
+    Settings::getInstance().put(QStringLiteral("AUTO_INPUT_DIALOG"), 0);
+    EXPECT_GT(current().size(), 0);
+    EXPECT_FALSE(sheet.isVisible());
+    ASSERT_EQ(host.tips.size(), 2u);
+    EXPECT_EQ(host.tips[0], 20);
+    EXPECT_EQ(host.visibilityChanges, std::vector<SheetId>{SheetId::NamingSheet});
 }
 
 } // namespace
