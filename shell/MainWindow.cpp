@@ -8,12 +8,14 @@
 #include "shell/WebPageCommands.h"
 #include "input/kanji/KanjiDictionarySheet.h"
 #include "input/wizard/EasyNamingWizardDialog.h"
+#include "input/naming/NamingSheet.h"
 #include "ui/MnemonicMenu.h"
 #include "ui/SheetFileChooser.h"
 #include "shell/TipsSheet.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "dictionary/KanjiDictionary.h"
+#include "dictionary/NameDictionary.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -412,6 +414,10 @@ void MainWindow::createSheets()
         case EASY_WIZARD_STEP:
             registerSheet(SheetId::EasyWizard, new EasyNamingWizardDialog(this, this, KanjiDictionary::shared()));
             break;
+        case NAMING_STEP:
+            m_namingSheet = new NamingSheet(*this, this, KanjiDictionary::shared(), NameDictionary::shared());
+            registerSheet(SheetId::NamingSheet, m_namingSheet);
+            break;
         case TIPS_STEP:
             m_tipsSheet = new TipsSheet(this);
             break;
@@ -433,6 +439,22 @@ void MainWindow::createSheets()
     reportSplash(QStringLiteral("■■■■■■■■■■情報シート作成完了"), 97);
     reportSplash(QStringLiteral("■■■■■■■■■■■■■■■■リスナ登録中"), 99);
     setAccelerators();
+    loadInputState();
+}
+
+void MainWindow::loadInputState()
+{
+    // A missing or damaged state file leaves the sheet with its own first inputs.
+    if (m_inputState.load(SavedInputState::defaultPath()) == SavedInputState::LoadResult::Loaded && m_namingSheet)
+        m_namingSheet->applyInputs(m_inputState.inputs());
+}
+
+void MainWindow::saveInputState()
+{
+    if (!m_namingSheet)
+        return;
+    m_inputState.setInputs(m_namingSheet->inputs());
+    m_inputState.save(SavedInputState::defaultPath());
 }
 
 bool MainWindow::exitApplication()
@@ -445,7 +467,8 @@ bool MainWindow::exitApplication()
     const auto lists = m_listArea->subWindowList();
     if (std::any_of(lists.begin(), lists.end(), [](const QMdiSubWindow *window) { return !window->isHidden(); }))
         return false;
-    // The state file is a convenience: a failed write must not keep the user from leaving.
+    // The state files are a convenience: a failed write must not keep the user from leaving.
+    saveInputState();
     if (m_tipsSheet)
         m_tipsSheet->saveTipsState();
     Application::exitProgram();

@@ -3,12 +3,14 @@
 #include "ui/Command.h"
 #include "ui/SheetHost.h"
 #include "ui/SheetId.h"
+#include "state/SavedInputState.h"
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
 
 class QLabel;
+class NamingSheet;
 class QMdiArea;
 class QMenu;
 class QProgressBar;
@@ -48,6 +50,9 @@ public:
     void registerSheet(SheetId which, QWidget *sheet);
     QWidget *sheet(SheetId which) const { return m_sheets[std::size_t(which)]; }
     TipsSheet *tipsSheet() const { return m_tipsSheet; }
+    NamingSheet *namingSheet() const { return m_namingSheet; }
+    // The naming sheet's last inputs and the recent name-list files, kept between runs of the program.
+    SavedInputState &savedInputState() { return m_inputState; }
     bool showTip(int n) override;
     void sheetVisibilityChanged(SheetId sheet) override { updateSheetMenuState(sheet); }
     void setWizardAtLastStep(bool atLastStep) override { m_wizardAtLastStep = atLastStep; }
@@ -80,11 +85,15 @@ private:
     void showHideTip(SheetId which);
     void showShowTip(SheetId which);
     void openInstalledDocument(const QString &relativePath);
+    void loadInputState();
+    void saveInputState();
 
     std::array<QAction *, COMMAND_COUNT> m_commands{};
     std::array<QWidget *, SHEET_COUNT> m_sheets{};
     bool m_wizardAtLastStep = false;
     TipsSheet *m_tipsSheet = nullptr;
+    NamingSheet *m_namingSheet = nullptr;
+    SavedInputState m_inputState;
     std::array<QMenu *, MENU_COUNT> m_menus{};
     std::array<std::array<QAction *, 10>, MENU_COUNT> m_menuItems{};
     std::array<QAction *, RECENT_FILE_COUNT> m_recentFileItems{};

@@ -1,0 +1,142 @@
+// From pressing 検索 on the naming sheet to the filled list, and the longest time between two progress
+// reports on the way, under the offscreen platform.
+#include "input/naming/NamingSheet.h"
+#include "input/search/NameSearchJob.h"
+#include "ui/SheetHost.h"
+#include "dictionary/KanjiDictionary.h"
+#include "dictionary/NameDictionary.h"
+#include "env/AppEnvironment.h"
+#include "env/ApplicationFeedback.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+class BenchHost final : public SheetHost
+{
+public:
+    BenchHost()
+    {
+        for (int each = 0; each < COMMAND_COUNT; ++each)
+            m_actions[std::size_t(each)] = new QAction(&window);
+    }
+    QAction *action(Command command) const override { return m_actions[std::size_t(command)]; }
+    bool showTip(int) override { return false; }
+    void sheetVisibilityChanged(SheetId) override {}
+    void setWizardAtLastStep(bool) override {}
+    void showHoverHint(const QString &) override {}
+    void setStatusLabel(const QString &) override {}
+    SheetFileChooser *fileChooser() override { return nullptr; }
+    QWidget *hostWindow() override { return &window; }
+    QWidget window;
+
+private:
+    std::array<QAction *, COMMAND_COUNT> m_actions{};
+};
+
+// Notes when progress was reported.
+class TimingFeedback final : public ApplicationFeedback
+{
+public:
+    TimingFeedback() { clock.start(); }
+    void setProgress(int) override {}
+    void setProgressNow(int, int) override
+    {
+        const qint64 now = clock.nsecsElapsed();
+        if (last >= 0)
+            longestGap = std::max(longestGap, now - last);
+        last = now;
+        ++reports;
+    }
+    void setStatusText(const QString &) override {}
+    int confirmYesNoCancel(const QString &, const QString &) override { return CANCEL; }
+    int showError(const QString &, const QString &) override { return 0; }
+    void setStatusTextEx(const QString &, int) override {}
+    // Keeps the names found when the list is full, as the road's parent does.
+    int confirmYesNo(const QString &, const QString &) override { return YES; }
+    int showPlain(const QString &, const QString &) override { return 0; }
+    int showInformation(const QString &, const QString &) override { return 0; }
+
+    QElapsedTimer clock;
+    qint64 last = -1;
+    qint64 longestGap = 0;
+    int reports = 0;
+};
+
+struct OpenList
+{
+    OpenList() { view.setModel(&model); view.resize(900, 600); view.show(); }
+    NameListSheet list;
+    NameListTableModel model{list};
+    NameSearchJob job{model};
+    QTableView view;
+};
+
+// The sheet with the road's inputs: 田中 / たなか, a boy, two characters, すべて吉以上, 新体字.
+void enterRoad(NamingSheet &sheet)
+{
+    sheet.familyNameInput()->setFamilyName(QStringLiteral("田中"));
+    sheet.familyNameInput()->setFamilyNameReading(QStringLiteral("たなか"));
+    sheet.sexSelector()->setSelectedIndex(1);
+    sheet.nameDataSelector()->setSelectedIndex(2);
+    sheet.kanjiLengthSelector()->setSelectedIndex(1);
+    sheet.readingLengthSelector()->setSelectedIndex(8);
+    sheet.luckSelector()->setSelectedIndex(0);
+    sheet.strokeMethodSelector()->setSelectedIndex(0);
+}
+
+void BM_SearchFromNamingSheet(benchmark::State &state)
+{
+    BenchHost host;
+    NamingSheet sheet(host, &host.window, KanjiDictionary::shared(), NameDictionary::shared());
+    enterRoad(sheet);
+    sheet.show();
+    TimingFeedback feedback;
+    AppEnvironment::setFeedback(&feedback);
+    int names = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<OpenList>();
+        sheet.setCurrentList(&list->model, &list->job);
+        QCoreApplication::processEvents();
+        // Gaps are measured within a run only.
+        feedback.last = -1;
+        state.ResumeTiming();
+        sheet.searchButton()->click();
+        list->view.repaint();
+        state.PauseTiming();
+        names = list->list.size();
+        sheet.setCurrentList(nullptr, nullptr);
+        list.reset();
+        state.ResumeTiming();
+    }
+    AppEnvironment::setFeedback(nullptr);
+    state.counters["names"] = names;
+    // Each report repaints the progress bar and, every 50 ms, lets the window handle its events.
+    state.counters["longest_progress_gap_ms"] = double(feedback.longestGap) / 1e6;
+}
+BENCHMARK(BM_SearchFromNamingSheet)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir home;
+    AppEnvironment::initialiseFor(QStringLiteral("Linux"), home.path(), QCoreApplication::applicationDirPath());
+    KanjiDictionary::shared().load();
+    NameDictionary::shared().load(KanjiDictionary::shared());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// Everything the user last entered on the naming sheet, by the positions of its choices.
+struct NamingInputs
+{
+    QString familyName;
+    QString familyReading;
+    int sexIndex = 0;
+    int nameDataIndex = 3;
+    int kanjiLengthIndex = 2;
+    int readingLengthIndex = 0;
+    int luckIndex = 1;
+    int maxTotalStrokesIndex = 0;
+    int strokeMethodIndex = 1;
+    std::array<QString, 5> kanji;
+    std::array<QString, 5> readings;
+    int allReadingsIndex = 0;
+    std::array<QString, 2> initials;
+
+    bool operator==(const NamingInputs &) const = default;
+};
+
+// The naming sheet's inputs and the recently used name-list files, kept from one run of the program
+// to the next in the state file. Reading checks every value; a file with any value of the wrong type
+// or out of range is ignored as a whole, so a damaged file never puts half a state into the windows.
+class SavedInputState
+{
+public:
+    // At most this many recent files are saved and offered.
+    static constexpr int RECENT_FILE_COUNT = 5;
+    static constexpr int MAX_FILE_BYTES = 64 * 1024;
+
+    enum class LoadResult { Missing, Loaded, Ignored };
+
+    static QString fileName() { return QStringLiteral("jvarolaauto.dat"); }
+    // The state's own path in the per-user folder.
+    static QString defaultPath();
+    // The inputs when no file says otherwise; the family name is the sample the naming sheet starts with.
+    static NamingInputs defaults();
+    static QString sampleFamilyName() { return QStringLiteral("山田"); }
+    static QString sampleFamilyReading() { return QStringLiteral("やまだ"); }
+
+    // Missing: no file; Ignored: unreadable or a value failed its check. In both cases nothing changes.
+    LoadResult load(const QString &path);
+    // Writes the inputs and the first recent files; false, with the previous file kept, when that fails.
+    bool save(const QString &path) const;
+
+    const NamingInputs &inputs() const { return m_inputs; }
+    void setInputs(const NamingInputs &inputs) { m_inputs = inputs; }
+
+    // Most recent first. Not trimmed; only the first entries are saved.
+    const QStringList &recentFiles() const { return m_recentFiles; }
+    // Puts the path at the head, moving it there when it is already in the list.
+    void addRecentFile(const QString &path);
+
+private:
+    NamingInputs m_inputs = defaults();
+    QStringList m_recentFiles;
+};

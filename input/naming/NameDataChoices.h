@@ -1,0 +1,29 @@
+#pragma once
+
+#include "search/SearchConditions.h"
+
+#include <array>
+
+// What the windows derive from the position of the name-data choice: which kind of search runs and
+// which character class every kanji typed into a position must belong to.
+namespace NameDataChoices {
+
+enum class SearchKind { NameDictionary = 0, Combination = 1, TypedName = 2 };
+
+inline constexpr int COUNT = 9;
+
+// The name-data modes in the order the choice lists them.
+inline constexpr std::array<SearchConditions::NameDataMode, COUNT> modeByChoice{
+    SearchConditions::NAME_DICTIONARY, SearchConditions::ALL_NAME_KANJI, SearchConditions::NATURAL_KANJI,
+    SearchConditions::USER_SELECTION,  SearchConditions::HIRAGANA,       SearchConditions::KATAKANA,
+    SearchConditions::KANA,            SearchConditions::TYPED_NAME_CHECKED, SearchConditions::TYPED_NAME,
+};
+inline constexpr std::array<SearchKind, COUNT> searchKindByChoice{
+    SearchKind::NameDictionary, SearchKind::Combination, SearchKind::Combination,
+    SearchKind::Combination,    SearchKind::Combination, SearchKind::Combination,
+    SearchKind::Combination,    SearchKind::TypedName,   SearchKind::TypedName,
+};
+// Codes of KanjiEntry::matchesCharacterClass.
+inline constexpr std::array<int, COUNT> characterClassByChoice{2, 2, 3, 4, 5, 6, 7, 2, 8};
+
+} // namespace NameDataChoices

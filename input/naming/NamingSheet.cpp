@@ -1,0 +1,346 @@
+#include "input/naming/NamingSheet.h"
+
+#include "input/naming/NameDataChoices.h"
+#include "input/search/NameSearchJob.h"
+#include "input/search/SearchExecuteAction.h"
+#include "ui/BackgroundImageLabel.h"
+#include "ui/SheetHost.h"
+#include "ui/UiUtil.h"
+#include "dictionary/KanjiDictionary.h"
+#include "dictionary/NameDictionary.h"
+#include "env/AppEnvironment.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+struct ButtonHint
+{
+    const char16_t *title;
+    const char16_t *text;
+};
+
+const ButtonHint BUTTON_HINTS[] = {
+    {u"検索ボタン", u"入力した条件で検索を開始します。条件によっては検索に時間がかかる場合があります。"},
+    {u"停止ボタン", u"検索に時間がかかる場合に停止ボタンを押すことで検索を中止することができます。"},
+    {u"閉じるボタン", u"命名シートを閉じます。"},
+};
+
+QString buttonHint(int which)
+{
+    return UiUtil::hintHtml(QString::fromUtf16(BUTTON_HINTS[which].title), QString::fromUtf16(BUTTON_HINTS[which].text));
+}
+
+// Narrow enough that the family-name row, the widest, fits a screen 1024 pixels wide.
+constexpr int FAMILY_ROW_SPACING = 2;
+
+QPushButton *sheetButton(const QString &caption)
+{
+    auto *button = new QPushButton(caption);
+    button->setAutoDefault(false);
+    button->setFont(UiUtil::applicationFont(15));
+    UiUtil::setBackground(button, AppEnvironment::BACKGROUND_COLOR);
+    return button;
+}
+
+BackgroundImageLabel *strip()
+{
+    auto *label = new BackgroundImageLabel(
+        AppEnvironment::getResourceUrl(QStringLiteral("images/common/back500.gif")).value_or(QString()));
+    label->setText(QStringLiteral("　"));
+    return label;
+}
+
+QWidget *transparentRow(std::initializer_list<QWidget *> cells, bool equalCells, int spacing)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (QWidget *cell : cells)
+        layout->addWidget(cell, equalCells ? 1 : 0);
+    return row;
+}
+
+QStringList toList(const std::array<QString, 5> &texts)
+{
+    return QStringList(texts.begin(), texts.end());
+}
+
+} // namespace
+
+NamingSheet::NamingSheet(SheetHost &host, QWidget *parent, const KanjiDictionary &kanji, const NameDictionary &names)
+    : QDialog(parent)
+    , m_host(host)
+    , m_kanji(kanji)
+    , m_names(names)
+    , m_familyNameInput(new FamilyNameInputPanel(SavedInputState::sampleFamilyName(),
+                                                 SavedInputState::sampleFamilyReading(), LayoutMode::SideBySide))
+    , m_sexSelector(new GenderSelector(LayoutMode::SideBySide))
+    , m_nameDataSelector(new NameDataSourceSelector(LayoutMode::SideBySide))
+    , m_kanjiLengthSelector(new NameLengthConditionPanel(LayoutMode::SideBySide))
+    , m_readingLengthSelector(new NameLengthSelector(LayoutMode::SideBySide))
+    , m_luckSelector(new LuckCriterionPanel(LayoutMode::SideBySide))
+    , m_maxStrokesSelector(new MaxTotalStrokesPanel(LayoutMode::SideBySide))
+    , m_strokeMethodSelector(new StrokeCountMethodSelector(LayoutMode::SideBySide))
+    , m_kanjiPanel(new KanjiConditionPanel)
+    , m_readingPanel(new ReadingSpecPanel)
+    , m_allReadingsSelector(new AllReadingsSelector(LayoutMode::SideBySide))
+    , m_initialPanel(new InitialConditionPanel)
+    , m_searchButton(sheetButton(QStringLiteral("検索")))
+    , m_stopButton(sheetButton(QStringLiteral("停止")))
+    , m_closeButton(sheetButton(QStringLiteral("閉じる")))
+    , m_topStrip(strip())
+    , m_bottomStrip(strip())
+{
+    setWindowTitle(QStringLiteral("命名シート"));
+    buildLayout();
+    const QSize packed = sizeHint();
+    UiUtil::placeDialog(this, packed.width(), packed.height());
+    setFixedSize(size());
+
+    connect(m_kanjiLengthSelector, &LabeledComboPanel::selectionChanged, this, &NamingSheet::applyDataChangeRule);
+    connect(m_nameDataSelector, &LabeledComboPanel::selectionChanged, this, &NamingSheet::applyDataChangeRule);
+    setUpActions();
+    m_stopButton->setEnabled(false);
+    applyDataChangeRule();
+}
+
+NamingSheet::~NamingSheet() = default;
+
+void NamingSheet::buildLayout()
+{
+    UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
+    // The strips run from edge to edge; the rows between them keep a margin.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *content = new QWidget;
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+
+    grid->addWidget(transparentRow({m_familyNameInput->getFamilyNameField(), m_familyNameInput->getReadingField(),
+                                    m_sexSelector, m_strokeMethodSelector},
+                                   true, FAMILY_ROW_SPACING),
+                    1, 0, 1, 4, Qt::AlignLeft);
+    grid->addWidget(m_allReadingsSelector, 2, 0, 1, 3, Qt::AlignLeft);
+    grid->addWidget(m_initialPanel, 2, 3, Qt::AlignRight);
+    QWidget *const centred[] = {m_nameDataSelector, m_kanjiLengthSelector, m_readingLengthSelector, m_luckSelector,
+                                m_maxStrokesSelector};
+    int row = 3;
+    for (QWidget *selector : centred)
+        grid->addWidget(selector, row++, 0, 1, 4, Qt::AlignHCenter);
+    alignSelectors({m_nameDataSelector, m_kanjiLengthSelector, m_readingLengthSelector, m_luckSelector,
+                    m_maxStrokesSelector});
+    grid->addWidget(transparentRow({m_kanjiPanel, m_readingPanel}, false, 12), 8, 0, 5, 4, Qt::AlignHCenter);
+    grid->addWidget(transparentRow({m_searchButton, m_stopButton, m_closeButton}, true, 4), 13, 0, 1, 4);
+
+    column->addWidget(m_topStrip);
+    column->addWidget(content);
+    column->addWidget(m_bottomStrip);
+    for (BackgroundImageLabel *each : {m_topStrip, m_bottomStrip})
+        each->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setTabOrderAsShown();
+}
+
+void NamingSheet::alignSelectors(std::initializer_list<LabeledComboPanel *> selectors)
+{
+    // One column of captions and one of combo boxes, so the centred rows line up.
+    int captionWidth = 0;
+    int comboWidth = 0;
+    for (const LabeledComboPanel *selector : selectors) {
+        captionWidth = std::max(captionWidth, selector->caption()->width());
+        comboWidth = std::max(comboWidth, selector->comboBox()->width());
+    }
+    for (LabeledComboPanel *selector : selectors) {
+        selector->caption()->setFixedWidth(captionWidth);
+        selector->comboBox()->setFixedWidth(comboWidth);
+    }
+}
+
+void NamingSheet::setTabOrderAsShown()
+{
+    // Left to right, then top to bottom; the kanji column before the reading column.
+    QList<QWidget *> order{m_familyNameInput->getFamilyNameField()->textField(),
+                           m_familyNameInput->getReadingField()->textField()};
+    using OptionPanels = std::initializer_list<const SettingOptionPanel *>;
+    for (const SettingOptionPanel *panel : OptionPanels{m_sexSelector, m_strokeMethodSelector, m_allReadingsSelector})
+        for (QWidget *button : panel->buttons())
+            order.append(button);
+    order.append(m_initialPanel->combo(0));
+    using ComboPanels = std::initializer_list<const LabeledComboPanel *>;
+    for (const LabeledComboPanel *selector : ComboPanels{m_nameDataSelector, m_kanjiLengthSelector,
+                                                         m_readingLengthSelector, m_luckSelector, m_maxStrokesSelector})
+        order.append(selector->comboBox());
+    for (const PositionFieldsPanel *panel : std::initializer_list<const PositionFieldsPanel *>{m_kanjiPanel, m_readingPanel})
+        for (int position = 0; position < PositionFieldsPanel::POSITIONS; ++position)
+            order.append(panel->field(position)->textField());
+    order << m_searchButton << m_stopButton << m_closeButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void NamingSheet::setUpActions()
+{
+    m_searchAction = new SearchExecuteAction(*this);
+    connect(m_searchButton, &QPushButton::clicked, m_searchAction, &SearchExecuteAction::actionPerformed);
+    UiUtil::createHoverListener(m_searchButton, buttonHint(0));
+    m_stopAction = new EasySheetResetAction(*this);
+    connect(m_stopButton, &QPushButton::clicked, m_stopAction, &EasySheetResetAction::actionPerformed);
+    UiUtil::createHoverListener(m_stopButton, buttonHint(1));
+    connect(m_closeButton, &QPushButton::clicked, this, &NamingSheet::closeByUser);
+    UiUtil::createHoverListener(m_closeButton, buttonHint(2));
+}
+
+void NamingSheet::setCurrentList(NameListTableModel *model, NameSearchJob *job)
+{
+    if (m_searchJob)
+        disconnect(m_searchJob, &NameSearchJob::namingSheetCloseRequested, this, &NamingSheet::hideSheet);
+    m_model = job ? model : nullptr;
+    m_searchJob = model ? job : nullptr;
+    if (m_searchJob)
+        connect(m_searchJob, &NameSearchJob::namingSheetCloseRequested, this, &NamingSheet::hideSheet);
+}
+
+void NamingSheet::applyDataChangeRule()
+{
+    const QVariant mask = m_kanjiLengthSelector->getSelectedValue();
+    if (!mask.isValid())
+        return;
+    bool allPositionsOpen = false;
+    if (const auto mode = m_nameDataSelector->selectedMode()) {
+        const bool dictionary = *mode == SearchConditions::NAME_DICTIONARY;
+        const bool typedName = *mode == SearchConditions::TYPED_NAME_CHECKED || *mode == SearchConditions::TYPED_NAME;
+        m_allReadingsSelector->setEnabled(!dictionary);
+        m_kanjiLengthSelector->setEnabled(!dictionary && !typedName);
+        m_readingLengthSelector->setEnabled(!dictionary && !typedName);
+        allPositionsOpen = dictionary || typedName;
+    }
+    // A position is open when the mask accepts a name that long or longer.
+    bool open = allPositionsOpen;
+    for (int position = PositionFieldsPanel::POSITIONS - 1; position >= 0; --position) {
+        open = open || (mask.toInt() & (1 << position));
+        m_kanjiPanel->setEditable(open, position);
+        m_readingPanel->setEditable(open, position);
+    }
+}
+
+bool NamingSheet::validateInput()
+{
+    if (!m_familyNameInput->validateInput(m_kanji)) {
+        m_lastError = m_familyNameInput->getErrorText();
+        return false;
+    }
+    if (!m_kanji.isLoaded()) {
+        m_lastError = QStringLiteral("漢字辞書の読込が終了するまでしばらくお待ちください。");
+        return false;
+    }
+    const int choice = m_nameDataSelector->getSelectedIndex();
+    if (choice < 0 || choice >= NameDataChoices::COUNT) {
+        m_lastError = QStringLiteral("漢字入力チェックルーチンでエラーが発生しました。");
+        return false;
+    }
+    const NameDataChoices::SearchKind kind = NameDataChoices::searchKindByChoice[std::size_t(choice)];
+    if (kind == NameDataChoices::SearchKind::NameDictionary && !m_names.isLoaded()) {
+        m_lastError = QStringLiteral("名前辞書の読込が終了するまでしばらくお待ちください。");
+        return false;
+    }
+    if (!m_kanjiPanel->validateInput(NameDataChoices::characterClassByChoice[std::size_t(choice)], kind,
+                                     m_kanjiLengthSelector->getSelectedValue().toInt(), m_kanji)) {
+        m_lastError = m_kanjiPanel->getErrorText();
+        return false;
+    }
+    m_readingPanel->validateInput();
+    return true;
+}
+
+SearchConditions NamingSheet::conditions() const
+{
+    SearchConditions c;
+    c.familyName = m_familyNameInput->getFamilyName();
+    c.familyReading = m_familyNameInput->getFamilyNameReading();
+    c.sex = m_sexSelector->selectedSex();
+    c.countingMethod = m_strokeMethodSelector->getSelectedValue().toInt();
+    c.allReadings = m_allReadingsSelector->getSelectedValue().toBool();
+    c.nameDataMode = m_nameDataSelector->getSelectedValue().toInt();
+    c.lengthMask = m_kanjiLengthSelector->getSelectedValue().toInt();
+    c.readingLength = m_readingLengthSelector->getSelectedValue().toInt();
+    c.luckCriterion = m_luckSelector->getSelectedValue().toInt();
+    // A position the choices have closed may still show an earlier text; it is no condition.
+    for (int position = 0; position < PositionFieldsPanel::POSITIONS; ++position) {
+        const std::size_t at = std::size_t(position);
+        if (m_kanjiPanel->field(position)->isEditable())
+            c.kanji[at] = m_kanjiPanel->getText(position);
+        if (m_readingPanel->field(position)->isEditable())
+            c.readings[at] = m_readingPanel->getText(position);
+    }
+    c.initials = {m_initialPanel->getInitial(0), m_initialPanel->getInitial(1)};
+    c.maxTotalStrokes = m_maxStrokesSelector->getSelectedValue().toInt();
+    return c;
+}
+
+NamingInputs NamingSheet::inputs() const
+{
+    NamingInputs inputs;
+    inputs.familyName = m_familyNameInput->getFamilyName();
+    inputs.familyReading = m_familyNameInput->getFamilyNameReading();
+    inputs.sexIndex = m_sexSelector->getSelectedIndex();
+    inputs.nameDataIndex = m_nameDataSelector->getSelectedIndex();
+    inputs.kanjiLengthIndex = m_kanjiLengthSelector->getSelectedIndex();
+    inputs.readingLengthIndex = m_readingLengthSelector->getSelectedIndex();
+    inputs.luckIndex = m_luckSelector->getSelectedIndex();
+    inputs.maxTotalStrokesIndex = m_maxStrokesSelector->getSelectedIndex();
+    inputs.strokeMethodIndex = m_strokeMethodSelector->getSelectedIndex();
+    for (int position = 0; position < PositionFieldsPanel::POSITIONS; ++position) {
+        inputs.kanji[std::size_t(position)] = m_kanjiPanel->getText(position);
+        inputs.readings[std::size_t(position)] = m_readingPanel->getText(position);
+    }
+    inputs.allReadingsIndex = m_allReadingsSelector->getSelectedIndex();
+    inputs.initials = {m_initialPanel->getInitial(0), m_initialPanel->getInitial(1)};
+    return inputs;
+}
+
+void NamingSheet::applyInputs(const NamingInputs &inputs)
+{
+    m_familyNameInput->setFamilyName(inputs.familyName);
+    m_familyNameInput->setFamilyNameReading(inputs.familyReading);
+    m_sexSelector->setSelectedIndex(inputs.sexIndex);
+    m_nameDataSelector->setSelectedIndex(inputs.nameDataIndex);
+    m_kanjiLengthSelector->setSelectedIndex(inputs.kanjiLengthIndex);
+    m_readingLengthSelector->setSelectedIndex(inputs.readingLengthIndex);
+    m_luckSelector->setSelectedIndex(inputs.luckIndex);
+    m_maxStrokesSelector->setSelectedIndex(inputs.maxTotalStrokesIndex);
+    m_strokeMethodSelector->setSelectedIndex(inputs.strokeMethodIndex);
+    m_kanjiPanel->setTexts(toList(inputs.kanji));
+    m_readingPanel->setTexts(toList(inputs.readings));
+    m_allReadingsSelector->setSelectedIndex(inputs.allReadingsIndex);
+    m_initialPanel->setInitials({inputs.initials[0], inputs.initials[1]});
+}
+
+void NamingSheet::hideSheet()
+{
+    hide();
+    m_host.showTip(20);
+    m_host.sheetVisibilityChanged(SheetId::NamingSheet);
+}
+
+void NamingSheet::closeByUser()
+{
+    hideSheet();
+    emit closedByUser();
+}
+
+void NamingSheet::reject()
+{
+    // Esc closes the sheet as its close button does, never by ending the dialog on its own.
+    closeByUser();
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "input/naming/ConditionSelectors.h"
+#include "input/naming/FamilyNameInputPanel.h"
+#include "input/naming/InitialConditionPanel.h"
+#include "input/naming/KanjiConditionPanel.h"
+#include "input/search/NameSearchJob.h"
+#include "search/SearchConditions.h"
+#include "state/SavedInputState.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class BackgroundImageLabel;
+class KanjiDictionary;
+class NameDictionary;
+class QPushButton;
+class EasySheetResetAction;
+class SearchExecuteAction;
+class SheetHost;
+
+// The naming sheet: the family name and every search condition at once, and the buttons that start
+// and stop a search into the current name list. The widgets that depend on the name-data choice
+// are kept consistent with it; the input is checked before every search.
+class NamingSheet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    NamingSheet(SheetHost &host, QWidget *parent, const KanjiDictionary &kanji, const NameDictionary &names);
+    ~NamingSheet() override;
+
+    // The list the next search fills; none clears it, and the next search asks for a new list.
+    void setCurrentList(NameListTableModel *model, NameSearchJob *job);
+    NameListTableModel *currentModel() const { return m_model; }
+    NameSearchJob *searchJob() const { return m_searchJob; }
+
+    // The check before a search; on false lastError() holds the message to show.
+    bool validateInput();
+    const QString &lastError() const { return m_lastError; }
+    // The thirteen conditions as the widgets hold them; fields that are read-only give "".
+    SearchConditions conditions() const;
+
+    // The inputs by choice positions, for the state kept between runs of the program.
+    NamingInputs inputs() const;
+    void applyInputs(const NamingInputs &inputs);
+
+    // Hides the sheet as its close button does: the tip on how to show it again, the sheet menu follows.
+    void hideSheet();
+
+    SheetHost &host() const { return m_host; }
+    const KanjiDictionary &kanjiDictionary() const { return m_kanji; }
+    SearchExecuteAction *searchAction() const { return m_searchAction; }
+    EasySheetResetAction *stopAction() const { return m_stopAction; }
+
+    FamilyNameInputPanel *familyNameInput() const { return m_familyNameInput; }
+    GenderSelector *sexSelector() const { return m_sexSelector; }
+    NameDataSourceSelector *nameDataSelector() const { return m_nameDataSelector; }
+    NameLengthConditionPanel *kanjiLengthSelector() const { return m_kanjiLengthSelector; }
+    NameLengthSelector *readingLengthSelector() const { return m_readingLengthSelector; }
+    LuckCriterionPanel *luckSelector() const { return m_luckSelector; }
+    MaxTotalStrokesPanel *maxStrokesSelector() const { return m_maxStrokesSelector; }
+    StrokeCountMethodSelector *strokeMethodSelector() const { return m_strokeMethodSelector; }
+    KanjiConditionPanel *kanjiPanel() const { return m_kanjiPanel; }
+    ReadingSpecPanel *readingPanel() const { return m_readingPanel; }
+    AllReadingsSelector *allReadingsSelector() const { return m_allReadingsSelector; }
+    InitialConditionPanel *initialPanel() const { return m_initialPanel; }
+    QPushButton *searchButton() const { return m_searchButton; }
+    QPushButton *stopButton() const { return m_stopButton; }
+    QPushButton *closeButton() const { return m_closeButton; }
+
+signals:
+    // The user closed the sheet with its button: the easy naming wizard takes over what was entered here.
+    void closedByUser();
+
+public slots:
+    void reject() override;
+
+private:
+    void buildLayout();
+    void alignSelectors(std::initializer_list<LabeledComboPanel *> selectors);
+    void setTabOrderAsShown();
+    void setUpActions();
+    // Enables the selectors and opens the position fields that the name-data and kanji-length choices allow.
+    void applyDataChangeRule();
+    void closeByUser();
+
+    SheetHost &m_host;
+    const KanjiDictionary &m_kanji;
+    const NameDictionary &m_names;
+    QString m_lastError;
+    FamilyNameInputPanel *m_familyNameInput;
+    GenderSelector *m_sexSelector;
+    NameDataSourceSelector *m_nameDataSelector;
+    NameLengthConditionPanel *m_kanjiLengthSelector;
+    NameLengthSelector *m_readingLengthSelector;
+    LuckCriterionPanel *m_luckSelector;
+    MaxTotalStrokesPanel *m_maxStrokesSelector;
+    StrokeCountMethodSelector *m_strokeMethodSelector;
+    KanjiConditionPanel *m_kanjiPanel;
+    ReadingSpecPanel *m_readingPanel;
+    AllReadingsSelector *m_allReadingsSelector;
+    InitialConditionPanel *m_initialPanel;
+    QPushButton *m_searchButton;
+    QPushButton *m_stopButton;
+    QPushButton *m_closeButton;
+    BackgroundImageLabel *m_topStrip;
+    BackgroundImageLabel *m_bottomStrip;
+    QPointer<NameListTableModel> m_model;
+    QPointer<NameSearchJob> m_searchJob;
+    SearchExecuteAction *m_searchAction = nullptr;
+    EasySheetResetAction *m_stopAction = nullptr;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "env/ApplicationFeedback.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// Keeps the window alive while a search runs on the event thread: each progress report processes
+// the pending events, at most every PROCESS_INTERVAL_MS, so the progress paints and the stop button
+// can be pressed. Meanwhile an input guard swallows every user input except to the stop button and
+// to the modal boxes the run opens, so nothing else can change or close a list under the run and
+// no click is replayed after it. Lives for one run; every feedback call goes on to the feedback
+// that was registered before.
+class CooperativeRun final : public QObject, public ApplicationFeedback
+{
+    Q_OBJECT
+
+public:
+    static constexpr int PROCESS_INTERVAL_MS = 50;
+
+    explicit CooperativeRun(QWidget *stopButton);
+    ~CooperativeRun() override;
+    CooperativeRun(const CooperativeRun &) = delete;
+    CooperativeRun &operator=(const CooperativeRun &) = delete;
+
+    void setProgress(int value) override;
+    void setProgressNow(int value, int flag) override;
+    void setStatusText(const QString &text) override;
+    int confirmYesNoCancel(const QString &message, const QString &title) override;
+    int showError(const QString &message, const QString &title) override;
+    void setStatusTextEx(const QString &text, int flag) override;
+    int confirmYesNo(const QString &message, const QString &title) override;
+    int showPlain(const QString &message, const QString &title) override;
+    int showInformation(const QString &message, const QString &title) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool isLetThrough(QObject *receiver) const;
+
+    QPointer<QWidget> m_stopButton;
+    ApplicationFeedback &m_next;
+    QElapsedTimer m_sinceEvents;
+};

@@ -1,0 +1,122 @@
+#include "input/search/SearchExecuteAction.h"
+
+#include "input/naming/NamingSheet.h"
+#include "input/search/CooperativeRun.h"
+#include "input/search/NameSearchJob.h"
+#include "input/search/SearchAdvice.h"
+#include "ui/SheetHost.h"
+#include "env/AppEnvironment.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+namespace {
+
+// The buttons and cursor of a running search, restored on every way out.
+class RunningLook
+{
+public:
+    explicit RunningLook(NamingSheet &sheet) : m_sheet(sheet)
+    {
+        m_sheet.searchButton()->setEnabled(false);
+        m_sheet.stopButton()->setEnabled(true);
+        m_sheet.setCursor(Qt::WaitCursor);
+    }
+    ~RunningLook()
+    {
+        m_sheet.unsetCursor();
+        m_sheet.stopButton()->setEnabled(false);
+        m_sheet.searchButton()->setEnabled(true);
+    }
+    RunningLook(const RunningLook &) = delete;
+    RunningLook &operator=(const RunningLook &) = delete;
+
+private:
+    NamingSheet &m_sheet;
+};
+
+} // namespace
+
+SearchExecuteAction::SearchExecuteAction(NamingSheet &sheet)
+    : QObject(&sheet)
+    , m_sheet(sheet)
+{
+}
+
+void SearchExecuteAction::actionPerformed()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    {
+        const RunningLook look(m_sheet);
+        executeSearch();
+    }
+    m_running = false;
+}
+
+void SearchExecuteAction::executeSearch()
+{
+    ApplicationFeedback &feedback = AppEnvironment::getFeedback();
+    // The input is checked before anything opens, so a refused search leaves no empty list behind.
+    if (!m_sheet.validateInput()) {
+        feedback.showError(m_sheet.lastError(), QStringLiteral("検索実行エラー0"));
+        return;
+    }
+    const SearchConditions conditions = m_sheet.conditions();
+    bool newListOffered = false;
+    // At most two rounds: the second only when the user asked for a new list after a full one.
+    while (true) {
+        if (!m_sheet.searchJob())
+            m_sheet.host().action(Command::New)->trigger();
+        NameSearchJob *job = m_sheet.searchJob();
+        if (!job) {
+            // No list could be opened: the run without a list explains that to the user.
+            NameSearchEngine withoutList(nullptr, m_sheet.kanjiDictionary());
+            withoutList.setConditions(conditions);
+            const int code = withoutList.run();
+            SearchAdvice::show(feedback, code, withoutList.getMessage(), conditions, false);
+            return;
+        }
+        const int before = job->outputSheet() ? job->outputSheet()->size() : 0;
+        job->setConditions(conditions);
+        int code = 0;
+        {
+            const CooperativeRun run(m_sheet.stopButton());
+            code = job->run();
+        }
+        const int after = job->outputSheet() ? job->outputSheet()->size() : 0;
+        const bool offerNewList = !newListOffered && before > 0;
+        switch (SearchAdvice::show(feedback, code, job->getMessage(), conditions, offerNewList)) {
+        case SearchAdvice::FollowUp::RerunInNewList:
+            newListOffered = true;
+            m_sheet.setCurrentList(nullptr, nullptr);
+            continue;
+        case SearchAdvice::FollowUp::EditKanjiDictionary:
+            m_sheet.host().action(Command::UserJisyoDialog)->trigger();
+            return;
+        case SearchAdvice::FollowUp::KanjiSelectionTip:
+            m_sheet.host().showTip(110);
+            break;
+        case SearchAdvice::FollowUp::None:
+            break;
+        }
+        if (after > before)
+            m_sheet.host().showTip(90 + int(QRandomGenerator::global()->bounded(3)));
+        return;
+    }
+}
+
+EasySheetResetAction::EasySheetResetAction(NamingSheet &sheet)
+    : QObject(&sheet)
+    , m_sheet(sheet)
+{
+}
+
+void EasySheetResetAction::actionPerformed()
+{
+    m_sheet.stopButton()->setEnabled(false);
+    if (NameSearchJob *job = m_sheet.searchJob())
+        job->cancel();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+class NamingSheet;
+
+// The naming sheet's search: checks the input, runs the current list's search job with the sheet's
+// conditions, and turns the result into advice. The run keeps the window alive and stoppable.
+class SearchExecuteAction : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SearchExecuteAction(NamingSheet &sheet);
+
+    // The search button: only the stop button is offered while the search runs.
+    void actionPerformed();
+    void executeSearch();
+    bool isRunning() const { return m_running; }
+
+private:
+    NamingSheet &m_sheet;
+    bool m_running = false;
+};
+
+// The stop button: asks the running search to stop before its next candidate.
+class EasySheetResetAction : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EasySheetResetAction(NamingSheet &sheet);
+
+    void actionPerformed();
+
+private:
+    NamingSheet &m_sheet;
+};

@@ -1,0 +1,123 @@
+#include "input/naming/FamilyNameInputPanel.h"
+#include "input/support/InputTestHost.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Keys that carry a character each, as a keyboard in kana mode sends them.
+void typeKeys(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+class FamilyNameCheck : public ::testing::Test
+{
+public:
+    static void SetUpTestSuite() { loadShippedDictionaries(); }
+
+    bool check(const QString &name, const QString &reading)
+    {
+        panel.setFamilyName(name);
+        panel.setFamilyNameReading(reading);
+        return panel.validateInput(KanjiDictionary::shared());
+    }
+
+    FamilyNameInputPanel panel{QStringLiteral("山田"), QStringLiteral("やまだ"), LayoutMode::SideBySide};
+};
+
+TEST_F(FamilyNameCheck, ReportsTheFirstProblemOfEachFieldQuotingTheWholeText)
+{
+    const struct { const char16_t *name; const char16_t *reading; bool passes; const char16_t *errorText; } cases[] = {
+        {u"田中", u"たなか", true, u"\n"},
+        {u"", u"", false, u"姓が入力されていません\n"},
+        {u"田中", u"", false, u"\n姓の読みが入力されていません"},
+        {u"田中A", u"たなか", false, u"\n姓(田中A)の中に不正な文字が含まれています。半角文字が使用されていないか確認してください。\n"},
+        {u"田中", u"タナカ", false, u"\n\n姓の読み(タナカ)の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。"},
+        {u" 田中", u"たなか", false, u"\n姓( 田中)の中に不正な文字が含まれています。半角文字が使用されていないか確認してください。\n"},
+        {u"田中", u"たなか ", false, u"\n\n姓の読み(たなか )の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。"},
+        {u"<b>田</b>", u"た", false, u"\n姓(<b>田</b>)の中に不正な文字が含まれています。半角文字が使用されていないか確認してください。\n"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(check(QString::fromUtf16(c.name), QString::fromUtf16(c.reading)), c.passes) << QString::fromUtf16(c.name).toStdString();
+        EXPECT_EQ(panel.getErrorText(), QString::fromUtf16(c.errorText)) << QString::fromUtf16(c.name).toStdString();
+    }
+}
+
+TEST_F(FamilyNameCheck, ALaterCheckDoesNotRepeatAnEarlierReadingMessage)
+{
+    EXPECT_FALSE(check(QStringLiteral("田中"), QStringLiteral("abc")));
+    EXPECT_FALSE(check(QString(), QStringLiteral("たなか")));
+    EXPECT_EQ(panel.getErrorText(), u"姓が入力されていません\n"_qs);
+}
+
+TEST_F(FamilyNameCheck, TextsAreHandedOnAsTyped)
+{
+    panel.setFamilyName(QStringLiteral(" 田中 "));
+    EXPECT_EQ(panel.getFamilyName(), u" 田中 "_qs);
+    FamilyNameInputPanel copy(QString(), QString(), LayoutMode::Below);
+    copy.copyFrom(panel);
+    EXPECT_EQ(copy.getFamilyName(), u" 田中 "_qs);
+    EXPECT_EQ(copy.getFamilyNameReading(), u"やまだ"_qs);
+    EXPECT_EQ(panel.getFamilyNameField()->caption()->text(), u"姓"_qs);
+    EXPECT_EQ(panel.getReadingField()->caption()->text(), u"姓(よみ)"_qs);
+}
+
+TEST(FamilyNameTyping, ComposedTextArrivesInBothFields)
+{
+    FamilyNameInputPanel panel(QString(), QString(), LayoutMode::SideBySide);
+    panel.show();
+    const auto compose = [](QLineEdit *field, const QString &preedit, const QString &commit) {
+        field->setFocus();
+        QInputMethodEvent composing(preedit, {});
+        QCoreApplication::sendEvent(field, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(commit);
+        QCoreApplication::sendEvent(field, &committed);
+    };
+    compose(panel.getFamilyNameField()->textField(), QStringLiteral("たなか"), QStringLiteral("田中"));
+    compose(panel.getReadingField()->textField(), QStringLiteral("たなか"), QStringLiteral("たなか"));
+    EXPECT_EQ(panel.getFamilyName(), u"田中"_qs);
+    EXPECT_EQ(panel.getFamilyNameReading(), u"たなか"_qs);
+}
+
+TEST(FamilyNameTyping, KatakanaTypedIntoTheReadingBecomesHiragana)
+{
+    FamilyNameInputPanel panel(QString(), QString(), LayoutMode::SideBySide);
+    panel.show();
+    QLineEdit *reading = panel.getReadingField()->textField();
+    typeKeys(reading, QStringLiteral("タナカ"));
+    EXPECT_EQ(panel.getFamilyNameReading(), u"たなか"_qs);
+    // Composed katakana too, inserted in the middle: the cursor stays behind the inserted text.
+    reading->setCursorPosition(2);
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("ヴァ"));
+    QCoreApplication::sendEvent(reading, &committed);
+    EXPECT_EQ(panel.getFamilyNameReading(), u"たなゔぁか"_qs);
+    EXPECT_EQ(reading->cursorPosition(), 4);
+    // The long-vowel mark and everything else stay; the family name is never converted.
+    typeKeys(reading, QStringLiteral("ー"));
+    EXPECT_TRUE(panel.getFamilyNameReading().contains(u'ー'));
+    typeKeys(panel.getFamilyNameField()->textField(), QStringLiteral("タナカ"));
+    EXPECT_EQ(panel.getFamilyName(), u"タナカ"_qs);
+    // A text set by the program is kept as it is, so the check can refuse it.
+    panel.setFamilyNameReading(QStringLiteral("タナカ"));
+    EXPECT_EQ(panel.getFamilyNameReading(), u"タナカ"_qs);
+}
+
+TEST(FamilyNameTyping, ConvertsOnlyKatakanaLetters)
+{
+    EXPECT_EQ(FamilyNameReadingField::toHiragana(QStringLiteral("ァアンヴヵヶーｱ田a")), u"ぁあんゔゕゖーｱ田a"_qs);
+}
+
+} // namespace

@@ -1,0 +1,209 @@
+#include "input/naming/NamingSheet.h"
+#include "input/support/InputTestHost.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Dictionaries that have not been loaded, for the checks that wait for them.
+struct EmptyDictionaries
+{
+    KanjiDictionary kanji;
+    NameDictionary names;
+};
+
+class NamingSheetTest : public ::testing::Test
+{
+public:
+    static void SetUpTestSuite() { loadShippedDictionaries(); }
+
+    void choose(int nameData, int kanjiLength)
+    {
+        sheet.nameDataSelector()->setSelectedIndex(nameData);
+        sheet.kanjiLengthSelector()->setSelectedIndex(kanjiLength);
+    }
+    std::vector<bool> editablePositions() const
+    {
+        std::vector<bool> open;
+        for (int position = 0; position < 5; ++position) {
+            const bool kanji = sheet.kanjiPanel()->field(position)->isEditable();
+            EXPECT_EQ(sheet.readingPanel()->field(position)->isEditable(), kanji);
+            open.push_back(kanji);
+        }
+        return open;
+    }
+
+    InputTestHost host;
+    NamingSheet sheet{host, &host.window, KanjiDictionary::shared(), NameDictionary::shared()};
+};
+
+TEST_F(NamingSheetTest, StartsWithTheSampleNameTheFirstChoicesAndTheStopButtonOff)
+{
+    EXPECT_EQ(sheet.windowTitle(), u"命名シート"_qs);
+    EXPECT_EQ(sheet.familyNameInput()->getFamilyName(), SavedInputState::sampleFamilyName());
+    EXPECT_EQ(sheet.familyNameInput()->getFamilyNameReading(), SavedInputState::sampleFamilyReading());
+    EXPECT_EQ(sheet.nameDataSelector()->getSelectedIndex(), 0);
+    EXPECT_EQ(sheet.searchButton()->text(), u"検索"_qs);
+    EXPECT_EQ(sheet.stopButton()->text(), u"停止"_qs);
+    EXPECT_EQ(sheet.closeButton()->text(), u"閉じる"_qs);
+    EXPECT_TRUE(sheet.searchButton()->isEnabled());
+    EXPECT_FALSE(sheet.stopButton()->isEnabled());
+    EXPECT_EQ(sheet.minimumSize(), sheet.maximumSize());
+    // The first choice is the dictionary search, which opens every position from the start.
+    EXPECT_EQ(editablePositions(), std::vector<bool>(5, true));
+}
+
+TEST_F(NamingSheetTest, TheNameDataAndLengthDecideWhatCanBeEdited)
+{
+    const struct { int nameData; int kanjiLength; bool readingsOn; bool lengthsOn; std::vector<bool> open; } cases[] = {
+        {0, 1, false, false, {true, true, true, true, true}},   // 名前データから探す
+        {7, 0, true, false, {true, true, true, true, true}},    // 名前を指定して姓名判断(チェック有)
+        {8, 2, true, false, {true, true, true, true, true}},
+        {1, 1, true, true, {true, true, false, false, false}},  // 2文字
+        {2, 2, true, true, {true, true, true, false, false}},   // 3文字
+        {4, 5, true, true, {true, true, true, true, true}},     // 任意の長さ
+        {3, 0, true, true, {true, false, false, false, false}}, // 1文字
+    };
+    for (const auto &c : cases) {
+        sheet.kanjiPanel()->setTexts({"一", "二", "三", "四", "五"});
+        choose(c.nameData, c.kanjiLength);
+        EXPECT_EQ(sheet.allReadingsSelector()->isEnabled(), c.readingsOn) << c.nameData;
+        EXPECT_EQ(sheet.kanjiLengthSelector()->isEnabled(), c.lengthsOn) << c.nameData;
+        EXPECT_EQ(sheet.kanjiLengthSelector()->comboBox()->isEnabled(), c.lengthsOn) << c.nameData;
+        EXPECT_EQ(sheet.readingLengthSelector()->isEnabled(), c.lengthsOn) << c.nameData;
+        for (const QRadioButton *button : sheet.allReadingsSelector()->buttons())
+            EXPECT_EQ(button->isEnabled(), c.readingsOn) << c.nameData;
+        EXPECT_EQ(editablePositions(), c.open) << c.nameData << "/" << c.kanjiLength;
+        // Closed fields keep their text and are never disabled.
+        EXPECT_EQ(sheet.kanjiPanel()->getText(4), u"五"_qs);
+        EXPECT_TRUE(sheet.kanjiPanel()->field(4)->textField()->isEnabled());
+    }
+}
+
+TEST_F(NamingSheetTest, ClosedPositionsAreNoCondition)
+{
+    choose(1, 1);
+    sheet.kanjiPanel()->setTexts({"翔", "", "太"});
+    sheet.readingPanel()->setTexts({"", "", "た"});
+    const SearchConditions c = sheet.conditions();
+    EXPECT_EQ(c.kanji[0], u"翔"_qs);
+    EXPECT_EQ(c.kanji[2], QString());
+    EXPECT_EQ(c.readings[2], QString());
+    EXPECT_EQ(c.nameDataMode, SearchConditions::ALL_NAME_KANJI);
+    EXPECT_EQ(c.lengthMask, 2);
+    // The hidden second initial is passed on.
+    sheet.initialPanel()->setInitials({"K", "M"});
+    EXPECT_EQ(sheet.conditions().initials[1], u"M"_qs);
+}
+
+TEST_F(NamingSheetTest, TheInputCheckReportsTheFirstProblemInItsOrder)
+{
+    sheet.familyNameInput()->setFamilyName(QString());
+    EXPECT_FALSE(sheet.validateInput());
+    EXPECT_EQ(sheet.lastError(), u"姓が入力されていません\n"_qs);
+
+    sheet.familyNameInput()->setFamilyName(QStringLiteral("田中"));
+    choose(4, 5); // 全ひらがなから作る
+    sheet.kanjiPanel()->setTexts({"聖"});
+    EXPECT_FALSE(sheet.validateInput());
+    EXPECT_TRUE(sheet.lastError().startsWith(u"\n漢字指定1文字目の漢字「聖」は"_qs)) << sheet.lastError().toStdString();
+
+    sheet.kanjiPanel()->setTexts({""});
+    EXPECT_TRUE(sheet.validateInput());
+    // A passing check leaves the previous message.
+    EXPECT_TRUE(sheet.lastError().contains(u"聖"_qs));
+}
+
+TEST(NamingSheetDictionaries, WaitForTheDictionariesTheSearchNeeds)
+{
+    loadShippedDictionaries();
+    InputTestHost host;
+    EmptyDictionaries empty;
+    NamingSheet withoutNames(host, &host.window, KanjiDictionary::shared(), empty.names);
+    withoutNames.familyNameInput()->setFamilyName(QStringLiteral("田中"));
+    withoutNames.familyNameInput()->setFamilyNameReading(QStringLiteral("たなか"));
+    EXPECT_FALSE(withoutNames.validateInput());
+    EXPECT_EQ(withoutNames.lastError(), u"名前辞書の読込が終了するまでしばらくお待ちください。"_qs);
+    withoutNames.nameDataSelector()->setSelectedIndex(1);
+    EXPECT_TRUE(withoutNames.validateInput());
+
+    NamingSheet withoutKanji(host, &host.window, empty.kanji, empty.names);
+    EXPECT_FALSE(withoutKanji.validateInput());
+    // The family name is checked first, against a dictionary that knows nothing yet.
+    EXPECT_TRUE(withoutKanji.lastError().contains(u"不正な文字"_qs)) << withoutKanji.lastError().toStdString();
+}
+
+TEST_F(NamingSheetTest, ClosingHidesTheSheetAsksForTheTipAndHandsOverToTheWizard)
+{
+    sheet.show();
+    int handedOver = 0;
+    QObject::connect(&sheet, &NamingSheet::closedByUser, [&] { ++handedOver; });
+    QTest::mouseClick(sheet.closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(sheet.isVisible());
+    sheet.show();
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(host.tips, (std::vector<int>{20, 20}));
+    EXPECT_EQ(host.visibilityChanges, (std::vector<SheetId>{SheetId::NamingSheet, SheetId::NamingSheet}));
+    EXPECT_EQ(handedOver, 2);
+}
+
+TEST_F(NamingSheetTest, InputsGoOutAndComeBackByChoicePositions)
+{
+    NamingInputs inputs;
+    inputs.familyName = QStringLiteral("佐藤");
+    inputs.familyReading = QStringLiteral("さとう");
+    inputs.sexIndex = 1;
+    inputs.nameDataIndex = 2;
+    inputs.kanjiLengthIndex = 1;
+    inputs.readingLengthIndex = 3;
+    inputs.luckIndex = 4;
+    inputs.maxTotalStrokesIndex = 30;
+    inputs.strokeMethodIndex = 1;
+    inputs.kanji = {"翔", "", "", "", "子"};
+    inputs.readings = {"", "た", "", "", ""};
+    inputs.allReadingsIndex = 1;
+    inputs.initials = {"S", "T"};
+    sheet.applyInputs(inputs);
+    EXPECT_EQ(sheet.inputs(), inputs);
+    // Restored choices run the data-change rule: "2文字" closes positions 3 to 5.
+    EXPECT_EQ(editablePositions(), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(sheet.conditions().maxTotalStrokes, 30);
+    EXPECT_EQ(sheet.conditions().countingMethod, 2);
+    EXPECT_FALSE(sheet.conditions().allReadings);
+}
+
+TEST_F(NamingSheetTest, TabFollowsTheSheetFromTopLeftToTheButtons)
+{
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QLineEdit *family = sheet.familyNameInput()->getFamilyNameField()->textField();
+    family->setFocus();
+    std::vector<QWidget *> expected{sheet.familyNameInput()->getReadingField()->textField(),
+                                    sheet.sexSelector()->buttons()[0], sheet.strokeMethodSelector()->buttons()[0],
+                                    sheet.allReadingsSelector()->buttons()[0], sheet.initialPanel()->combo(0),
+                                    sheet.nameDataSelector()->comboBox(), sheet.kanjiLengthSelector()->comboBox()};
+    // Choose a combination so that the length selectors take part.
+    sheet.nameDataSelector()->setSelectedIndex(1);
+    expected.push_back(sheet.readingLengthSelector()->comboBox());
+    expected.push_back(sheet.luckSelector()->comboBox());
+    expected.push_back(sheet.maxStrokesSelector()->comboBox());
+    for (int position = 0; position < 5; ++position)
+        expected.push_back(sheet.kanjiPanel()->field(position)->textField());
+    for (int position = 0; position < 5; ++position)
+        expected.push_back(sheet.readingPanel()->field(position)->textField());
+    expected.push_back(sheet.searchButton());
+    expected.push_back(sheet.closeButton()); // 停止 is off and skipped
+    family->setFocus();
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/SheetHost.h"
+#include "dictionary/KanjiDictionary.h"
+#include "dictionary/NameDictionary.h"
+
+#include <QAction>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+// The main window as the input sheets see it: every command an action, and a record of the tips
+// and sheet-menu updates asked for.
+class InputTestHost final : public SheetHost
+{
+public:
+    InputTestHost()
+    {
+        for (int each = 0; each < COMMAND_COUNT; ++each)
+            m_actions[std::size_t(each)] = new QAction(commandName(Command(each)), &window);
+    }
+
+    QAction *action(Command command) const override { return m_actions[std::size_t(command)]; }
+    bool showTip(int n) override
+    {
+        tips.push_back(n);
+        return true;
+    }
+    void sheetVisibilityChanged(SheetId sheet) override { visibilityChanges.push_back(sheet); }
+    void setWizardAtLastStep(bool) override {}
+    void showHoverHint(const QString &html) override { hints.push_back(html); }
+    void setStatusLabel(const QString &) override {}
+    SheetFileChooser *fileChooser() override { return nullptr; }
+    QWidget *hostWindow() override { return &window; }
+
+    QWidget window;
+    std::vector<int> tips;
+    std::vector<SheetId> visibilityChanges;
+    std::vector<QString> hints;
+
+private:
+    std::array<QAction *, COMMAND_COUNT> m_actions{};
+};
+
+// The program's own dictionaries, loaded once for the suites that judge real names.
+inline void loadShippedDictionaries()
+{
+    KanjiDictionary &kanji = KanjiDictionary::shared();
+    if (!kanji.isLoaded())
+        kanji.load();
+    if (!NameDictionary::shared().isLoaded())
+        NameDictionary::shared().load(kanji);
+}
