@@ -64,18 +64,19 @@ SplashWindow::SplashWindow()
     show();
 }
 
+// Start-up runs outside the event loop except while the dictionaries load, so a change paints
+// itself at once; only the changed part is painted, the picture is painted when the window is exposed.
 void SplashWindow::setSplashProgress(int value)
 {
     m_progressBar->setValue(value);
-    // Start-up runs before the event loop, so the window paints the change itself.
-    repaint();
+    m_progressBar->repaint();
     emit statusChanged();
 }
 
 void SplashWindow::setSplashText(const QString &text)
 {
     m_statusLabel->setText(text);
-    repaint();
+    m_statusLabel->repaint();
     emit statusChanged();
 }
 
