@@ -70,12 +70,15 @@ bool Application::start()
     m_splash = std::make_unique<SplashWindow>();
     emit splashCreated(m_splash.get());
     const QString title = AppEnvironment::productTitle();
+    // These texts and the first paint of the window are painted while the dictionaries load.
+    m_splash->setPaintedByEventLoop(true);
     m_splash->setSplashProgress(5);
     m_splash->setSplashText(title + QStringLiteral("初期化中"));
     m_splash->setSplashText(title + QStringLiteral("初期化完了"));
     m_splash->setSplashProgress(20);
 
     loadDictionaries();
+    m_splash->setPaintedByEventLoop(false);
 
     m_splash->setSplashText(QStringLiteral("アプリケーションウインドウ作成中"));
     m_splash->setSplashProgress(25);

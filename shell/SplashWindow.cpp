@@ -64,20 +64,27 @@ SplashWindow::SplashWindow()
     show();
 }
 
-// Start-up runs outside the event loop except while the dictionaries load, so a change paints
-// itself at once; only the changed part is painted, the picture is painted when the window is exposed.
 void SplashWindow::setSplashProgress(int value)
 {
     m_progressBar->setValue(value);
-    m_progressBar->repaint();
+    paintChange(m_progressBar);
     emit statusChanged();
 }
 
 void SplashWindow::setSplashText(const QString &text)
 {
     m_statusLabel->setText(text);
-    m_statusLabel->repaint();
+    paintChange(m_statusLabel);
     emit statusChanged();
+}
+
+void SplashWindow::paintChange(QWidget *changed)
+{
+    // Only the changed part is painted; the picture is painted when the window is exposed.
+    if (m_paintedByEventLoop)
+        changed->update();
+    else
+        changed->repaint();
 }
 
 int SplashWindow::progress() const
