@@ -39,12 +39,7 @@ TEMPLATE = """<html>
 <meta http-equiv="Content-Type" content="text/html; charset=EUC-JP">
 <title>{title}</title>
 <style type="text/css">
-body {{ color: #2f3040; background-color: #fbf8f1; font-size: 10pt; margin: 4px; }}
-h1 {{ color: #3b4a7a; font-size: 11pt; border-bottom: 1px solid #c8492e; margin: 0 0 4px 0; }}
-p {{ margin: 0 0 4px 0; }}
-ul {{ margin: 0; }}
-li {{ margin-bottom: 3px; }}
-</style>
+{style}</style>
 </head>
 <body>
 {heading}{body}</body>
@@ -52,10 +47,26 @@ li {{ margin-bottom: 3px; }}
 """
 
 
-def render(source):
+# The tips sheet's pane is 280 x 200 pixels: its pages are set small and tight so that a tip reads without
+# scrolling.
+STYLES = {
+    "tips": """body { color: #2f3040; background-color: #fbf8f1; font-size: 10pt; margin: 4px; }
+h1 { color: #3b4a7a; font-size: 11pt; border-bottom: 1px solid #c8492e; margin: 0 0 4px 0; }
+p { margin: 0 0 4px 0; }
+ul { margin: 0; }
+li { margin-bottom: 3px; }
+""",
+    "wizard": """body { color: #2f3040; background-color: #fbf8f1; font-size: 12pt; margin: 6px; }
+h1 { color: #3b4a7a; font-size: 13pt; border-bottom: 1px solid #c8492e; }
+li { margin-bottom: 4px; }
+""",
+}
+
+
+def render(source, folder):
     title, _, body = source.read_text(encoding="utf-8").partition("\n")
     heading = f"<h1>{html.escape(title)}</h1>\n" if body.strip() else ""
-    return TEMPLATE.format(title=html.escape(title), heading=heading, body=body)
+    return TEMPLATE.format(title=html.escape(title), style=STYLES[folder], heading=heading, body=body)
 
 
 def encode(page, name):
@@ -90,7 +101,7 @@ def main():
         (OUTPUT / folder).mkdir(parents=True)
         for source in sorted((SOURCES / folder).glob("*.html")):
             key = f"{folder}/{source.name}"
-            data = encode(render(source), key)
+            data = encode(render(source, folder), key)
             names = [source.with_suffix(".htm").name] + ([SECOND_NAMES[key]] if key in SECOND_NAMES else [])
             for name in names:
                 (OUTPUT / folder / name).write_bytes(data)
