@@ -10,7 +10,9 @@
 #include "report/ResultReportExporter.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QProgressBar>
+#include <QThread>
 
 namespace {
 
@@ -68,16 +70,15 @@ bool Application::start()
     m_splash = std::make_unique<SplashWindow>();
     emit splashCreated(m_splash.get());
     const QString title = AppEnvironment::productTitle();
+    // These texts and the first paint of the window are painted while the dictionaries load.
+    m_splash->setPaintedByEventLoop(true);
     m_splash->setSplashProgress(5);
     m_splash->setSplashText(title + QStringLiteral("初期化中"));
     m_splash->setSplashText(title + QStringLiteral("初期化完了"));
     m_splash->setSplashProgress(20);
 
-    KanjiDictionary::shared().load();
-    // Searches over the user's kanji selection must see the saved exclusions from the first one on.
-    if (KanjiDictionary::shared().isLoaded())
-        AppEnvironment::getUserDictionaryService().applySavedExclusions();
-    NameDictionary::shared().load(KanjiDictionary::shared());
+    loadDictionaries();
+    m_splash->setPaintedByEventLoop(false);
 
     m_splash->setSplashText(QStringLiteral("アプリケーションウインドウ作成中"));
     m_splash->setSplashProgress(25);
@@ -101,6 +102,30 @@ bool Application::start()
     return true;
 }
 
+void Application::loadDictionaries()
+{
+    QThread *loader = QThread::create([] {
+        KanjiDictionary::shared().load();
+        // Searches over the user's kanji selection must see the saved exclusions from the first one on.
+        if (KanjiDictionary::shared().isLoaded())
+            AppEnvironment::getUserDictionaryService().applySavedExclusions();
+        NameDictionary::shared().load(KanjiDictionary::shared());
+    });
+    // The loader's reports arrive as queued calls; the event loop delivers them and paints the splash
+    // until the loader's end (also a queued signal) ends the loop.
+    QEventLoop waiting;
+    connect(loader, &QThread::finished, &waiting, &QEventLoop::quit);
+    loader->start();
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    loader->wait();
+    delete loader;
+}
+
+bool Application::isOffThread() const
+{
+    return QThread::currentThread() != thread();
+}
+
 void Application::setSplashStatus(const QString &text, int value)
 {
     if (!m_splash)
@@ -111,14 +136,22 @@ void Application::setSplashStatus(const QString &text, int value)
 
 void Application::setProgress(int value)
 {
+    if (isOffThread()) {
+        QMetaObject::invokeMethod(this, [this, value] { setProgress(value); }, Qt::QueuedConnection);
+        return;
+    }
     if (!m_mainWindow)
         return;
     m_mainWindow->progressBar()->setValue(value);
     m_mainWindow->progressBar()->update();
 }
 
-void Application::setProgressNow(int value, int)
+void Application::setProgressNow(int value, int flag)
 {
+    if (isOffThread()) {
+        QMetaObject::invokeMethod(this, [this, value, flag] { setProgressNow(value, flag); }, Qt::QueuedConnection);
+        return;
+    }
     if (!m_mainWindow)
         return;
     // Long work runs inside an event handler: the bar must paint before control returns.
@@ -128,6 +161,10 @@ void Application::setProgressNow(int value, int)
 
 void Application::setStatusText(const QString &text)
 {
+    if (isOffThread()) {
+        QMetaObject::invokeMethod(this, [this, text] { setStatusText(text); }, Qt::QueuedConnection);
+        return;
+    }
     if (m_mainWindow)
         m_mainWindow->setListStatusText(text);
 }
@@ -140,6 +177,13 @@ void Application::setStatusTextEx(const QString &text, int)
 int Application::showBox(QMessageBox::Icon icon, const QString &message, const QString &title,
                          QMessageBox::StandardButtons buttons)
 {
+    if (isOffThread()) {
+        // The asking thread waits for the answer; the box itself lives on the interface's thread.
+        int answer = YES;
+        QMetaObject::invokeMethod(
+            this, [&] { answer = showBox(icon, message, title, buttons); }, Qt::BlockingQueuedConnection);
+        return answer;
+    }
     // Without a main window the box has no owner and Qt centres it on the screen.
     QMessageBox box(icon, title, message, buttons, m_mainWindow.get());
     // Messages quote names and file names as the user typed them.

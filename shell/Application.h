@@ -49,6 +49,10 @@ signals:
     void splashCreated(SplashWindow *splash);
 
 private:
+    // Loads the kanji and the name dictionaries on a worker thread; the splash keeps painting meanwhile.
+    void loadDictionaries();
+    // Feedback from another thread (the dictionary loader) is carried over to the interface's thread.
+    bool isOffThread() const;
     int showBox(QMessageBox::Icon icon, const QString &message, const QString &title,
                 QMessageBox::StandardButtons buttons);
 

@@ -8,6 +8,12 @@
 #include <QPixmap>
 #include <QProgressBar>
 
+namespace {
+
+constexpr int STATUS_INDENT = 8;
+
+} // namespace
+
 SplashWindow::SplashWindow()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_pictureLabel(new QLabel(this))
@@ -50,6 +56,8 @@ SplashWindow::SplashWindow()
 
     m_statusLabel->setObjectName(QStringLiteral("status"));
     m_statusLabel->setTextFormat(Qt::PlainText);
+    // The line starts where the picture's card does, not at the window's edge.
+    m_statusLabel->setIndent(STATUS_INDENT);
     m_statusLabel->setGeometry(0, 291, WIDTH, 20);
     UiUtil::setFixedSize(m_statusLabel, QSize(WIDTH, 20));
 
@@ -59,16 +67,24 @@ SplashWindow::SplashWindow()
 void SplashWindow::setSplashProgress(int value)
 {
     m_progressBar->setValue(value);
-    // Start-up runs before the event loop, so the window paints the change itself.
-    repaint();
+    paintChange(m_progressBar);
     emit statusChanged();
 }
 
 void SplashWindow::setSplashText(const QString &text)
 {
     m_statusLabel->setText(text);
-    repaint();
+    paintChange(m_statusLabel);
     emit statusChanged();
+}
+
+void SplashWindow::paintChange(QWidget *changed)
+{
+    // Only the changed part is painted; the picture is painted when the window is exposed.
+    if (m_paintedByEventLoop)
+        changed->update();
+    else
+        changed->repaint();
 }
 
 int SplashWindow::progress() const

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 
 namespace {
@@ -34,6 +36,9 @@ constexpr TipPage TIP_PAGES[] = {
 
 const QString TIPS_FOLDER = QStringLiteral("document/tips/");
 
+// The pane is small: list items are indented by a little more than a bullet, not Qt's 40 pixels.
+constexpr int LIST_INDENT = 16;
+
 // The pages declare their character set (EUC-JP); a page without a usable declaration is read as EUC-JP.
 QString decodePage(const QByteArray &bytes)
 {
@@ -41,6 +46,32 @@ QString decodePage(const QByteArray &bytes)
     if (!decoder.isValid())
         decoder = QStringDecoder("EUC-JP");
     return decoder.isValid() ? QString(decoder(bytes)) : QString::fromLatin1(bytes);
+}
+
+// Qt sizes a heading by a relative step (h1: twice the document's default font) that overrides the
+// point size the page's style gives it; without the step the heading keeps the page's size.
+void keepStatedHeadingSizes(QTextDocument *page)
+{
+    struct Run
+    {
+        int position;
+        int length;
+        QTextCharFormat format;
+    };
+    std::vector<Run> runs;
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            runs.push_back({it.fragment().position(), it.fragment().length(), it.fragment().charFormat()});
+    }
+    for (Run &run : runs) {
+        run.format.clearProperty(QTextFormat::FontSizeAdjustment);
+        QTextCursor cursor(page);
+        cursor.setPosition(run.position);
+        cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(run.format);
+    }
 }
 
 } // namespace
@@ -60,20 +91,23 @@ TipsSheet::TipsSheet(QWidget *owner)
     m_tipPane->setReadOnly(true);
     m_tipPane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_tipPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_tipPane->document()->setIndentWidth(LIST_INDENT);
     loadPage(QStringLiteral("blank.htm"));
 
     auto *dismissLabel = new QLabel(QStringLiteral("このテクニックは覚えたので今後表示は必要ない"));
-    dismissLabel->setWordWrap(true);
     m_dismissCheckBox->setObjectName(QStringLiteral("dismiss"));
     m_closeButton->setObjectName(QStringLiteral("close"));
     m_closeButton->setAutoDefault(false);
     m_closeButton->setToolTip(QStringLiteral("おたすけシートを閉じます"));
 
+    // The label reads on one line from the pane's left edge with its check box beside it; the button
+    // sits under them at the right, so the row is no wider than the pane.
     auto *grid = new QGridLayout(this);
-    grid->addWidget(m_tipPane, 0, 0, 6, 6, Qt::AlignCenter);
-    grid->addWidget(dismissLabel, 6, 0, 1, 3);
-    grid->addWidget(m_dismissCheckBox, 6, 3, Qt::AlignCenter);
-    grid->addWidget(m_closeButton, 6, 4, 1, 2);
+    grid->addWidget(m_tipPane, 0, 0, 6, 6, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(dismissLabel, 6, 0, 1, 3, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(m_dismissCheckBox, 6, 3, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(m_closeButton, 7, 0, 1, 6, Qt::AlignRight);
+    grid->setColumnStretch(2, 1);
     UiUtil::setFixedSize(m_tipPane, QSize(280, 200));
 
     adjustSize();
@@ -110,6 +144,7 @@ void TipsSheet::loadPage(const QString &pageName)
     // Pictures in a page are found beside it in the resources.
     m_tipPane->document()->setBaseUrl(path ? QUrl(QStringLiteral("qrc") + *path) : QUrl());
     m_tipPane->setHtml(device ? decodePage(device->readAll()) : QString());
+    keepStatedHeadingSizes(m_tipPane->document());
 }
 
 bool TipsSheet::showTip(int n)

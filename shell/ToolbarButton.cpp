@@ -81,7 +81,7 @@ ToolbarButton::ToolbarButton(SheetHost *host, int number)
     QAction *action = host->action(command(number));
     setAutoDefault(false);
     setFocusPolicy(Qt::NoFocus);
-    UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
+    UiUtil::setButtonFace(this, AppEnvironment::BACKGROUND_COLOR);
     const QIcon icon = UiUtil::getIcon(this, imagePath(number));
     if (icon.isNull()) {
         // Until the pictures are there, the button names its command.

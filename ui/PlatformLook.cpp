@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace {
 
@@ -48,6 +52,32 @@ QString PlatformLook::fontFamilyFor(const QString &fontName)
     return fontName;
 }
 
+QString PlatformLook::interfaceFontFamily()
+{
+    if (AppEnvironment::osKind() == PlatformValues::MAC)
+        return AppEnvironment::getFontName();
+    return fontFamilyFor(QStringLiteral("ＭＳ　ゴシック"));
+}
+
+bool PlatformLook::installQtTranslations()
+{
+    // The program speaks Japanese whatever the system's language.
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
+    static QPointer<QTranslator> installed;
+    if (installed)
+        return true;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    installed = translator;
+    return true;
+}
+
 bool PlatformLook::apply()
 {
     QStyle *style = QStyleFactory::create(nativeStyleName(AppEnvironment::osKind()));
@@ -65,7 +95,9 @@ bool PlatformLook::apply()
             QFont::insertSubstitution(fontName, family);
     }
     QFont font = QApplication::font();
-    font.setFamily(fontFamilyFor(AppEnvironment::getFontName()));
+    font.setFamily(interfaceFontFamily());
     QApplication::setFont(font);
+    // Without the translations Qt's own buttons stay in English; the program still runs.
+    installQtTranslations();
     return true;
 }

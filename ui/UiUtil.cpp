@@ -71,6 +71,14 @@ void UiUtil::setBackground(QWidget *widget, const Rgb &rgb)
     widget->setAutoFillBackground(true);
 }
 
+void UiUtil::setButtonFace(QWidget *button, const Rgb &rgb)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, color(rgb));
+    palette.setColor(QPalette::Window, color(rgb));
+    button->setPalette(palette);
+}
+
 void UiUtil::setFixedSize(QWidget *component, const QSize &size)
 {
     component->setFixedSize(size);

@@ -34,6 +34,9 @@ public:
     static QColor color(const Rgb &rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
     // Gives the widget a filled background of the colour.
     static void setBackground(QWidget *widget, const Rgb &rgb);
+    // Gives a button a face of the colour: styles such as Fusion paint buttons in the Button role,
+    // so a Window colour alone would leave them grey.
+    static void setButtonFace(QWidget *button, const Rgb &rgb);
 
     static void setFixedSize(QWidget *component, const QSize &size);
     static QSize getScreenSize();

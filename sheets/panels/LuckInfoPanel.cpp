@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int PICTURE_WIDTH = 150;
+// Where the text of an HTML hint starts (body margin, the empty first cell and the table's spacing),
+// so that plain progress texts line up with the hints.
+constexpr QMargins PLAIN_TEXT_MARGINS(14, 5, 0, 0);
 
 } // namespace
 
@@ -37,6 +40,9 @@ LuckInfoPanel::LuckInfoPanel(QWidget *parent)
     m_textLabel->setObjectName(QStringLiteral("info"));
     m_textLabel->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     m_textLabel->setWordWrap(true);
+    // A hint is as wide as its table; it must not push the divider of the split area when it arrives.
+    m_textLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_textLabel->setMinimumWidth(1);
     grid->addWidget(m_textLabel, 1, 0, 5, 1);
     grid->setRowStretch(1, 5);
     setInfoHtml(UiUtil::blankHint());
@@ -44,7 +50,9 @@ LuckInfoPanel::LuckInfoPanel(QWidget *parent)
 
 void LuckInfoPanel::setInfoHtml(const QString &text)
 {
-    m_textLabel->setTextFormat(text.startsWith(QLatin1String("<html>")) ? Qt::RichText : Qt::PlainText);
+    const bool html = text.startsWith(QLatin1String("<html>"));
+    m_textLabel->setTextFormat(html ? Qt::RichText : Qt::PlainText);
+    m_textLabel->setContentsMargins(html ? QMargins() : PLAIN_TEXT_MARGINS);
     m_textLabel->setText(text);
 }
 

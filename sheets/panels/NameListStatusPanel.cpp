@@ -1,5 +1,6 @@
 #include "sheets/panels/NameListStatusPanel.h"
 
+#include "ui/ElidedLabel.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
@@ -9,6 +10,11 @@
 #include <QLabel>
 
 namespace {
+
+// Room between the counters and the status line and the window's right edge.
+constexpr int RIGHT_MARGIN = 8;
+// Room between the status line and the divider at its left.
+constexpr int STATUS_INDENT = 4;
 
 // A count shown as its number with an icon to its right; the number label is returned.
 QLabel *addCountLabel(QGridLayout *grid, int column, const QString &image, const QString &name)
@@ -43,13 +49,13 @@ NameListStatusPanel::NameListStatusPanel(QWidget *listArea, QWidget *parent)
     setObjectName(QStringLiteral("listStatusPanel"));
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setContentsMargins(0, 0, RIGHT_MARGIN, 0);
     grid->setSpacing(0);
 
     m_headerLabel->setObjectName(QStringLiteral("header"));
     m_headerLabel->setMinimumWidth(150);
     m_headerLabel->setVisible(ScreenMetrics::getScreenHeight() >= 700);
-    grid->addWidget(m_headerLabel, 0, 0, 2, 1, Qt::AlignBottom | Qt::AlignLeft);
+    grid->addWidget(m_headerLabel, 0, 0, Qt::AlignBottom | Qt::AlignLeft);
 
     m_totalLabel = addCountLabel(grid, 1, QStringLiteral("common/listsheet/namelist_total.gif"), QStringLiteral("total"));
     m_checkedLabel =
@@ -57,12 +63,12 @@ NameListStatusPanel::NameListStatusPanel(QWidget *listArea, QWidget *parent)
     m_selectedLabel =
         addCountLabel(grid, 3, QStringLiteral("common/listsheet/namelist_selected.gif"), QStringLiteral("selected"));
 
-    m_statusLabel = new QLabel;
+    // The status line runs under the empty header too, so that a long text has room; what still does not
+    // fit ends in "…", and the counters above never move with it.
+    m_statusLabel = new ElidedLabel;
     m_statusLabel->setObjectName(QStringLiteral("status"));
-    // Status texts may quote what the user typed.
-    m_statusLabel->setTextFormat(Qt::PlainText);
-    m_statusLabel->setMinimumWidth(50);
-    grid->addWidget(m_statusLabel, 1, 1, 1, 3, Qt::AlignBottom | Qt::AlignLeft);
+    m_statusLabel->setIndent(STATUS_INDENT);
+    grid->addWidget(m_statusLabel, 1, 0, 1, 4, Qt::AlignBottom);
 
     grid->addWidget(listArea, 2, 0, 10, 4);
     grid->setColumnStretch(0, 4);
@@ -101,7 +107,7 @@ void NameListStatusPanel::setSelectedCount(int n)
 
 void NameListStatusPanel::setListStatusText(const QString &text)
 {
-    m_statusLabel->setText(formatStatusText(text));
+    m_statusLabel->setFullText(formatStatusText(text));
 }
 
 QString NameListStatusPanel::totalText() const
@@ -120,6 +126,11 @@ QString NameListStatusPanel::selectedText() const
 }
 
 QString NameListStatusPanel::statusText() const
+{
+    return m_statusLabel->fullText();
+}
+
+QString NameListStatusPanel::shownStatusText() const
 {
     return m_statusLabel->text();
 }

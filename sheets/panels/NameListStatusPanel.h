@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class ElidedLabel;
 class QLabel;
 
 // The counters of the current name list (names, favourites, selected row), the status line under
@@ -25,6 +26,8 @@ public:
     QString checkedText() const;
     QString selectedText() const;
     QString statusText() const;
+    // The part of the status text that fits the line.
+    QString shownStatusText() const;
 
     // Filled on the left with spaces to six characters; longer numbers stay whole.
     static QString formatCount(int n);
@@ -36,5 +39,5 @@ private:
     QLabel *m_totalLabel;
     QLabel *m_checkedLabel;
     QLabel *m_selectedLabel;
-    QLabel *m_statusLabel;
+    ElidedLabel *m_statusLabel;
 };

@@ -1,9 +1,12 @@
 #include "shell/Application.h"
 #include "shell/MainWindowFrame.h"
+#include "ui/PlatformLook.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -15,7 +18,19 @@ struct SeenBox
     QWidget *owner = nullptr;
     QString text;
     Qt::TextFormat format = Qt::AutoText;
+    // The captions of the buttons as the user reads them, without their key letters.
+    QStringList buttons;
 };
+
+QStringList captionsOf(const QMessageBox *box)
+{
+    static const QRegularExpression keyLetter(QStringLiteral("\\(&.\\)|&"));
+    QStringList captions;
+    for (const QAbstractButton *button : box->buttons())
+        captions.append(button->text().remove(keyLetter));
+    captions.sort();
+    return captions;
+}
 
 // Runs a box and, once it is up, records it and closes it with its window's close box.
 int closeBoxOf(const std::function<int()> &show, SeenBox &seen)
@@ -23,7 +38,7 @@ int closeBoxOf(const std::function<int()> &show, SeenBox &seen)
     QTimer::singleShot(0, [&seen] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        seen = {box->parentWidget(), box->text(), box->textFormat()};
+        seen = {box->parentWidget(), box->text(), box->textFormat(), captionsOf(box)};
         box->close();
     });
     return show();
@@ -56,4 +71,25 @@ TEST(MessageBoxes, AreOwnedByTheMainWindowAndShowUserTextAsTyped)
     EXPECT_EQ(seen.owner, Application::getMainWindow());
     EXPECT_EQ(seen.text, typed);
     EXPECT_EQ(seen.format, Qt::PlainText);
+}
+
+TEST(MessageBoxes, SpeakJapanese)
+{
+    ASSERT_TRUE(PlatformLook::apply());
+    Application application;
+    const struct { std::function<int()> show; QStringList buttons; } cases[] = {
+        {[&] { return application.confirmYesNoCancel(QStringLiteral("保存しますか"), QStringLiteral("確認")); },
+         {QStringLiteral("いいえ"), QStringLiteral("キャンセル"), QStringLiteral("はい")}},
+        {[&] { return application.confirmYesNo(QStringLiteral("削除しますか"), QStringLiteral("確認")); },
+         {QStringLiteral("いいえ"), QStringLiteral("はい")}},
+        {[&] { return application.showError(QStringLiteral("読めません"), QStringLiteral("エラー")); },
+         {QStringLiteral("OK")}},
+    };
+    for (const auto &c : cases) {
+        SeenBox seen;
+        closeBoxOf(c.show, seen);
+        QStringList expected = c.buttons;
+        expected.sort();
+        EXPECT_EQ(seen.buttons, expected) << seen.text.toStdString();
+    }
 }

@@ -10,7 +10,13 @@
 #include "env/AppEnvironment.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <thread>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -162,4 +168,39 @@ TEST(Startup, UserModeChoosesTheFirstSheet)
         EXPECT_EQ(naming->isVisible(), c.namingShown) << c.mode;
         EXPECT_EQ(frame.menuItem(MainWindow::SHEET_MENU, 3)->isChecked(), c.namingShown) << c.mode;
     }
+}
+
+TEST(Startup, FeedbackFromAnotherThreadIsCarriedToTheWindowsThread)
+{
+    Application application;
+    ASSERT_TRUE(application.start());
+    MainWindowFrame *frame = Application::getMainWindow();
+    QThread *boxThread = nullptr;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxThread = box->thread();
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    answering.start(5);
+
+    std::atomic<bool> done = false;
+    int answer = -1;
+    std::thread worker([&] {
+        AppEnvironment::getFeedback().setProgress(40);
+        AppEnvironment::getFeedback().setStatusText(QStringLiteral("辞書ファイルの読込100％完了"));
+        answer = AppEnvironment::getFeedback().confirmYesNo(QStringLiteral("続けますか"), QStringLiteral("確認"));
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(answer, ApplicationFeedback::YES);
+    EXPECT_EQ(boxThread, QApplication::instance()->thread());
+    EXPECT_EQ(frame->progressBar()->value(), 40);
+    EXPECT_EQ(frame->listStatusPanel()->statusText(),
+              NameListStatusPanel::formatStatusText(QStringLiteral("辞書ファイルの読込100％完了")));
 }

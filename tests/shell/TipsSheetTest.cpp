@@ -2,8 +2,15 @@
 #include "shell/TipsSheet.h"
 #include "support/FakeFeedback.h"
 
+#include "env/AppEnvironment.h"
+
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -127,4 +134,55 @@ TEST(TipsSheet, SitsThirtyPixelsFromTheBottomRightCorner)
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_EQ(TipsSheet::pageName(93), QStringLiteral("listsheet_print.htm"));
     EXPECT_EQ(TipsSheet::pageName(30), QString());
+}
+
+TEST(TipsSheet, HeadingsKeepTheSizeThePagesAskFor)
+{
+    QWidget owner;
+    TipsSheet sheet(&owner);
+    sheet.showTip(91);
+    const QTextDocument *page = sheet.findChild<QTextBrowser *>(QStringLiteral("tipPane"))->document();
+    const QTextBlock heading = page->firstBlock();
+    ASSERT_EQ(heading.blockFormat().headingLevel(), 1);
+    // The pages ask for 11 points, 1 more than the text.
+    EXPECT_EQ(heading.begin().fragment().charFormat().font().pointSizeF(), 11.0);
+    EXPECT_EQ(heading.next().begin().fragment().charFormat().font().pointSizeF(), 10.0);
+    EXPECT_EQ(heading.text(), QStringLiteral("見出しで並べ替える"));
+}
+
+TEST(TipsSheet, DismissLabelReadsOnOneLineFromThePanesEdge)
+{
+    QWidget owner;
+    TipsSheet sheet(&owner);
+    sheet.show();
+    const auto *pane = sheet.findChild<QTextBrowser *>(QStringLiteral("tipPane"));
+    const auto *label = sheet.findChild<QLabel *>();
+    const auto *box = sheet.findChild<QCheckBox *>(QStringLiteral("dismiss"));
+    EXPECT_EQ(label->x(), pane->x());
+    EXPECT_LT(label->height(), 2 * label->fontMetrics().height());
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    EXPECT_GT(box->x(), label->x() + label->fontMetrics().horizontalAdvance(label->text()) - 1);
+    EXPECT_EQ(box->y() + box->height() / 2, label->y() + label->height() / 2);
+}
+
+TEST(TipsSheet, EveryTipIsListedInTheHelpPage)
+{
+    QFile help(AppEnvironment::documentPath(QStringLiteral("doc/index.htm")));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QString helpPage = QString::fromUtf8(help.readAll());
+    ASSERT_TRUE(helpPage.contains(QStringLiteral("テクニック一覧")));
+    static const QRegularExpression title(QStringLiteral("<title>(.*)</title>"));
+    int listed = 0;
+    for (int n = 0; n < 120; ++n) {
+        if (TipsSheet::pageName(n).isEmpty())
+            continue;
+        const auto page = AppEnvironment::openResource(QStringLiteral("document/tips/") + TipsSheet::pageName(n));
+        ASSERT_NE(page, nullptr) << n;
+        const QString text = QStringDecoder("EUC-JP").decode(page->readAll());
+        const QString tipTitle = title.match(text).captured(1);
+        ASSERT_FALSE(tipTitle.isEmpty()) << n;
+        EXPECT_TRUE(helpPage.contains(QStringLiteral("<h3>") + tipTitle + QStringLiteral("</h3>"))) << n;
+        ++listed;
+    }
+    EXPECT_EQ(listed, 16);
 }

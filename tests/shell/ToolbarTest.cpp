@@ -73,3 +73,41 @@ TEST(MainWindowLayout, SpacersAndDividerFollowTheScreenHeight)
         EXPECT_EQ(frame.size(), QSize(1024, c.height));
     }
 }
+
+TEST(Toolbar, PicturesSitOnTheButtonFaceWithoutABox)
+{
+    for (const int width : {1024, 1280}) {
+        ScreenMetrics::setScreenSize(QSize(width, 768));
+        MainWindowFrame frame;
+        frame.show();
+        for (int number = 0; number < ToolbarButton::COUNT; ++number) {
+            ToolbarButton *button = frame.toolbarButton(number);
+            const QImage shot = button->grab().toImage();
+            const QSize picture = button->iconSize();
+            ASSERT_GT(button->width(), picture.width() + 8) << number;
+            // The picture's left edge is its own ground; beside the picture at the same height is the
+            // button's face (Fusion shades the face from top to bottom only).
+            const int middle = button->height() / 2;
+            const QColor ground = shot.pixelColor((button->width() - picture.width()) / 2 + 1, middle);
+            const QColor face = shot.pixelColor(3, middle);
+            EXPECT_EQ(ground, face) << "button " << number << " at width " << width;
+            // Fusion shades a white face down to about 0xFC at mid-height, its own grey face to 0xF5.
+            EXPECT_GE(qGray(face.rgb()), 0xFA) << "button " << number << " has a grey face";
+        }
+    }
+}
+
+TEST(MainWindowLayout, HintsDoNotPushTheDividerOnASmallScreen)
+{
+    ScreenMetrics::setScreenSize(QSize(1024, 600));
+    MainWindowFrame frame;
+    frame.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame.splitArea()->sizes().value(0), 50);
+    for (const int number : {0, 4, 9}) {
+        sendEnter(frame.toolbarButton(number));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame.splitArea()->sizes().value(0), 50) << number;
+        sendLeave(frame.toolbarButton(number));
+    }
+}

@@ -106,11 +106,13 @@ TEST(PlatformLook, WindowsKeepsItsOwnFaces)
     EXPECT_EQ(PlatformLook::fontFamilyFor(QStringLiteral("ＭＳ　明朝")), QStringLiteral("ＭＳ　明朝"));
 }
 
-TEST(PlatformLook, TheApplicationFontIsAnInstalledIpaFace)
+TEST(PlatformLook, TheInterfaceFontIsTheInstalledIpaGothic)
 {
     ASSERT_TRUE(PlatformLook::apply());
     EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
-    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("IPAMincho"));
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("IPAGothic"));
+    // Widgets whose own font names Mincho still get it.
+    EXPECT_EQ(QFontInfo(UiUtil::applicationFont(12)).family(), QStringLiteral("IPAMincho"));
 }
 
 TEST(FixedSizeButton, SizeFollowsTheLineHeightOfTheTwelvePointFont)

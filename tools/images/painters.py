@@ -82,11 +82,22 @@ def header(row):
     return args + (text(row.caption, 12, INDIGO, weight=0.3) if row.caption else [])
 
 
+def on_button_face(path):
+    """Keeps a transparent ground but settles soft edges on the white button face where the format has only
+    one transparent colour, so GIF captions stay smooth instead of being cut at half coverage."""
+    if not path.endswith(".gif"):
+        return []
+    return ["(", "+clone", "-background", WHITE, "-alpha", "remove", "-alpha", "off", ")",
+            "(", "-clone", "0", "-alpha", "extract", "-threshold", "0", ")",
+            "-delete", "0", "-compose", "CopyOpacity", "-composite", "-compose", "Over"]
+
+
 def toolbar(row):
-    """A tool-bar button: the pictogram on the left and the caption beside it."""
+    """A tool-bar button: the pictogram on the left and the caption beside it, on a transparent ground so
+    that the button's own face shows around them."""
     h = row.height
-    return (canvas(row.width, h, PAPER) + pictogram(row.tone, 8, (h - 24) // 2, 24)
-            + text(row.caption, 13, INK, gravity="West", x=38, weight=0.2))
+    return (canvas(row.width, h, CLEAR) + pictogram(row.tone, 8, (h - 24) // 2, 24)
+            + text(row.caption, 13, INK, gravity="West", x=38, weight=0.2) + on_button_face(row.path))
 
 
 def big_button(row):
@@ -183,9 +194,12 @@ def title_seal(x, y, radius, word, size):
 
 
 def splash(row):
-    """The start-up picture: the product title over a calm paper ground."""
+    """The start-up picture: the product title on a framed paper card. Around the card the ground is the
+    splash window's own white, so the card sits on the window instead of ending in a band above its bar."""
     w, h = row.width, row.height
-    return (paper_gradient(w, h, PAPER, PAPER_DEEP)
+    return (canvas(w, h, WHITE)
+            + ["(", *paper_gradient(w - 16, h - 16, PAPER, PAPER_DEEP), ")",
+               "-geometry", "+8+8", "-composite"]
             + ["-fill", "none", "-stroke", INDIGO_LIGHT, "-strokewidth", "1",
                "-draw", f"rectangle 8,8 {w - 9},{h - 9}", "-stroke", "none",
                "-fill", INDIGO, "-draw", f"rectangle 8,8 {w - 9},14"]

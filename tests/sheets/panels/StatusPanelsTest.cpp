@@ -4,6 +4,7 @@
 #include "ui/UiUtil.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <gtest/gtest.h>
 
 TEST(NameListStatusPanel, CountsFillToSixCharactersAndNeverCut)
@@ -59,4 +60,48 @@ TEST(LuckInfoPanel, ShowsHtmlAsRichTextAndProgressTextsAsTheyStand)
     panel.setInfoHtml(QStringLiteral("<山田> を検索中"));
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_EQ(panel.infoHtml(), QStringLiteral("<山田> を検索中"));
+}
+
+TEST(NameListStatusPanel, CountersStayPutAndALongStatusEndsInAnEllipsis)
+{
+    NameListStatusPanel panel(new QWidget);
+    panel.resize(700, 300);
+    panel.show();
+    auto *total = panel.findChild<QLabel *>(QStringLiteral("total"));
+    auto *selected = panel.findChild<QLabel *>(QStringLiteral("selected"));
+    const auto place = [&](QLabel *label) { return label->mapTo(&panel, QPoint(0, 0)); };
+    panel.setListStatusText(QStringLiteral("並べ替え完了"));
+    panel.layout()->activate();
+    const QPoint totalAt = place(total);
+    const QPoint selectedAt = place(selected);
+    const QString longText = QString(80, u'長') + QStringLiteral("終わり");
+    panel.setListStatusText(longText);
+    panel.layout()->activate();
+    EXPECT_EQ(place(total), totalAt);
+    EXPECT_EQ(place(selected), selectedAt);
+    EXPECT_EQ(panel.statusText(), longText);
+    EXPECT_TRUE(panel.shownStatusText().endsWith(u'…')) << panel.shownStatusText().toStdString();
+    EXPECT_FALSE(panel.shownStatusText().contains(QStringLiteral("終わり")));
+    // The counters keep clear of the window's right edge.
+    EXPECT_LE(selected->parentWidget()->geometry().right(), panel.width() - 1 - 4);
+}
+
+TEST(LuckInfoPanel, PlainTextsStartWhereTheHintsStart)
+{
+    LuckInfoPanel panel;
+    panel.resize(200, 400);
+    panel.show();
+    auto *label = panel.findChild<QLabel *>(QStringLiteral("info"));
+    const auto firstInkColumn = [&] {
+        const QImage shot = label->grab().toImage();
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (qGray(shot.pixel(x, y)) < 128)
+                    return x;
+        return -1;
+    };
+    panel.setInfoHtml(UiUtil::hintHtml(QStringLiteral("題"), QStringLiteral("本文")));
+    const int hintStart = firstInkColumn();
+    panel.setInfoHtml(QStringLiteral("検索中"));
+    EXPECT_NEAR(firstInkColumn(), hintStart, 2);
 }
