@@ -4,6 +4,9 @@
 #include "ui/MnemonicMenu.h"
 #include "ui/SheetFileChooser.h"
 #include "shell/TipsSheet.h"
+#include "sheets/judgement/NameJudgementSheetDialog.h"
+#include "sheets/judgement/SimpleJudgementSheet.h"
+#include "sheets/list/ListSheetPopupMenu.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "settings/Settings.h"
@@ -70,7 +73,7 @@ const SheetStep SHEET_STEPS[] = {
     {u"■■■■■■■■■■■■■■■漢字辞書シート作成中", 93},
     {u"■■■■■■■■■■情報シート作成中", 95},
 };
-enum SheetStepIndex { SETTINGS_STEP = 0, TIPS_STEP = 6 };
+enum SheetStepIndex { SETTINGS_STEP = 0, SIMPLE_JUDGEMENT_STEP = 4, NAME_JUDGEMENT_STEP = 5, TIPS_STEP = 6 };
 
 void reportSplash(const QString &text, int value)
 {
@@ -377,6 +380,16 @@ void MainWindow::createSheets()
             // The settings are read here, where the settings sheet comes into being.
             Settings::getInstance().load();
             break;
+        case SIMPLE_JUDGEMENT_STEP:
+            registerSheet(SheetId::SimpleJudgement, new SimpleJudgementSheet(this));
+            break;
+        case NAME_JUDGEMENT_STEP: {
+            auto *judgement = new NameJudgementSheetDialog(this);
+            registerSheet(SheetId::NameJudgement, judgement);
+            ListSheetPopupMenu::setJudgementCommands({[judgement] { judgement->addSelected(); },
+                                                      [judgement] { judgement->showFavouritesInBrowser(); }});
+            break;
+        }
         case TIPS_STEP:
             m_tipsSheet = new TipsSheet(this);
             break;

@@ -1,0 +1,21 @@
+#include "report/OnlineDictionaryAddress.h"
+
+#include "env/AppEnvironment.h"
+
+#include <gtest/gtest.h>
+
+TEST(OnlineDictionaryAddress, TheCharacterTravelsAsPercentEncodedEucJp)
+{
+    const struct { const char16_t *character; const char *query; } cases[] = {
+        {u"漢", "MT=%B4%C1"}, {u"あ", "MT=%A4%A2"}, {u"ア", "MT=%A5%A2"}, {u"翔", "MT=%E6%C6"}};
+    for (const auto &t : cases)
+        EXPECT_EQ(onlineDictionaryAddress(QString::fromUtf16(t.character)),
+                  AppEnvironment::dictionaryQuery() + QString::fromLatin1(t.query))
+            << t.query;
+}
+
+TEST(OnlineDictionaryAddress, ACharacterWithoutAnEucJpFormHasNoAddress)
+{
+    EXPECT_EQ(onlineDictionaryAddress(QStringLiteral("😀")), std::nullopt);
+    EXPECT_EQ(onlineDictionaryAddress(QString()), std::nullopt);
+}
