@@ -1,9 +1,11 @@
 // The quick name search over a full list of 50,000 names, one run per tab with an action that keeps
-// the list's size, and the opening of one detailed judgement page, built, filled and painted.
+// the list's size, with and without the undo copy, and the opening of one detailed judgement page,
+// built, filled and painted.
 #include "sheets/judgement/NameDetailPanel.h"
 #include "sheets/list/QuickSearchPanel.h"
 #include "sheets/list/StyledComboBox.h"
 #include "model/NameListTableModel.h"
+#include "settings/Settings.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -68,6 +70,8 @@ void choose(StyledComboBox *combo, const char16_t *label)
 
 void BM_QuickSearch(benchmark::State &state)
 {
+    // The second argument is the DOUNDO setting: with it on, every run first copies the list.
+    Settings::getInstance().put(QStringLiteral("DOUNDO"), int(state.range(1)));
     FullList full;
     QuickSearchPanel panel;
     panel.setCurrentList(&full.model);
@@ -84,8 +88,9 @@ void BM_QuickSearch(benchmark::State &state)
     for (auto _ : state)
         panel.run();
     state.SetLabel(std::to_string(full.list.size()) + " names");
+    Settings::getInstance().resetToDefaults();
 }
-BENCHMARK(BM_QuickSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickSearch)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->ArgNames({"tab", "undo"})->Unit(benchmark::kMillisecond);
 
 void BM_DetailedPage(benchmark::State &state)
 {

@@ -67,8 +67,13 @@ QLabel *commentArea(const QString &text)
     area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     UiUtil::setBackground(area, AppEnvironment::BACKGROUND_COLOR);
     const QFontMetrics metrics(font);
+    // Twenty-nine characters by five lines where the sheet has the room; on a narrower sheet the
+    // meaning wraps onto more lines instead of running out of sight.
     const int width = metrics.horizontalAdvance(QStringLiteral("１２３４５６７８９０１２３４５６７８９０１２３４５６７８９"));
-    UiUtil::setFixedSize(area, QSize(width, 5 * metrics.lineSpacing()));
+    area->setMinimumSize(metrics.horizontalAdvance(QStringLiteral("１２３４５６７８９０１２３４５６７８９０")),
+                         5 * metrics.lineSpacing());
+    area->setMaximumWidth(width);
+    area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     return area;
 }
 
@@ -206,7 +211,12 @@ QWidget *NameDetailPanel::buildSummaryRows()
     m_brackets = new GridBracketStrip(m_columns);
     m_brackets->placeName(2, 2, 2, {});
     grid->addWidget(m_brackets, 1, 0, 1, COLUMN_COUNT);
-    grid->addWidget(buildInformationBlock(), 0, COLUMN_COUNT, 2, 2, Qt::AlignRight);
+    // The information block stands beside the name where the sheet is wide enough for both, and
+    // under it otherwise, so nothing of it lies outside the page's width.
+    if (informationBeside())
+        grid->addWidget(buildInformationBlock(), 0, COLUMN_COUNT, 2, 2, Qt::AlignRight);
+    else
+        grid->addWidget(buildInformationBlock(), 2, 0, 1, COLUMN_COUNT, Qt::AlignLeft);
     return block;
 }
 
@@ -359,6 +369,13 @@ QString NameDetailPanel::scoreText() const
 QString NameDetailPanel::initialsText() const
 {
     return m_initialsLabel->text();
+}
+
+bool NameDetailPanel::informationBeside()
+{
+    // The sheet is 0.8 of the screen wide; its buttons take about 160 pixels of that, the name and
+    // the information block side by side about 940.
+    return ScreenMetrics::getScreenWidth() * 0.8 - 160 >= 940;
 }
 
 bool NameDetailPanel::cornersShown() const

@@ -47,6 +47,8 @@ public:
     const QString &yinYangImage() const { return m_yinYangImageName; }
     const GridBracketStrip *bracketStrip() const { return m_brackets; }
     bool cornersShown() const;
+    // Whether the information block stands beside the name (a wide screen) or under it.
+    static bool informationBeside();
 
 private:
     void buildLayout();

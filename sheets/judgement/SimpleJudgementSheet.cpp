@@ -173,6 +173,8 @@ QWidget *SimpleJudgementSheet::buildButtonBar()
     for (const Control &control : controls) {
         control.button->setAutoDefault(false);
         control.button->setFont(UiUtil::applicationFont(12));
+        // As wide as the caption needs, so the summary beside the buttons keeps its room.
+        control.button->setFixedWidth(control.button->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 28);
         connect(control.button, &QPushButton::clicked, this, control.action);
         control.button->installEventFilter(new HoverHintMouseListener(
             navigationHint(QString::fromUtf16(control.hintTitle), QString::fromUtf16(control.hintText)),

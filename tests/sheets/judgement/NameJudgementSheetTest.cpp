@@ -7,11 +7,14 @@
 #include "report/ResultReportExporter.h"
 #include "support/FakeFeedback.h"
 #include "support/WidgetTestSupport.h"
+#include "ui/ScreenMetrics.h"
 
 #include "JudgementFixture.h"
 #include "core/report/ReportFixture.h"
 
 #include <QDropEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -301,4 +304,25 @@ TEST_F(NameJudgementSheetTest, AClosedListLeavesTheSheetWithoutOne)
     press(NameJudgementSheetDialog::ADD_SELECTED);
     EXPECT_TRUE(feedback.calls.empty());
     EXPECT_EQ(kept->getGivenName(), u"浩"_qs);
+}
+
+TEST(NameJudgementSheet, APageFitsTheSheetsWidthOnCommonScreens)
+{
+    FakeFeedback feedback;
+    JudgementFixture::RecordingHost host;
+    const ListFixture::Characters c;
+    JudgementFixture::ActiveList active(c);
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1200)}) {
+        ScreenMetrics::setScreenSize(screen);
+        NameJudgementSheetDialog sheet(nullptr, &host);
+        sheet.setCurrentList(&active.model, &active.selection);
+        sheet.addDroppedRecords({active.list.getRecord(2)});
+        sheet.show();
+        QCoreApplication::processEvents();
+        const auto *frame = qobject_cast<QScrollArea *>(sheet.pageTabs()->currentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->horizontalScrollBar()->maximum(), 0) << screen.width();
+        EXPECT_EQ(sheet.size(), screen * 0.8) << screen.width();
+    }
+    ScreenMetrics::setScreenSize({1024, 768});
 }
