@@ -50,7 +50,9 @@ protected:
     void press(NameJudgementSheetDialog::Button button) { QTest::mouseClick(sheet.button(button), Qt::LeftButton); }
 
     // Drops name rows on the sheet's first button as a table's drag would.
-    bool drop(const std::vector<NameRecordPtr> &records, Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction)
+    // Shift makes a move the proposed action, as it does for a drag between item views.
+    bool drop(const std::vector<NameRecordPtr> &records, Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         NameRowMimeData payload(records, &active.model);
         QWidget *target = sheet.button(NameJudgementSheetDialog::DROP);
@@ -59,7 +61,7 @@ protected:
         QCoreApplication::sendEvent(target, &enter);
         if (!enter.isAccepted())
             return false;
-        QDropEvent dropped(at, offered, &payload, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent dropped(at, offered, &payload, Qt::LeftButton, modifiers);
         QCoreApplication::sendEvent(target, &dropped);
         lastDropAction = dropped.dropAction();
         return dropped.isAccepted();
@@ -128,8 +130,11 @@ TEST_F(NameJudgementSheetTest, DroppingTheSameRecordTwiceAddsOnePage)
 {
     sheet.setCurrentList(&active.model, &active.selection);
     const NameRecordPtr first = active.list.getRecord(0);
-    EXPECT_TRUE(drop({first}));
+    // Reported as a copy even when a move was proposed: an item view's own drag removes the rows it
+    // moved, and the rows must stay in their list.
+    EXPECT_TRUE(drop({first}, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier));
     EXPECT_EQ(lastDropAction, Qt::CopyAction);
+    EXPECT_EQ(active.list.size(), 4);
     drop({active.list.getRecord(1)});
     sheet.pageTabs()->setCurrentIndex(0);
     EXPECT_TRUE(drop({first}));
