@@ -56,6 +56,8 @@ SimpleTextBox::SimpleTextBox(Kind kind, QWidget *parent)
         m_boxHeight = 3 * h;
         setWordWrap(true);
         setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The meaning keeps clear of the coloured box's edges.
+        setContentsMargins(3, 0, 3, 0);
         break;
     }
     if (kind == READING)
