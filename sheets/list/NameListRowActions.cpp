@@ -5,7 +5,10 @@
 #include "env/ApplicationFeedback.h"
 #include "model/NameListTableModel.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QSet>
 
 namespace {
 
@@ -17,6 +20,20 @@ void clearStatusText()
 QString nameAndReading(const NameRecord &record)
 {
     return record.getGivenName() + u'(' + record.getGivenReading() + u')';
+}
+
+// A record may stand in several lists at once: every table that shows a name list hears that its
+// rows may have changed, so a favourite toggled through one list shows in all of them.
+void announceToEveryList(NameListTableModel *own)
+{
+    QSet<NameListTableModel *> models{own};
+    for (QWidget *window : QApplication::topLevelWidgets())
+        for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>())
+            if (auto *model = qobject_cast<NameListTableModel *>(view->model()))
+                models.insert(model);
+    for (NameListTableModel *model : models)
+        if (!model->isBusy())
+            model->reportAllRowsChanged();
 }
 
 } // namespace
@@ -91,8 +108,7 @@ void NameListRowActions::toggleFavourite()
     if (!record)
         return;
     record->toggleFavourite();
-    if (!m_model->isBusy())
-        m_model->reportAllRowsChanged();
+    announceToEveryList(m_model);
     selectRow(row);
     AppEnvironment::getFeedback().setStatusText(
         nameAndReading(*record)

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -163,12 +165,16 @@ TEST_F(SimpleJudgementSheetTest, TheFavouriteBoxMarksTheRecordInEveryListThatHol
     NameListSheet other;
     other.insertNameAt(active.list.getRecord(1), 0);
     NameListTableModel otherModel(other);
+    QTableView otherTable;
+    otherTable.setModel(&otherModel);
+    QSignalSpy otherChanged(&otherModel, &QAbstractItemModel::dataChanged);
     follow();
     active.select(1);
     EXPECT_EQ(nameColour(), QColor(Qt::white));
     QTest::mouseClick(sheet.favouriteCheckBox(), Qt::LeftButton);
     EXPECT_TRUE(active.list.getRecord(1)->getFavourite());
     EXPECT_EQ(otherModel.data(otherModel.index(0, 0), Qt::CheckStateRole).value<int>(), Qt::Checked);
+    EXPECT_EQ(otherChanged.count(), 1); // the other list's table repaints its row
     EXPECT_TRUE(sheet.favouriteCheckBox()->isChecked());
     EXPECT_EQ(nameColour(), QColor(0xDD, 0xDD, 0xDD));
     EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs).last(), u"雪(ゆき)をお気に入りに追加しました"_qs);
