@@ -3,8 +3,8 @@
 #include "name/NameRecord.h"
 #include "model/NameListTableModel.h"
 
-#include <QItemSelectionModel>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QPointer>
 #include <array>
 #include <vector>
@@ -12,8 +12,6 @@
 class CaptionButton;
 class JudgementTabbedPane;
 class NameDetailPanel;
-
-
 class SheetHost;
 
 // The name judgement sheet ("姓名判断シート"): a modeless window that collects names from the name

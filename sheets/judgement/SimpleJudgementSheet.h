@@ -4,15 +4,13 @@
 #include "name/NameRecord.h"
 #include "model/NameListTableModel.h"
 
-#include <QItemSelectionModel>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QPointer>
 #include <array>
 #include <optional>
 
-
 class QCheckBox;
-
 class QLabel;
 class QPushButton;
 class SheetHost;

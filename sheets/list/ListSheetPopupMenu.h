@@ -9,8 +9,6 @@
 #include <functional>
 #include <vector>
 
-
-
 class ResultReportExporter;
 class SheetHost;
 

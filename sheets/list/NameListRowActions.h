@@ -6,9 +6,6 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 
-
-
-
 // The row actions of a name-list table on its model and selection: moving the selection, toggling a
 // favourite, deleting the selected name and the five list operations, with their status texts. The
 // table's keys, its popup menu and the simple judgement sheet's buttons all run these. Selecting a

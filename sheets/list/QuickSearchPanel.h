@@ -9,7 +9,6 @@
 #include <optional>
 
 class FixedSizeButton;
-
 class QLabel;
 class QTabWidget;
 class SheetHost;
