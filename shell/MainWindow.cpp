@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QShortcut>
 
@@ -386,8 +387,9 @@ void MainWindow::createSheets()
         case NAME_JUDGEMENT_STEP: {
             auto *judgement = new NameJudgementSheetDialog(this);
             registerSheet(SheetId::NameJudgement, judgement);
-            ListSheetPopupMenu::setJudgementCommands({[judgement] { judgement->addSelected(); },
-                                                      [judgement] { judgement->showFavouritesInBrowser(); }});
+            const QPointer<NameJudgementSheetDialog> sheet = judgement;
+            ListSheetPopupMenu::setJudgementCommands({[sheet] { if (sheet) sheet->addSelected(); },
+                                                      [sheet] { if (sheet) sheet->showFavouritesInBrowser(); }});
             break;
         }
         case TIPS_STEP:
