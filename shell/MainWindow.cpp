@@ -12,6 +12,9 @@
 #include "ui/MnemonicMenu.h"
 #include "ui/SheetFileChooser.h"
 #include "shell/TipsSheet.h"
+#include "sheets/judgement/NameJudgementSheetDialog.h"
+#include "sheets/judgement/SimpleJudgementSheet.h"
+#include "sheets/list/ListSheetPopupMenu.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "dictionary/KanjiDictionary.h"
@@ -23,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QShortcut>
 
@@ -418,6 +422,17 @@ void MainWindow::createSheets()
             m_namingSheet = new NamingSheet(*this, this, KanjiDictionary::shared(), NameDictionary::shared());
             registerSheet(SheetId::NamingSheet, m_namingSheet);
             break;
+        case SIMPLE_JUDGEMENT_STEP:
+            registerSheet(SheetId::SimpleJudgement, new SimpleJudgementSheet(this));
+            break;
+        case NAME_JUDGEMENT_STEP: {
+            auto *judgement = new NameJudgementSheetDialog(this);
+            registerSheet(SheetId::NameJudgement, judgement);
+            const QPointer<NameJudgementSheetDialog> sheet = judgement;
+            ListSheetPopupMenu::setJudgementCommands({[sheet] { if (sheet) sheet->addSelected(); },
+                                                      [sheet] { if (sheet) sheet->showFavouritesInBrowser(); }});
+            break;
+        }
         case TIPS_STEP:
             m_tipsSheet = new TipsSheet(this);
             break;

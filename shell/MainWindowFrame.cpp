@@ -3,6 +3,7 @@
 #include "ui/BackgroundImagePanel.h"
 #include "sheets/panels/LuckInfoPanel.h"
 #include "sheets/panels/NameListStatusPanel.h"
+#include "sheets/list/QuickSearchPanel.h"
 #include "ui/ScreenMetrics.h"
 #include "shell/ToolbarButton.h"
 #include "ui/UiUtil.h"
@@ -58,6 +59,8 @@ void MainWindowFrame::buildContent()
     grid->addWidget(m_topSpacer, 0, 0, 1, 10);
     // Columns 6 to 9 of the tool-bar row belong to the quick name search.
     grid->addWidget(buildToolbar(), 1, 0, 1, 6);
+    m_quickSearch = new QuickSearchPanel;
+    grid->addWidget(m_quickSearch, 1, 6, 1, 4);
     grid->addWidget(m_splitArea, 2, 0, 8, 10);
     grid->addWidget(m_bottomSpacer, 10, 0, 1, 10);
     grid->addWidget(statusBarPanel(), 11, 0, 1, 10);

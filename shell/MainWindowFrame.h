@@ -8,6 +8,7 @@ class BackgroundImagePanel;
 class LuckInfoPanel;
 class NameListStatusPanel;
 class QSplitter;
+class QuickSearchPanel;
 class ToolbarButton;
 
 // The main window as start-up builds it: the tool bar of twelve buttons over a split area with the
@@ -27,6 +28,7 @@ public:
     QSplitter *splitArea() const { return m_splitArea; }
     LuckInfoPanel *luckInfoPanel() const { return m_luckInfoPanel; }
     NameListStatusPanel *listStatusPanel() const { return m_listStatusPanel; }
+    QuickSearchPanel *quickSearch() const { return m_quickSearch; }
 
     void showHoverHint(const QString &html) override;
     void setListStatusText(const QString &text);
@@ -46,4 +48,5 @@ private:
     QSplitter *m_splitArea = nullptr;
     LuckInfoPanel *m_luckInfoPanel = nullptr;
     NameListStatusPanel *m_listStatusPanel = nullptr;
+    QuickSearchPanel *m_quickSearch = nullptr;
 };

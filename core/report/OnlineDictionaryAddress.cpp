@@ -22,8 +22,7 @@ std::optional<QString> formEncodeEucJp(const QString &text)
             encoded += QChar(unit);
         else if (unit == ' ')
             encoded += QLatin1Char('+');
-        else
-        {
+        else {
             encoded += QLatin1Char('%');
             encoded += QLatin1Char(HEX[unit >> 4]);
             encoded += QLatin1Char(HEX[unit & 0x0F]);
@@ -35,7 +34,7 @@ std::optional<QString> formEncodeEucJp(const QString &text)
 std::optional<QString> onlineDictionaryAddress(const QString &character)
 {
     const auto encoded = formEncodeEucJp(character);
-    if (!encoded)
+    if (!encoded || encoded->isEmpty())
         return std::nullopt;
     return AppEnvironment::dictionaryQuery() + QStringLiteral("MT=") + *encoded;
 }

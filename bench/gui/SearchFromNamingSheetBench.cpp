@@ -9,11 +9,10 @@
 #include "env/ApplicationFeedback.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -125,18 +124,3 @@ void BM_SearchFromNamingSheet(benchmark::State &state)
 BENCHMARK(BM_SearchFromNamingSheet)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir home;
-    AppEnvironment::initialiseFor(QStringLiteral("Linux"), home.path(), QCoreApplication::applicationDirPath());
-    KanjiDictionary::shared().load();
-    NameDictionary::shared().load(KanjiDictionary::shared());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

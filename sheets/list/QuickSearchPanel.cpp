@@ -1,0 +1,353 @@
+#include "sheets/list/QuickSearchPanel.h"
+
+#include "sheets/list/StyledComboBox.h"
+#include "ui/FixedSizeButton.h"
+#include "ui/ScreenMetrics.h"
+#include "ui/SheetHost.h"
+#include "ui/UiUtil.h"
+#include "env/AppEnvironment.h"
+#include "env/ApplicationFeedback.h"
+#include "model/NameListTableModel.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char16_t *const TAB_IMAGES[QuickSearchPanel::TAB_COUNT] = {
+    u"common/search/searchhead_name.png", u"common/search/searchhead_luck.png",
+    u"common/search/searchhead_score.png", u"common/search/searchhead_other.png"};
+const char16_t *const SELECTED_TAB_IMAGES[QuickSearchPanel::TAB_COUNT] = {
+    u"common/search/searchhead_selected_name.png", u"common/search/searchhead_selected_luck.png",
+    u"common/search/searchhead_selected_score.png", u"common/search/searchhead_selected_other.png"};
+
+struct TabTexts
+{
+    const char16_t *heading;
+    const char16_t *explanation;
+    const char16_t *startText;
+    const char16_t *endText;
+};
+
+const TabTexts TAB_TEXTS[QuickSearchPanel::TAB_COUNT] = {
+    {u"名前検索", u"おなまえリストシート中の名前を漢字と読みから検索します。", u"名前検索開始", u"名前検索終了"},
+    {u"吉凶検索", u"おなまえリストシート中の名前を吉凶の基準から検索します。", u"吉凶検索開始", u"吉凶検索終了"},
+    {u"スコア/長さ検索", u"おなまえリストシート中の名前を読みの長さ、漢字の長さ、スコアの基準から検索します。",
+     u"スコア/名前長さ検索開始", u"スコア/名前長さ検索終了"},
+    {u"その他",
+     u"おなまえリストシート中でお気に入りとして選択している名前を削除したり並び替えて上に移動するなどの操作をします。",
+     u"その他検索開始", u"その他検索完了"},
+};
+
+QString text(const char16_t *literal)
+{
+    return QString::fromUtf16(literal);
+}
+
+// The tab explanations keep their own frame: an empty spacer cell, the text row with its own tag.
+QString explanationHtml(const QString &heading, const QString &body)
+{
+    return QStringLiteral("<html><body leftmargin=\"5\" topmargin=\"5\"><table width=\"130\"><tr><td rowspan=\"2\" "
+                          "width=\"10\"></td><td><font color=\"#994c00\">")
+           + heading + QStringLiteral("</font></td></tr><tr><td>") + body + QStringLiteral("</td></tr></table></body></html>");
+}
+
+QString panelHint()
+{
+    return UiUtil::hintHtml(QStringLiteral("一発名前検索"),
+                            QStringLiteral("名前、吉凶、スコア、名前の長さの条件を指定することでおなまえリスト中の名前を検索することができます。"));
+}
+
+QString backgroundLocation()
+{
+    return AppEnvironment::getResourceUrl(QStringLiteral("images/common/luckback.gif")).value_or(QString());
+}
+
+StyledComboBox *actionCombo()
+{
+    return new StyledComboBox({{u"上にもってくる", 0},
+                               {u"お気に入りに追加して上にもってくる", 1},
+                               {u"削除する", 2},
+                               {u"お気に入りに追加する", 3},
+                               {u"お気に入りからはずす", 4}});
+}
+
+QGroupBox *group(const QString &title, std::initializer_list<QWidget *> widgets)
+{
+    auto *box = new QGroupBox(title);
+    box->setFont(UiUtil::applicationFont(10));
+    box->setFlat(false);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(2, 0, 2, 2);
+    row->setSpacing(2);
+    for (QWidget *widget : widgets)
+        row->addWidget(widget);
+    row->addStretch(1);
+    return box;
+}
+
+QPixmap pixmapOf(const QIcon &icon)
+{
+    const QList<QSize> sizes = icon.availableSizes();
+    return sizes.isEmpty() ? QPixmap() : icon.pixmap(sizes.first());
+}
+
+constexpr int SMALL_SCREEN_WIDTH = 801;
+
+} // namespace
+
+QuickSearchPanel::QuickSearchPanel(QWidget *parent, SheetHost *host)
+    : BackgroundImagePanel(backgroundLocation(), BackgroundImagePanel::TILE, parent)
+    , m_host(host)
+{
+    setObjectName(QStringLiteral("quickSearch"));
+    m_tabs = new QTabWidget;
+    m_figureLabel = new QLabel;
+    m_figureLabel->setPixmap(pixmapOf(UiUtil::getIcon(this, QStringLiteral("common/search/hudeman.png"))));
+    m_searchIconLabel = new QLabel;
+    m_searchIconLabel->setPixmap(pixmapOf(UiUtil::getIcon(this, QStringLiteral("common/search/search.png"))));
+    m_searchIconLabel->installEventFilter(this);
+
+    m_tabs->setDocumentMode(true);
+    m_tabs->setIconSize(QSize(84, 22));
+    m_tabs->tabBar()->setDrawBase(false);
+    m_tabs->setUsesScrollButtons(false);
+    // The tab pictures are the tabs: each tab is exactly its picture.
+    m_tabs->setStyleSheet(QStringLiteral("QTabWidget::pane { border: 0; background: transparent; }"
+                                         "QTabBar::tab { width: 84px; height: 22px; padding: 0; margin: 0; border: 0;"
+                                         " background: transparent; }"));
+    for (int tab = 0; tab < TAB_COUNT; ++tab)
+        m_tabs->addTab(buildPage(tab), QString());
+
+    // The search picture sits over the two buttons, so the tabs keep the width the tool-bar row leaves.
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 2, 0, 2);
+    row->setSpacing(0);
+    row->addWidget(m_tabs, 1);
+    auto *controls = new QVBoxLayout;
+    controls->setSpacing(2);
+    controls->addWidget(m_searchIconLabel, 0, Qt::AlignHCenter);
+    controls->addWidget(buildButtonPanel());
+    controls->addStretch(1);
+    row->addLayout(controls);
+    row->addWidget(m_figureLabel, 0, Qt::AlignVCenter);
+    UiUtil::setBackground(this, Rgb{204, 187, 161});
+
+    // The panel starts on "その他" with its picture selected; the hover panel keeps its blank start
+    // text until the user changes the tab.
+    m_tabs->setCurrentIndex(OTHER_TAB);
+    showTabImages(OTHER_TAB);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &QuickSearchPanel::tabChanged);
+    if (ScreenMetrics::getScreenWidth() < SMALL_SCREEN_WIDTH) {
+        m_searchIconLabel->hide();
+        m_figureLabel->hide();
+    }
+}
+
+QWidget *QuickSearchPanel::buildPage(int tab)
+{
+    auto *page = new BackgroundImagePanel(backgroundLocation(), BackgroundImagePanel::TILE);
+    auto *stack = new QVBoxLayout(page);
+    stack->setContentsMargins(0, 2, 0, 0);
+    stack->setSpacing(0);
+    const QString target = QStringLiteral("以下の検索対象を");
+    const QString how = QStringLiteral("どう処理しますか？");
+    switch (tab) {
+    case NAME_TAB:
+        m_nameText = new StyledTextField(6);
+        m_containsCombo = new StyledComboBox({{u"を漢字に含むデータを", 0},
+                                              {u"を漢字に含まないデータを", 1},
+                                              {u"を読みに含むデータを", 2},
+                                              {u"を読みに含まないデータを", 3},
+                                              {u"をイニシャルに含むデータを", 4},
+                                              {u"をイニシャルに含まないデータを", 5}});
+        m_nameActionCombo = actionCombo();
+        stack->addWidget(group(target, {m_nameText, m_containsCombo}));
+        stack->addWidget(group(how, {m_nameActionCombo}));
+        break;
+    case LUCK_TAB:
+        m_gridCombo = new StyledComboBox({{u"天格が", 0},
+                                          {u"人格が", 1},
+                                          {u"地格が", 2},
+                                          {u"外格が", 3},
+                                          {u"総格が", 4},
+                                          {u"天人相性が", 5},
+                                          {u"人地相性が", 6}});
+        m_levelCombo = new StyledComboBox({{u"大吉", 9},
+                                           {u"吉", 8},
+                                           {u"中吉", 7},
+                                           {u"小吉", 6},
+                                           {u"小凶", 4},
+                                           {u"中凶", 3},
+                                           {u"凶", 2},
+                                           {u"大凶", 1},
+                                           {u"最大凶", 0}});
+        m_comparisonCombo = new StyledComboBox({{u"以上を", 0}, {u"以下を", 1}, {u"と同じ", 2}});
+        m_luckActionCombo = actionCombo();
+        stack->addWidget(group(target, {m_gridCombo, m_levelCombo, m_comparisonCombo}));
+        stack->addWidget(group(how, {m_luckActionCombo}));
+        break;
+    case SCORE_TAB:
+        m_valueText = new StyledTextField(2);
+        m_conditionCombo = new StyledComboBox({{u"以上のスコアを", 0},
+                                               {u"以下のスコアを", 1},
+                                               {u"と同じスコアを", 2},
+                                               {u"文字以上の長さ(漢字)の名前を", 3},
+                                               {u"文字以下の長さ(漢字)の名前を", 4},
+                                               {u"文字(漢字)の名前を", 5},
+                                               {u"文字以上の長さ(読み)の名前を", 6},
+                                               {u"文字以下の長さ(読み)の名前を", 7},
+                                               {u"文字(読み)の名前を", 8}});
+        m_valueActionCombo = actionCombo();
+        stack->addWidget(group(target, {m_valueText, m_conditionCombo}));
+        stack->addWidget(group(how, {m_valueActionCombo}));
+        break;
+    default:
+        m_listOperationCombo = new StyledComboBox({{u"重複する名前を削除", 0},
+                                                   {u"お気に入りの名前を削除", 1},
+                                                   {u"お気に入りでない名前を削除", 2},
+                                                   {u"全項目をお気に入りにする", 3},
+                                                   {u"全項目をお気に入りからはずす", 4}});
+        stack->addWidget(group(how, {m_listOperationCombo}));
+        break;
+    }
+    stack->addStretch(1);
+    return page;
+}
+
+QWidget *QuickSearchPanel::buildButtonPanel()
+{
+    m_buttonPanel = new QWidget;
+    auto *stack = new QVBoxLayout(m_buttonPanel);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(4);
+    m_undoButton = new FiveCharButton(QStringLiteral("戻す"));
+    m_runButton = new FixedSizeButton(QStringLiteral("実行"), 5);
+    for (FixedSizeButton *button : {m_runButton, m_undoButton}) {
+        button->setAutoDefault(false);
+        UiUtil::setBackground(button, AppEnvironment::BACKGROUND_COLOR);
+        stack->addWidget(button);
+    }
+    UiUtil::createHoverListener(m_undoButton, UiUtil::hintHtml(QStringLiteral("戻すボタン"),
+                                                               QStringLiteral("検索結果を1つ前の状態に戻します。検索条件によっては元に戻せない場合もあります。")));
+    UiUtil::createHoverListener(m_runButton, UiUtil::hintHtml(QStringLiteral("検索ボタン"),
+                                                              QStringLiteral("指定した条件でおなまえリストシートの名前を検索します。")));
+    m_undoButton->setEnabled(false);
+    connect(m_runButton, &QPushButton::clicked, this, &QuickSearchPanel::run);
+    connect(m_undoButton, &QPushButton::clicked, this, &QuickSearchPanel::undo);
+    return m_buttonPanel;
+}
+
+void QuickSearchPanel::setCurrentList(NameListTableModel *model)
+{
+    m_model = model;
+}
+
+void QuickSearchPanel::showInfo(const QString &info)
+{
+    if (SheetHost *main = m_host ? m_host : SheetHost::instance())
+        main->showHoverHint(info);
+}
+
+void QuickSearchPanel::showTabImages(int selected)
+{
+    for (int tab = 0; tab < TAB_COUNT; ++tab) {
+        m_tabImages[std::size_t(tab)] = text(tab == selected ? SELECTED_TAB_IMAGES[tab] : TAB_IMAGES[tab]);
+        m_tabs->setTabIcon(tab, UiUtil::getIcon(this, m_tabImages[std::size_t(tab)]));
+    }
+}
+
+void QuickSearchPanel::tabChanged(int selected)
+{
+    showTabImages(selected);
+    if (selected >= 0 && selected < TAB_COUNT)
+        showInfo(explanationHtml(text(TAB_TEXTS[selected].heading), text(TAB_TEXTS[selected].explanation)));
+}
+
+bool QuickSearchPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_searchIconLabel && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
+        showInfo(event->type() == QEvent::Enter ? panelHint() : UiUtil::blankHint());
+    return BackgroundImagePanel::eventFilter(watched, event);
+}
+
+std::optional<int> QuickSearchPanel::parseInteger(const QString &value)
+{
+    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!whole.match(value).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+void QuickSearchPanel::setBusy(bool busy)
+{
+    m_runButton->setEnabled(!busy);
+    m_undoButton->setEnabled(!busy);
+    if (busy) {
+        m_keptCursor = m_buttonPanel->cursor();
+        m_buttonPanel->setCursor(Qt::WaitCursor);
+    } else {
+        m_buttonPanel->setCursor(m_keptCursor);
+    }
+}
+
+std::optional<int> QuickSearchPanel::runSelectedTab(QString &endText)
+{
+    ApplicationFeedback &feedback = AppEnvironment::getFeedback();
+    const int tab = m_tabs->currentIndex();
+    showInfo(text(TAB_TEXTS[tab].startText));
+    endText = text(TAB_TEXTS[tab].endText);
+    switch (tab) {
+    case NAME_TAB:
+        if (m_nameText->text().isEmpty()) {
+            feedback.showError(QStringLiteral("検索対象の漢字/読みが入力されていません。"), QStringLiteral("エラー"));
+            return std::nullopt;
+        }
+        return m_model->markByText(m_nameText->text(), m_containsCombo->getSelectedCode(),
+                                   m_nameActionCombo->getSelectedCode());
+    case LUCK_TAB:
+        return m_model->markMatching(m_gridCombo->getSelectedCode(), m_levelCombo->getSelectedCode(),
+                                     m_comparisonCombo->getSelectedCode(), m_luckActionCombo->getSelectedCode());
+    case SCORE_TAB: {
+        const std::optional<int> value = parseInteger(m_valueText->text());
+        if (!value) {
+            feedback.showError(QStringLiteral("整数を入力してください。"), QStringLiteral("エラー"));
+            return std::nullopt;
+        }
+        return m_model->markByCondition(*value, m_conditionCombo->getSelectedCode(),
+                                        m_valueActionCombo->getSelectedCode());
+    }
+    default:
+        return m_model->applyListOperation(m_listOperationCombo->getSelectedCode());
+    }
+}
+
+void QuickSearchPanel::run()
+{
+    if (!m_model)
+        return;
+    setBusy(true);
+    // The snapshot comes first, so a refused run has taken one too and undo puts back the same list.
+    m_model->saveUndoSnapshot();
+    QString endText;
+    if (const std::optional<int> count = runSelectedTab(endText))
+        showInfo(QStringLiteral("%1%2件該当(現在%3件)").arg(endText).arg(*count).arg(m_model->list().size()));
+    setBusy(false);
+}
+
+void QuickSearchPanel::undo()
+{
+    if (!m_model)
+        return;
+    setBusy(true);
+    m_model->undo();
+    setBusy(false);
+}

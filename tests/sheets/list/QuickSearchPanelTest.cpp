@@ -1,0 +1,179 @@
+#include "sheets/list/QuickSearchPanel.h"
+#include "sheets/list/StyledComboBox.h"
+#include "ui/FixedSizeButton.h"
+#include "ui/ScreenMetrics.h"
+#include "ui/UiUtil.h"
+#include "settings/Settings.h"
+#include "support/FakeFeedback.h"
+#include "support/WidgetTestSupport.h"
+
+#include "sheets/judgement/JudgementFixture.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class QuickSearchPanelTest : public ::testing::Test
+{
+protected:
+    QuickSearchPanelTest() { panel.setCurrentList(&active.model); }
+    ~QuickSearchPanelTest() override { Settings::getInstance().resetToDefaults(); }
+
+    void setUndo(int value) { Settings::getInstance().put(QStringLiteral("DOUNDO"), value); }
+    void choose(StyledComboBox *combo, const QString &label)
+    {
+        const int index = combo->findText(label);
+        ASSERT_GE(index, 0) << label.toStdString();
+        combo->setCurrentIndex(index);
+    }
+    void press(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QStringList names() const { return ListFixture::givenNames(active.list); }
+    QStringList errors() const { return feedback.messagesOf(u"showError"_qs); }
+
+    FakeFeedback feedback;
+    JudgementFixture::RecordingHost host;
+    const ListFixture::Characters c;
+    JudgementFixture::ActiveList active{c};
+    QuickSearchPanel panel{nullptr, &host};
+};
+
+} // namespace
+
+TEST_F(QuickSearchPanelTest, OpensOnTheOtherTabAndMarksTheSelectedTabsImage)
+{
+    EXPECT_EQ(panel.tabs()->currentIndex(), QuickSearchPanel::OTHER_TAB);
+    EXPECT_EQ(panel.tabImage(QuickSearchPanel::OTHER_TAB), u"common/search/searchhead_selected_other.png"_qs);
+    EXPECT_EQ(panel.tabImage(QuickSearchPanel::NAME_TAB), u"common/search/searchhead_name.png"_qs);
+    EXPECT_FALSE(panel.undoButton()->isEnabled());
+    panel.tabs()->setCurrentIndex(QuickSearchPanel::LUCK_TAB);
+    EXPECT_EQ(panel.tabImage(QuickSearchPanel::LUCK_TAB), u"common/search/searchhead_selected_luck.png"_qs);
+    EXPECT_EQ(panel.tabImage(QuickSearchPanel::OTHER_TAB), u"common/search/searchhead_other.png"_qs);
+    ASSERT_FALSE(host.hints.isEmpty());
+    EXPECT_TRUE(host.hints.last().contains(u"おなまえリストシート中の名前を吉凶の基準から検索します。"_qs));
+    for (int tab = 0; tab < QuickSearchPanel::TAB_COUNT; ++tab)
+        EXPECT_TRUE(panel.tabs()->tabText(tab).isEmpty());
+}
+
+TEST_F(QuickSearchPanelTest, TheSearchPictureShowsItsHint)
+{
+    sendEnter(panel.searchIconLabel());
+    EXPECT_TRUE(host.hints.last().contains(u"一発名前検索"_qs));
+    sendLeave(panel.searchIconLabel());
+    EXPECT_EQ(host.hints.last(), UiUtil::blankHint());
+}
+
+TEST_F(QuickSearchPanelTest, ANameRunBringsTheMatchesToTheTop)
+{
+    panel.tabs()->setCurrentIndex(QuickSearchPanel::NAME_TAB);
+    panel.nameText()->setText(u"み"_qs);
+    choose(panel.containsCombo(), u"を読みに含むデータを"_qs);
+    press(panel.runButton());
+    EXPECT_EQ(names().first(), u"美"_qs);
+    EXPECT_EQ(host.hints.last(), u"名前検索終了1件該当(現在4件)"_qs);
+    EXPECT_TRUE(panel.undoButton()->isEnabled());
+    EXPECT_TRUE(panel.runButton()->isEnabled());
+}
+
+TEST_F(QuickSearchPanelTest, ALuckRunComparesLevelNumbers)
+{
+    // 総格 of each name and its level, from the calculator, decide which names stay.
+    QStringList kept;
+    for (const NameRecordPtr &record : active.list)
+        if (record->getLevel(FiveGridCalculator::TOTAL) > 4)
+            kept.append(record->getGivenName());
+    panel.tabs()->setCurrentIndex(QuickSearchPanel::LUCK_TAB);
+    choose(panel.gridCombo(), u"総格が"_qs);
+    choose(panel.levelCombo(), u"小凶"_qs);
+    choose(panel.comparisonCombo(), u"以下を"_qs);
+    choose(panel.luckActionCombo(), u"削除する"_qs);
+    press(panel.runButton());
+    EXPECT_EQ(names(), kept);
+    EXPECT_EQ(host.hints.last(),
+              QStringLiteral("吉凶検索終了%1件該当(現在%2件)").arg(4 - kept.size()).arg(kept.size()));
+}
+
+TEST_F(QuickSearchPanelTest, AScoreOrLengthMustBeAWholeNumber)
+{
+    panel.tabs()->setCurrentIndex(QuickSearchPanel::SCORE_TAB);
+    choose(panel.conditionCombo(), u"文字(読み)の名前を"_qs);
+    choose(panel.valueActionCombo(), u"削除する"_qs);
+    QTest::keyClicks(panel.valueText(), u" 3"_qs);
+    press(panel.runButton());
+    EXPECT_EQ(errors(), QStringList{u"整数を入力してください。"_qs});
+    EXPECT_EQ(active.list.size(), 4);
+    panel.valueText()->setText(u"3"_qs);
+    press(panel.runButton());
+    EXPECT_EQ(names(), (QStringList{u"浩"_qs, u"雪"_qs, u"美"_qs}));
+    EXPECT_EQ(host.hints.last(), u"スコア/名前長さ検索終了1件該当(現在3件)"_qs);
+}
+
+TEST_F(QuickSearchPanelTest, IntegerInput)
+{
+    const struct { const char *text; std::optional<int> value; } cases[] = {
+        {"7", 7}, {" 7", std::nullopt}, {"7 ", std::nullopt}, {"-3", -3}, {"+5", 5}, {"", std::nullopt},
+        {"x", std::nullopt}, {"7.0", std::nullopt}, {"99999999999", std::nullopt}, {"０", std::nullopt}};
+    for (const auto &t : cases)
+        EXPECT_EQ(QuickSearchPanel::parseInteger(QString::fromUtf8(t.text)), t.value) << t.text;
+}
+
+TEST_F(QuickSearchPanelTest, ARefusedRunStillTakesASnapshotThatUndoPutsBack)
+{
+    setUndo(1);
+    panel.tabs()->setCurrentIndex(QuickSearchPanel::OTHER_TAB);
+    choose(panel.listOperationCombo(), u"全項目をお気に入りにする"_qs);
+    press(panel.runButton());
+    ASSERT_EQ(active.list.getFavourites().size(), 4u);
+    panel.tabs()->setCurrentIndex(QuickSearchPanel::NAME_TAB);
+    press(panel.runButton());
+    EXPECT_EQ(errors(), QStringList{u"検索対象の漢字/読みが入力されていません。"_qs});
+    press(panel.undoButton()); // the refused run's snapshot: all favourites
+    EXPECT_EQ(active.list.getFavourites().size(), 4u);
+    press(panel.undoButton()); // the first run's snapshot: none
+    EXPECT_TRUE(active.list.getFavourites().empty());
+    press(panel.undoButton());
+    EXPECT_EQ(errors().last(), u"UNDOできません"_qs);
+}
+
+TEST_F(QuickSearchPanelTest, WithoutUndoTheUndoButtonExplainsTheSetting)
+{
+    setUndo(0);
+    press(panel.runButton());
+    press(panel.undoButton());
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors().first().startsWith(u"設定シートでUNDO(戻す)をしないを選択しています。"_qs));
+}
+
+TEST_F(QuickSearchPanelTest, RemovingDuplicatesOfOneNameReportsNone)
+{
+    NameListSheet one;
+    ListFixture::append(one, c.tanaka, {{&c.hiro}});
+    NameListTableModel model(one);
+    panel.setCurrentList(&model);
+    press(panel.runButton());
+    EXPECT_EQ(one.size(), 1);
+    EXPECT_EQ(host.hints.last(), u"その他検索完了0件該当(現在1件)"_qs);
+}
+
+TEST_F(QuickSearchPanelTest, WithoutAListNothingChanges)
+{
+    panel.setCurrentList(nullptr);
+    host.hints.clear();
+    press(panel.runButton());
+    EXPECT_FALSE(panel.undoButton()->isEnabled());
+    EXPECT_TRUE(host.hints.isEmpty());
+    EXPECT_TRUE(feedback.calls.empty());
+}
+
+TEST_F(QuickSearchPanelTest, PicturesShowFromEightHundredAndOnePixelsWide)
+{
+    for (const int width : {800, 801}) {
+        ScreenMetrics::setScreenSize(QSize(width, 768));
+        const QuickSearchPanel narrow(nullptr, &host);
+        EXPECT_EQ(!narrow.searchIconLabel()->isHidden(), width == 801);
+        EXPECT_EQ(!narrow.figureLabel()->isHidden(), width == 801);
+    }
+    ScreenMetrics::setScreenSize(QSize(1280, 1024));
+}
