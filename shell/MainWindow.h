@@ -5,9 +5,12 @@
 #include "ui/SheetId.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 
+class ListCommands;
+class NameListSheetBundle;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -56,10 +59,19 @@ public:
     // Shows the sheet the user's mode starts with: the start window for beginners, else the naming sheet.
     void showFirstSheet(int userMode);
 
+    // The list of the active name-list window; none while no list window is active.
+    NameListSheetBundle *currentBundle() const;
+    void setCurrentBundle(NameListSheetBundle *bundle);
+    ListCommands &listCommands() const { return *m_listCommands; }
+
     // Creates every sheet in start-up order, reporting each on the splash window.
     void createSheets();
     // The exit sequence; false when a name-list window refused to close and the program goes on.
     bool exitApplication();
+
+signals:
+    // The current list changed; none when no name-list window is active.
+    void currentListChanged(NameListSheetBundle *bundle);
 
 protected:
     void buildMenuBar();
@@ -77,6 +89,7 @@ private:
     void showHideTip(SheetId which);
     void showShowTip(SheetId which);
     void openInstalledDocument(const QString &relativePath);
+    void followActiveListWindow();
 
     std::array<QAction *, COMMAND_COUNT> m_commands{};
     std::array<QWidget *, SHEET_COUNT> m_sheets{};
@@ -90,4 +103,6 @@ private:
     QLabel *m_statusLabel;
     QWidget *m_statusBar;
     SheetFileChooser *m_fileChooser = nullptr;
+    ListCommands *m_listCommands = nullptr;
+    QPointer<NameListSheetBundle> m_currentBundle;
 };

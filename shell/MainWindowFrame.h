@@ -36,6 +36,8 @@ public:
 
 private:
     void buildContent();
+    // The list status panel counts the current list's names.
+    void followCurrentList(NameListSheetBundle *bundle);
     QWidget *buildToolbar();
 
     BackgroundImagePanel *m_background = nullptr;
@@ -46,4 +48,5 @@ private:
     QSplitter *m_splitArea = nullptr;
     LuckInfoPanel *m_luckInfoPanel = nullptr;
     NameListStatusPanel *m_listStatusPanel = nullptr;
+    QMetaObject::Connection m_countsConnection;
 };
