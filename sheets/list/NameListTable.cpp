@@ -105,7 +105,8 @@ void NameListTable::installColumns()
     QCheckBox standard;
     m_favouriteColumnWidth = standard.sizeHint().width() + (AppEnvironment::osKind() == PlatformValues::MAC ? 8 : 4);
     m_header->setSectionResizeMode(QHeaderView::Fixed);
-    m_header->setStretchLastSection(false);
+    // The last column takes what is left of the window's width, so no blank stands beside the table.
+    m_header->setStretchLastSection(true);
     m_header->setMinimumSectionSize(m_favouriteColumnWidth);
     int headerHeight = 0;
     for (int column = 0; column < NameListTableModel::COLUMNS; ++column) {

@@ -221,18 +221,20 @@ TEST_F(SaveTest, ACancelledSaveAtCloseKeepsTheWindowAndTheProgram)
 
 TEST_F(SaveTest, AFailedSaveAtCloseKeepsTheWindow)
 {
-    QPointer<NameListSheetFrame> frame = newListWith(300)->frame();
-    // The chooser is made in the child, so none of its threads is left behind by the fork.
-    const int outcome = inProcessWithFileSizeLimit(512, [&] {
-        feedback.answers = {ApplicationFeedback::YES};
+    QPointer<NameListSheetFrame> frame = newListWith(3)->frame();
+    // A folder stands where the list file would go, so the write fails.
+    ASSERT_TRUE(QDir(home.path()).mkdir(u"full.vrl"_qs));
+    feedback.answers = {ApplicationFeedback::YES, ApplicationFeedback::YES};
+    {
         const ChooserAnswer chosen(path(u"full"_qs));
         frame->close();
-        settle();
-        if (chosen.answered() != 1 || feedback.messagesOf(u"showError"_qs).size() != 1)
-            return 1;
-        return !frame.isNull() && frame->isVisible() ? 0 : 2;
-    });
-    EXPECT_EQ(outcome, 0);
+        EXPECT_EQ(chosen.answered(), 1);
+    }
+    settle();
+    EXPECT_EQ(feedback.messagesOf(u"showError"_qs).size(), 1);
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(statusLabel(), u"おなまえリストシートを%1に保存できませんでした"_qs.arg(path(u"full.vrl"_qs)));
 }
 
 } // namespace

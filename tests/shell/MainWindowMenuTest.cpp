@@ -117,13 +117,13 @@ TEST(MainWindowMenus, HelpItemOpensTheInstalledHelpPage)
 TEST(MainWindowMenus, CommandsWithoutTheirWorkAreNotOffered)
 {
     MainWindowFrame frame;
-    EXPECT_FALSE(frame.menuItem(MainWindow::FILE_MENU, 1)->isEnabled());
+    EXPECT_FALSE(frame.menuItem(MainWindow::HELP_MENU, 3)->isEnabled());
     EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 6)->isEnabled());
     EXPECT_TRUE(frame.menuItem(MainWindow::FILE_MENU, 7)->isEnabled());
     int runs = 0;
-    frame.bindCommand(Command::New, [&runs] { ++runs; });
-    EXPECT_TRUE(frame.menuItem(MainWindow::FILE_MENU, 1)->isEnabled());
-    frame.menuItem(MainWindow::FILE_MENU, 1)->trigger();
+    frame.bindCommand(Command::VerCheckAction, [&runs] { ++runs; });
+    EXPECT_TRUE(frame.menuItem(MainWindow::HELP_MENU, 3)->isEnabled());
+    frame.menuItem(MainWindow::HELP_MENU, 3)->trigger();
     EXPECT_EQ(runs, 1);
 }
 
