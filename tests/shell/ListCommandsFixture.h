@@ -14,6 +14,7 @@
 #include "settings/Settings.h"
 #include "support/FakeFeedback.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -102,6 +103,12 @@ protected:
         setSetting("CONFIRM_CLOSE", 1);
         setSetting("AUTO_NAME_EXTENSION", 1);
         window.show();
+        // Every list window's model is watched by Qt's model tester while it lives.
+        QObject::connect(&window, &MainWindow::currentListChanged, [](NameListSheetBundle *bundle) {
+            if (bundle && !bundle->model()->findChild<QAbstractItemModelTester *>())
+                new QAbstractItemModelTester(bundle->model(), QAbstractItemModelTester::FailureReportingMode::Fatal,
+                                             bundle->model());
+        });
         AppEnvironment::getUserDictionaryService().setBrowserLauncher(std::make_unique<RecordingLauncher>(opened));
     }
 
