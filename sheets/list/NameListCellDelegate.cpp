@@ -40,10 +40,7 @@ void NameListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const NameRecordPtr record = m_model.getRecord(index.row());
     if (!record)
         return;
-    // A row a menu is open for keeps the highlight; the selection shows only while no menu is open.
-    const bool highlighted = m_highlightedRow >= 0 ? index.row() == m_highlightedRow
-                                                   : bool(option.state & QStyle::State_Selected);
-    painter->fillRect(option.rect, rowBackground(*record, highlighted));
+    painter->fillRect(option.rect, rowBackground(*record, option.state & QStyle::State_Selected));
 
     const auto column = NameListColumn(index.column());
     const QVariant value = m_model.data(index, Qt::DisplayRole);

@@ -28,8 +28,6 @@ public:
     // Reads the NAMELIST_FONTSIZE setting again: 1 draws texts FONT_STEP points larger.
     void applyFontSize();
     const QFont &cellFont() const { return m_font; }
-    // The row that stays highlighted while a menu is open for it; -1 for none.
-    void setHighlightedRow(int row) { m_highlightedRow = row; }
 
 private:
     const QPixmap &pixmap(const QString &name) const;
@@ -37,6 +35,5 @@ private:
     NameListTableModel &m_model;
     int m_baseFontSize;
     QFont m_font;
-    int m_highlightedRow = -1;
     mutable QHash<QString, QPixmap> m_pixmaps;
 };
