@@ -9,6 +9,8 @@
 #include "input/kanji/KanjiDictionarySheet.h"
 #include "input/wizard/EasyNamingWizardDialog.h"
 #include "input/naming/NamingSheet.h"
+#include "shell/ListCommands.h"
+#include "shell/NameListSheetBundle.h"
 #include "ui/MnemonicMenu.h"
 #include "ui/SheetFileChooser.h"
 #include "shell/TipsSheet.h"
@@ -117,17 +119,23 @@ MainWindow::MainWindow()
     , m_statusBar(new QWidget)
 {
     createCommands();
+    m_listCommands = new ListCommands(*this);
     reportSplash(QStringLiteral("■■メインウインドウ作成中.."), 50);
 
     m_listArea->setObjectName(QStringLiteral("listArea"));
     m_listArea->setBackground(UiUtil::color(AppEnvironment::BACKGROUND_COLOR));
+    connect(m_listArea, &QMdiArea::subWindowActivated, this, &MainWindow::followActiveListWindow);
     buildStatusBar();
 
     setWindowIcon(UiUtil::getIcon(this, QStringLiteral("special/varolatitle32.png")));
     setWindowTitle(UiUtil::osTitleSuffix());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The list windows go with the window; the current list need not follow them then.
+    m_listArea->disconnect(this);
+}
 
 void MainWindow::createCommands()
 {
@@ -230,11 +238,10 @@ void MainWindow::buildMenuBar()
         bindMenuItem(m_menuItems[FILE_MENU][i + 1], FILE_COMMANDS[i]);
     auto *recent = new MnemonicMenu(QStringLiteral("最近使用したおなまえリストシートを開く"), file);
     recent->setObjectName(QStringLiteral("recentFiles"));
-    for (QAction *&item : m_recentFileItems) {
+    for (QAction *&item : m_recentFileItems)
         item = recent->addAction(QString());
-        // Each item opens its file once the list commands know the recent files.
-        item->setEnabled(false);
-    }
+    m_listCommands->recentFiles().setItems(m_recentFileItems,
+                                           [this](const QString &path) { m_listCommands->openRecentFile(path); });
     const auto fileItem = [this](int position) { return m_menuItems[FILE_MENU][position]; };
     file->addActions({fileItem(1), fileItem(2)});
     file->addMenu(recent);
@@ -249,8 +256,12 @@ void MainWindow::buildMenuBar()
 
     // The list operations stay off the menu bar; the list windows offer them in their popup menu.
     QMenu *listEdit = buildMenu(LIST_EDIT_MENU, false);
-    for (int position = 1; position <= 5; ++position)
-        listEdit->addAction(m_menuItems[LIST_EDIT_MENU][position]);
+    for (int position = 1; position <= 5; ++position) {
+        QAction *item = m_menuItems[LIST_EDIT_MENU][position];
+        connect(item, &QAction::triggered, this, [this, position] { m_listCommands->applyListOperation(position - 1); });
+        item->setEnabled(true);
+        listEdit->addAction(item);
+    }
     listEdit->menuAction()->setVisible(false);
 
     QMenu *sheets = buildMenu(SHEET_MENU, true);
@@ -515,6 +526,28 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::openMovieManualPage()
 {
     WebPageCommands::showMoviePage();
+}
+
+NameListSheetBundle *MainWindow::currentBundle() const
+{
+    return m_currentBundle;
+}
+
+void MainWindow::setCurrentBundle(NameListSheetBundle *bundle)
+{
+    if (m_currentBundle == bundle)
+        return;
+    m_currentBundle = bundle;
+    emit currentListChanged(bundle);
+}
+
+void MainWindow::followActiveListWindow()
+{
+    // The area reports no active window also when the program merely lost the focus; the window it
+    // still holds as current stays the current list unless it is closing or minimized.
+    QMdiSubWindow *window = m_listArea->activeSubWindow() ? m_listArea->activeSubWindow() : m_listArea->currentSubWindow();
+    const bool showing = window && window->isVisible() && !window->isMinimized();
+    setCurrentBundle(showing ? NameListSheetBundle::of(window) : nullptr);
 }
 
 void MainWindow::openInstalledDocument(const QString &relativePath)

@@ -6,9 +6,12 @@
 #include "state/SavedInputState.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 
+class ListCommands;
+class NameListSheetBundle;
 class QLabel;
 class NamingSheet;
 class QMdiArea;
@@ -63,11 +66,19 @@ public:
 
     // The how-to movie page, as the command "movie" opens it.
     void openMovieManualPage();
+    // The list of the active name-list window; none while no list window is active.
+    NameListSheetBundle *currentBundle() const;
+    void setCurrentBundle(NameListSheetBundle *bundle);
+    ListCommands &listCommands() const { return *m_listCommands; }
 
     // Creates every sheet in start-up order, reporting each on the splash window.
     void createSheets();
     // The exit sequence; false when a name-list window refused to close and the program goes on.
     bool exitApplication();
+
+signals:
+    // The current list changed; none when no name-list window is active.
+    void currentListChanged(NameListSheetBundle *bundle);
 
 protected:
     void buildMenuBar();
@@ -87,6 +98,7 @@ private:
     void openInstalledDocument(const QString &relativePath);
     void loadInputState();
     void saveInputState();
+    void followActiveListWindow();
 
     std::array<QAction *, COMMAND_COUNT> m_commands{};
     std::array<QWidget *, SHEET_COUNT> m_sheets{};
@@ -102,4 +114,6 @@ private:
     QLabel *m_statusLabel;
     QWidget *m_statusBar;
     SheetFileChooser *m_fileChooser = nullptr;
+    ListCommands *m_listCommands = nullptr;
+    QPointer<NameListSheetBundle> m_currentBundle;
 };

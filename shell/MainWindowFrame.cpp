@@ -1,6 +1,8 @@
 #include "shell/MainWindowFrame.h"
 
 #include "ui/BackgroundImagePanel.h"
+#include "shell/NameListSheetBundle.h"
+#include "sheets/list/NameListTable.h"
 #include "sheets/panels/LuckInfoPanel.h"
 #include "sheets/panels/NameListStatusPanel.h"
 #include "sheets/list/QuickSearchPanel.h"
@@ -34,6 +36,24 @@ MainWindowFrame::MainWindowFrame()
     UiUtil::sizeToScreen(this);
     const int leftWidth = ScreenMetrics::getScreenHeight() < SMALL_SCREEN_HEIGHT ? 50 : m_luckInfoPanel->sizeHint().width();
     m_splitArea->setSizes({leftWidth, ScreenMetrics::getScreenWidth() - leftWidth});
+    connect(this, &MainWindow::currentListChanged, this, &MainWindowFrame::followCurrentList);
+}
+
+void MainWindowFrame::followCurrentList(NameListSheetBundle *bundle)
+{
+    disconnect(m_countsConnection);
+    if (!bundle) {
+        setTotalCount(0);
+        setCheckedCount(0);
+        setSelectedCount(0);
+        return;
+    }
+    m_countsConnection = connect(bundle->table(), &NameListTable::countsChanged, this, [this](int total, int favourites, int selected) {
+        setTotalCount(total);
+        setCheckedCount(favourites);
+        setSelectedCount(selected);
+    });
+    bundle->table()->reportCounts();
 }
 
 void MainWindowFrame::buildContent()

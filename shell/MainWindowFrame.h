@@ -38,6 +38,8 @@ public:
 
 private:
     void buildContent();
+    // The list status panel counts the current list's names.
+    void followCurrentList(NameListSheetBundle *bundle);
     QWidget *buildToolbar();
 
     BackgroundImagePanel *m_background = nullptr;
@@ -49,4 +51,5 @@ private:
     LuckInfoPanel *m_luckInfoPanel = nullptr;
     NameListStatusPanel *m_listStatusPanel = nullptr;
     QuickSearchPanel *m_quickSearch = nullptr;
+    QMetaObject::Connection m_countsConnection;
 };

@@ -1,5 +1,6 @@
 // The window benchmarks need an application object, a home of their own and the shipped dictionaries;
 // they run on the offscreen platform unless the environment names another.
+#include "GuiBench.h"
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 #include "env/AppEnvironment.h"
@@ -7,6 +8,22 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::function<void()>> &cleanUps()
+{
+    static std::vector<std::function<void()>> registered;
+    return registered;
+}
+
+} // namespace
+
+void atBenchmarksEnd(std::function<void()> cleanUp)
+{
+    cleanUps().push_back(std::move(cleanUp));
+}
 
 int main(int argc, char **argv)
 {
@@ -22,5 +39,7 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (const auto &cleanUp : cleanUps())
+        cleanUp();
     return 0;
 }

@@ -114,17 +114,26 @@ TEST(MainWindowMenus, HelpItemOpensTheInstalledHelpPage)
     EXPECT_TRUE(QFileInfo(browser.opened[0]).isAbsolute());
 }
 
-TEST(MainWindowMenus, CommandsWithoutTheirWorkAreNotOffered)
+TEST(MainWindowMenus, ASheetIsOfferedOnceItExists)
 {
     MainWindowFrame frame;
-    EXPECT_FALSE(frame.menuItem(MainWindow::FILE_MENU, 1)->isEnabled());
     EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 6)->isEnabled());
     EXPECT_TRUE(frame.menuItem(MainWindow::FILE_MENU, 7)->isEnabled());
-    int runs = 0;
-    frame.bindCommand(Command::New, [&runs] { ++runs; });
-    EXPECT_TRUE(frame.menuItem(MainWindow::FILE_MENU, 1)->isEnabled());
-    frame.menuItem(MainWindow::FILE_MENU, 1)->trigger();
-    EXPECT_EQ(runs, 1);
+    auto *settings = new QDialog(&frame);
+    frame.registerSheet(SheetId::Settings, settings);
+    EXPECT_TRUE(frame.menuItem(MainWindow::SHEET_MENU, 6)->isEnabled());
+    frame.menuItem(MainWindow::SHEET_MENU, 6)->trigger();
+    EXPECT_TRUE(settings->isVisible());
+}
+
+TEST(MainWindowMenus, EveryCommandHasItsWorkOnceTheSheetsExist)
+{
+    MainWindowFrame frame;
+    frame.createSheets();
+    for (int each = 0; each < COMMAND_COUNT; ++each) {
+        SCOPED_TRACE(commandName(Command(each)).toStdString());
+        EXPECT_TRUE(frame.action(Command(each))->isEnabled());
+    }
 }
 
 TEST(MainWindowSheets, NamingSheetAndEasyWizardHideEachOther)

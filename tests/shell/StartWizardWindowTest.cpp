@@ -2,6 +2,7 @@
 
 #include "shell/Application.h"
 #include "shell/ExporterBrowserRecorder.h"
+#include "ListCommandsFixture.h"
 #include "shell/MainWindowFrame.h"
 #include "support/FakeFeedback.h"
 #include "support/WidgetTestSupport.h"
@@ -70,16 +71,17 @@ TEST(StartWizardWindow, EachButtonRunsTheCommandOfItsName)
     frame.createSheets();
     StartWizardWindow *window = startWindow(frame);
     int opens = 0;
-    // Nothing opens name lists yet in this window: the button waits for the command.
-    EXPECT_FALSE(window->button(Command::Open)->isEnabled());
-    frame.bindCommand(Command::Open, [&opens] { ++opens; });
-    EXPECT_TRUE(window->button(Command::Open)->isEnabled());
+    QObject::connect(frame.action(Command::Open), &QAction::triggered, [&opens] { ++opens; });
     auto *naming = new QDialog(&frame);
     frame.registerSheet(SheetId::NamingSheet, naming);
     frame.showFirstSheet(0);
     ASSERT_TRUE(window->isVisible());
 
-    QTest::mouseClick(window->button(Command::Open), Qt::LeftButton);
+    {
+        const ChooserAnswer cancel{QString()};
+        QTest::mouseClick(window->button(Command::Open), Qt::LeftButton);
+        EXPECT_EQ(cancel.answered(), 1);
+    }
     EXPECT_EQ(opens, 1);
 
     ExporterBrowserRecorder browser;

@@ -47,12 +47,12 @@ TEST(Toolbar, ButtonsRunTheCommandsOfTheirTable)
     BrowserRecorder browser;
     MainWindowFrame frame;
     frame.show();
-    int deletes = 0;
-    EXPECT_FALSE(frame.toolbarButton(6)->isEnabled());
-    frame.bindCommand(Command::NameDelete, [&deletes] { ++deletes; });
-    EXPECT_TRUE(frame.toolbarButton(6)->isEnabled());
-    QTest::mouseClick(frame.toolbarButton(6), Qt::LeftButton);
-    EXPECT_EQ(deletes, 1);
+    int runs = 0;
+    EXPECT_FALSE(frame.toolbarButton(7)->isEnabled());
+    frame.bindCommand(Command::OptionDialog, [&runs] { ++runs; });
+    EXPECT_TRUE(frame.toolbarButton(7)->isEnabled());
+    QTest::mouseClick(frame.toolbarButton(7), Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
     QTest::mouseClick(frame.toolbarButton(11), Qt::LeftButton);
     EXPECT_EQ(browser.opened, QStringList{AppEnvironment::documentPath(QStringLiteral("doc/index.htm"))});
     EXPECT_EQ(ToolbarButton::command(10), Command::UserJisyoDialog);

@@ -1,0 +1,116 @@
+// The name-list window with a full list of 50,000 names under the offscreen platform: painting one
+// viewport at positions spread over the list, a sort by a header click as the user makes it, and
+// what the window costs in memory beside the list itself.
+#include "GuiBench.h"
+#include "sheets/list/NameListTable.h"
+#include "model/NameListTableModel.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::size_t allocatedBytes()
+{
+    return mallinfo2().uordblks;
+}
+
+struct FullWindow
+{
+    std::vector<KanjiEntry> characters{
+        {1, 10, 11, QStringLiteral("ひろ"), QStringLiteral("浩"), KanjiEntry::NATURAL_KANJI},
+        {2, 3, 4, QStringLiteral("し"), QStringLiteral("之"), KanjiEntry::NAME_KANJI},
+        {3, 11, 11, QStringLiteral("ゆき"), QStringLiteral("雪"), KanjiEntry::NATURAL_KANJI},
+        {4, 9, 9, QStringLiteral("み"), QStringLiteral("美"), KanjiEntry::NATURAL_KANJI},
+        {5, 4, 4, QStringLiteral("た"), QStringLiteral("太"), KanjiEntry::NATURAL_KANJI},
+        {6, 12, 12, QStringLiteral("しょう"), QStringLiteral("翔"), KanjiEntry::NATURAL_KANJI},
+        {7, 8, 8, QStringLiteral("な"), QStringLiteral("奈"), KanjiEntry::NAME_KANJI},
+        {8, 5, 5, QStringLiteral("ひろ"), QStringLiteral("広"), KanjiEntry::NATURAL_KANJI},
+    };
+    FamilyNameEntry family;
+    NameListSheet list;
+    std::size_t listBytes = 0;
+    std::size_t windowBytes = 0;
+    std::unique_ptr<NameListTableModel> model;
+    std::unique_ptr<NameListTable> table;
+
+    FullWindow()
+    {
+        family.add(&characters[0]);
+        family.add(&characters[4]);
+        family.setReading(QStringLiteral("ひろた"));
+        const std::size_t before = allocatedBytes();
+        const Sex sexes[] = {Sex::MALE, Sex::FEMALE, Sex::UNSPECIFIED};
+        for (int i = 0; i < NameListSheet::CAPACITY; ++i) {
+            NameEntry given;
+            for (int digits = i, length = 1 + i % 3; length > 0; --length, digits /= 8)
+                given.add(&characters[std::size_t(digits % 8)]);
+            list.addName(family, given, sexes[i % 3], 1 + i / 3 % 2);
+            list.setFavouriteAt(i % 5 == 0, 0);
+        }
+        listBytes = allocatedBytes() - before;
+
+        const std::size_t beforeWindow = allocatedBytes();
+        model = std::make_unique<NameListTableModel>(list);
+        table = std::make_unique<NameListTable>(*model);
+        table->resize(1100, 800);
+        table->show();
+        QImage once(table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        table->viewport()->render(&once);
+        windowBytes = allocatedBytes() - beforeWindow;
+    }
+};
+
+// Made on first use and removed before the application object goes.
+std::unique_ptr<FullWindow> &fullWindowHolder()
+{
+    static std::unique_ptr<FullWindow> window;
+    return window;
+}
+
+FullWindow &fullWindow()
+{
+    if (!fullWindowHolder()) {
+        fullWindowHolder() = std::make_unique<FullWindow>();
+        atBenchmarksEnd([] { fullWindowHolder().reset(); });
+    }
+    return *fullWindowHolder();
+}
+
+void BM_TablePaint(benchmark::State &state)
+{
+    FullWindow &window = fullWindow();
+    QScrollBar *bar = window.table->verticalScrollBar();
+    QImage target(window.table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    int step = 0;
+    for (auto _ : state) {
+        bar->setValue(int((std::int64_t(step++) * 7919 * NameListTable::ROW_HEIGHT) % (bar->maximum() + 1)));
+        window.table->viewport()->render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.counters["rows"] = double(window.model->rowCount());
+    state.counters["list_MB"] = double(window.listBytes) / 1e6;
+    state.counters["window_MB"] = double(window.windowBytes) / 1e6;
+    state.counters["window_per_list"] = double(window.windowBytes) / double(window.listBytes);
+}
+BENCHMARK(BM_TablePaint)->Unit(benchmark::kMillisecond);
+
+void BM_TableHeaderSort(benchmark::State &state)
+{
+    FullWindow &window = fullWindow();
+    QImage target(window.table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    int column = 1;
+    for (auto _ : state) {
+        emit window.table->horizontalHeader()->sectionClicked(column);
+        window.table->viewport()->render(&target);
+        column = column % 15 + 1;
+    }
+}
+BENCHMARK(BM_TableHeaderSort)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,30 @@
+#include "sheets/list/ListSheetCloseConfirmer.h"
+
+#include "sheets/list/NameListSheetFrame.h"
+#include "sheets/list/NameListTable.h"
+#include "env/AppEnvironment.h"
+#include "env/ApplicationFeedback.h"
+#include "model/NameListTableModel.h"
+
+bool ListSheetCloseConfirmer::mayClose()
+{
+    if (AppEnvironment::getSetting(QStringLiteral("CONFIRM_CLOSE")) == 0)
+        return true;
+    if (m_frame.getTable()->getTableModel().rowCount() == 0)
+        return true;
+    ApplicationFeedback &feedback = AppEnvironment::getFeedback();
+    const QString title = m_frame.windowTitle();
+    switch (feedback.confirmYesNoCancel(title + QStringLiteral("を保存しますか？"),
+                                        QStringLiteral("おなまえリストシートの終了の確認"))) {
+    case ApplicationFeedback::YES:
+        return m_frame.saveOwnList();
+    case ApplicationFeedback::NO:
+        feedback.setStatusText(QStringLiteral("おなまえリストシート") + title + QStringLiteral("を終了しました"));
+        return true;
+    default:
+        // Closing the question box answers cancel: the names stay.
+        feedback.setStatusText(QStringLiteral("おなまえリストシート") + title
+                               + QStringLiteral("の終了がキャンセルされました"));
+        return false;
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+class NameListTableModel;
+
+// Draws every cell of a name-list table: the row's background by its state, the favourite check
+// box, texts and scores centred in the list font, and the judgement pictures centred. Pictures are
+// loaded once per name, so a paint of a full viewport only blits.
+class NameListCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    static constexpr int FONT_STEP = 4;
+
+    NameListCellDelegate(NameListTableModel &model, int baseFontSize, QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // A click on the favourite cell toggles the favourite.
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+    // Reads the NAMELIST_FONTSIZE setting again: 1 draws texts FONT_STEP points larger.
+    void applyFontSize();
+    const QFont &cellFont() const { return m_font; }
+
+private:
+    const QPixmap &pixmap(const QString &name) const;
+
+    NameListTableModel &m_model;
+    int m_baseFontSize;
+    QFont m_font;
+    mutable QHash<QString, QPixmap> m_pixmaps;
+};

@@ -1,0 +1,393 @@
+#include "sheets/list/NameListTable.h"
+
+#include "sheets/list/NameListCellDelegate.h"
+#include "sheets/list/NameListHeaderView.h"
+#include "sheets/list/NameRowTransferable.h"
+#include "sheets/list/WaitCursor.h"
+#include "env/AppEnvironment.h"
+#include "env/ApplicationFeedback.h"
+#include "judgement/FiveGridCalculator.h"
+#include "model/NameListTableModel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDrag>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QToolTip>
+
+namespace {
+
+struct RowActionEntry
+{
+    const char *name;
+    Qt::Key key; // 0: no key of its own
+};
+
+constexpr std::array<RowActionEntry, NameListTable::ROW_ACTION_COUNT> ROW_ACTIONS = {{
+    {"GotoTop", Qt::Key_T},
+    {"GotoEnd", Qt::Key_E},
+    {"CheckToggle", Qt::Key_C},
+    {"Delete", Qt::Key_D},
+    {"NoCheckDelete", Qt::Key_X},
+    {"CheckDelete", Qt::Key_S},
+    {"SameRowsDelete", Qt::Key_M},
+    {"PrevRow", Qt::Key_P},
+    {"NextRow", Qt::Key_N},
+    {"CheckAllAction", Qt::Key(0)},
+    {"UnCheckAllAction", Qt::Key(0)},
+}};
+
+// Widths that fit each column's header picture and its longest usual content.
+constexpr std::array<int, NameListTableModel::COLUMNS> COLUMN_WIDTHS = {
+    0, 80, 80, 120, 64, 64, 48, 48, 48, 48, 48, 48, 56, 48, 48, 80,
+};
+
+QString judgedName(const NameRecord &record)
+{
+    return record.getGivenName() + QStringLiteral("(") + record.getGivenReading() + QStringLiteral(")");
+}
+
+} // namespace
+
+NameListTable::NameListTable(NameListTableModel &model, QWidget *parent)
+    : QTableView(parent)
+    , m_model(model)
+    , m_delegate(new NameListCellDelegate(model, font().pointSize(), this))
+    , m_header(new NameListHeaderView(this))
+{
+    createRowActions();
+    setHorizontalHeader(m_header);
+    setModel(&m_model);
+    setItemDelegate(m_delegate);
+
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setShowGrid(true);
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(238, 238, 238); }"));
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(ROW_HEIGHT);
+    verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
+
+    installColumns();
+    connectModel();
+
+    // One vertical scroll unit is ten favourite columns and a little: about eight rows.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalScrollBar()->setSingleStep(10 * m_favouriteColumnWidth + 10);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    viewport()->setAcceptDrops(true);
+}
+
+void NameListTable::createRowActions()
+{
+    for (int each = 0; each < ROW_ACTION_COUNT; ++each) {
+        auto *action = new QAction(QString::fromLatin1(ROW_ACTIONS[std::size_t(each)].name), this);
+        action->setObjectName(action->text());
+        connect(action, &QAction::triggered, this, [this, each] { runRowAction(RowAction(each)); });
+        m_rowActions[std::size_t(each)] = action;
+    }
+}
+
+void NameListTable::installColumns()
+{
+    QCheckBox standard;
+    m_favouriteColumnWidth = standard.sizeHint().width() + (AppEnvironment::osKind() == PlatformValues::MAC ? 8 : 4);
+    m_header->setSectionResizeMode(QHeaderView::Fixed);
+    // The last column takes what is left of the window's width, so no blank stands beside the table.
+    m_header->setStretchLastSection(true);
+    m_header->setMinimumSectionSize(m_favouriteColumnWidth);
+    int headerHeight = 0;
+    for (int column = 0; column < NameListTableModel::COLUMNS; ++column) {
+        const QPixmap picture = m_header->headerPixmap(column);
+        headerHeight = std::max(headerHeight, int(picture.deviceIndependentSize().height()));
+        const int width = column == 0 ? m_favouriteColumnWidth
+                                      : std::max(COLUMN_WIDTHS[std::size_t(column)],
+                                                 int(picture.deviceIndependentSize().width()) + 8);
+        m_header->resizeSection(column, width);
+    }
+    m_header->setFixedHeight(headerHeight + 4);
+    connect(m_header, &QHeaderView::sectionClicked, this, &NameListTable::sortByColumn);
+    connect(m_header, &NameListHeaderView::hoverHintChanged, this, &NameListTable::hoverHintRequested);
+}
+
+void NameListTable::connectModel()
+{
+    connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_rowBeforeReset = selectedRow(); });
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
+        // A reset forgets the selection; the same position stays selected while the list reaches it.
+        if (m_rowBeforeReset >= 0 && m_rowBeforeReset < m_model.rowCount())
+            selectRow(m_rowBeforeReset);
+        m_rowBeforeReset = -1;
+        reportCounts();
+    });
+    connect(&m_model, &QAbstractItemModel::dataChanged, this, &NameListTable::reportCounts);
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this, &NameListTable::reportCounts);
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &NameListTable::reportCounts);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &NameListTable::selectionHasChanged);
+}
+
+NameRecordPtr NameListTable::getRecordAt(int row) const
+{
+    return m_model.getRecord(row);
+}
+
+int NameListTable::selectedRow() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+NameRecordPtr NameListTable::getSelectedRecord() const
+{
+    return getRecordAt(selectedRow());
+}
+
+std::vector<NameRecordPtr> NameListTable::getFavourites() const
+{
+    return m_model.getFavourites();
+}
+
+bool NameListTable::loadFile(const QString &path)
+{
+    const WaitCursor wait;
+    return m_model.loadFile(path);
+}
+
+void NameListTable::changeSelection(int row)
+{
+    if (row < 0 || row >= m_model.rowCount())
+        return;
+    selectRow(row);
+    scrollTo(m_model.index(row, 0));
+}
+
+void NameListTable::refreshRenderers()
+{
+    m_delegate->applyFontSize();
+    viewport()->update();
+}
+
+void NameListTable::refreshDisplay()
+{
+    doItemsLayout();
+    viewport()->update();
+}
+
+void NameListTable::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier) {
+        for (int each = 0; each < ROW_ACTION_COUNT; ++each) {
+            if (ROW_ACTIONS[std::size_t(each)].key != Qt::Key(0) && event->key() == ROW_ACTIONS[std::size_t(each)].key) {
+                m_rowActions[std::size_t(each)]->trigger();
+                event->accept();
+                return;
+            }
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void NameListTable::runRowAction(RowAction action)
+{
+    switch (action) {
+    case GOTO_TOP:
+        changeSelection(0);
+        clearStatusText();
+        break;
+    case GOTO_END:
+        changeSelection(m_model.rowCount() - 1);
+        clearStatusText();
+        break;
+    case CHECK_TOGGLE: toggleSelectedFavourite(); break;
+    case DELETE_ROW: deleteSelectedRow(); break;
+    case NO_CHECK_DELETE: applyListOperation(NameListSheet::REMOVE_NON_FAVOURITES); break;
+    case CHECK_DELETE: applyListOperation(NameListSheet::REMOVE_FAVOURITES); break;
+    case SAME_ROWS_DELETE: applyListOperation(NameListSheet::REMOVE_DUPLICATES); break;
+    case PREV_ROW: moveSelection(-1); break;
+    case NEXT_ROW: moveSelection(1); break;
+    case CHECK_ALL: applyListOperation(NameListSheet::FAVOURITE_ALL); break;
+    case UNCHECK_ALL: applyListOperation(NameListSheet::UNFAVOURITE_ALL); break;
+    case ROW_ACTION_COUNT: break;
+    }
+}
+
+void NameListTable::toggleSelectedFavourite()
+{
+    const int row = selectedRow();
+    const NameRecordPtr record = getRecordAt(row);
+    if (!record)
+        return;
+    m_model.toggleFavourite(row);
+    changeSelection(row);
+    AppEnvironment::getFeedback().setStatusText(
+        judgedName(*record)
+        + (record->getFavourite() ? QStringLiteral("をお気に入りに追加しました") : QStringLiteral("をお気に入りから削除しました")));
+}
+
+void NameListTable::deleteSelectedRow()
+{
+    const int row = selectedRow();
+    const NameRecordPtr record = getRecordAt(row);
+    if (!record)
+        return;
+    m_model.removeRow(row);
+    AppEnvironment::getFeedback().setStatusText(judgedName(*record) + QStringLiteral("を削除しました"));
+    // The same position stays selected; past the end nothing is, so a second delete does nothing.
+    if (row < m_model.rowCount())
+        changeSelection(row);
+    else
+        clearSelection();
+}
+
+void NameListTable::applyListOperation(int operation)
+{
+    const WaitCursor wait;
+    m_model.applyListOperation(operation);
+}
+
+void NameListTable::moveSelection(int step)
+{
+    const int row = selectedRow();
+    if (row < 0) {
+        // Without a selection "next" starts at the top and leaves the status text alone.
+        if (step > 0)
+            changeSelection(0);
+        return;
+    }
+    const int target = row + step;
+    if (target < 0 || target >= m_model.rowCount())
+        return;
+    changeSelection(target);
+    clearStatusText();
+}
+
+void NameListTable::sortByColumn(int column)
+{
+    const WaitCursor wait;
+    m_model.sortByColumn(column);
+}
+
+void NameListTable::clearStatusText()
+{
+    AppEnvironment::getFeedback().setStatusText(QString());
+}
+
+void NameListTable::reportCounts()
+{
+    const int row = selectedRow();
+    emit countsChanged(m_model.rowCount(), int(m_model.getFavourites().size()), row < 0 ? 0 : row + 1);
+}
+
+void NameListTable::selectionHasChanged()
+{
+    reportCounts();
+    emit sheetSelectionChanged(ListSheetEvent(this));
+}
+
+QString NameListTable::tooltipTextAt(int row) const
+{
+    const NameRecordPtr record = getRecordAt(row);
+    if (!record)
+        return QString();
+    QString text = QStringLiteral("<html>");
+    const std::pair<const char16_t *, int> grids[] = {
+        {u"天格　", FiveGridCalculator::HEAVEN}, {u"人格　", FiveGridCalculator::PERSON},
+        {u"地格　", FiveGridCalculator::EARTH},  {u"外格　", FiveGridCalculator::OUTER},
+        {u"総格　", FiveGridCalculator::TOTAL},
+    };
+    for (const auto &[label, grid] : grids)
+        text += QString::fromUtf16(label) + QString::number(record->getGrid(grid)) + QStringLiteral("　");
+    text += QStringLiteral("<br><br><font size=+1>");
+    const NameEntry &given = record->getGivenEntries();
+    for (int i = 0; i < given.size(); ++i)
+        text += given.getCharacterAt(i) + QStringLiteral("　")
+            + QString::number(given.getStrokeAt(i, record->getStrokeMethod())) + QStringLiteral("画　");
+    return text + QStringLiteral("</font></html>");
+}
+
+bool NameListTable::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = tooltipTextAt(rowAt(help->pos().y()));
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, viewport());
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+void NameListTable::startDrag(Qt::DropActions)
+{
+    // The drop does the whole work, taking the row out of this table on a move; the view's own
+    // removal after a move would delete a second row.
+    const NameRecordPtr record = getSelectedRecord();
+    if (!record)
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(new NameRowTransferable(this, record));
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+}
+
+void NameListTable::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (NameRowTransferable::from(event->mimeData()) && (event->possibleActions() & (Qt::CopyAction | Qt::MoveAction)))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void NameListTable::dragMoveEvent(QDragMoveEvent *event)
+{
+    // The view scrolls near its edges; whether to accept is this table's own decision.
+    QTableView::dragMoveEvent(event);
+    if (NameRowTransferable::from(event->mimeData()) && rowAt(event->position().toPoint().y()) >= 0)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void NameListTable::dropEvent(QDropEvent *event)
+{
+    stopAutoScroll();
+    setState(NoState);
+    const NameRowTransferable *payload = NameRowTransferable::from(event->mimeData());
+    const bool dropped = payload && dropRow(*payload, event->dropAction(), rowAt(event->position().toPoint().y()));
+    if (dropped)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+    viewport()->update();
+}
+
+bool NameListTable::dropRow(const NameRowTransferable &payload, Qt::DropAction action, int row)
+{
+    const NameRecordPtr &record = payload.getRecord();
+    NameListTable *source = payload.getSourceTable();
+    if (!record || row < 0 || row >= m_model.rowCount())
+        return false;
+    if (action != Qt::CopyAction && action != Qt::MoveAction)
+        return false;
+    const bool withinThisTable = action == Qt::MoveAction && source == this;
+    // The list holds at most its capacity: a name that would grow a full list is refused.
+    if (!withinThisTable && m_model.list().size() >= NameListSheet::CAPACITY)
+        return false;
+    if (action == Qt::MoveAction && !(source && source->getTableModel().removeRecord(record)))
+        return false;
+    m_model.insertRecordAt(record, row);
+    return true;
+}

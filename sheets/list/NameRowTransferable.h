@@ -1,0 +1,34 @@
+#pragma once
+
+#include "name/NameRecord.h"
+
+#include <QMimeData>
+#include <QPointer>
+
+class NameListTable;
+
+// What a row drag carries: the table it came from and the record of that table's selected row, as
+// the record itself and not a copy, so a moved or copied name stays the same object. It exists only
+// inside this process and carries no bytes; a drop target accepts a drag only when its data is one
+// of these, so nothing dragged in from another program is taken.
+class NameRowTransferable : public QMimeData
+{
+    Q_OBJECT
+
+public:
+    // The one format the payload announces; its data is empty.
+    static QString mimeType() { return QStringLiteral("application/x-varolapro-name-row"); }
+
+    NameRowTransferable(NameListTable *sourceTable, NameRecordPtr record);
+
+    NameListTable *getSourceTable() const { return m_sourceTable; }
+    // None when no row was selected as the drag began.
+    const NameRecordPtr &getRecord() const { return m_record; }
+
+    // The payload of a drag, or none when the data came from anything else.
+    static const NameRowTransferable *from(const QMimeData *data);
+
+private:
+    QPointer<NameListTable> m_sourceTable;
+    NameRecordPtr m_record;
+};

@@ -1,0 +1,27 @@
+#include "shell/NameListSheetBundle.h"
+
+#include "input/search/NameSearchJob.h"
+#include "sheets/list/NameListSheetFrame.h"
+#include "sheets/list/NameListTable.h"
+#include "listfile/NameListFileLoader.h"
+#include "model/NameListTableModel.h"
+
+NameListSheetBundle::NameListSheetBundle(const QString &title)
+    : m_sheet(std::make_unique<NameListSheet>())
+    , m_model(std::make_unique<NameListTableModel>(*m_sheet))
+    , m_table(new NameListTable(*m_model))
+    , m_searchJob(std::make_unique<NameSearchJob>(*m_model))
+    , m_frame(new NameListSheetFrame(title, m_table))
+{
+    m_model->setFileLoader(
+        [](NameListSheet &list, const QString &path) { return NameListFileLoader::loadFile(list, path); });
+    // The window deletes its table before its other children, so the table never shows a deleted model.
+    setParent(m_frame);
+}
+
+NameListSheetBundle::~NameListSheetBundle() = default;
+
+NameListSheetBundle *NameListSheetBundle::of(const QMdiSubWindow *window)
+{
+    return window ? window->findChild<NameListSheetBundle *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "list/NameListSheet.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class NameListSheetFrame;
+class NameListTable;
+class NameListTableModel;
+class NameSearchJob;
+class QMdiSubWindow;
+
+// One open name list: the list, its table model, the table and window that show it, the search
+// job that fills it, and the file it came from or was last saved to. The bundle lives in its
+// window and goes with it.
+class NameListSheetBundle : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit NameListSheetBundle(const QString &title);
+    ~NameListSheetBundle() override;
+
+    // The bundle of a name-list window; none for any other window.
+    static NameListSheetBundle *of(const QMdiSubWindow *window);
+
+    NameListSheet &sheet() const { return *m_sheet; }
+    NameListTableModel *model() const { return m_model.get(); }
+    NameSearchJob *searchJob() const { return m_searchJob.get(); }
+    NameListTable *table() const { return m_table; }
+    NameListSheetFrame *frame() const { return m_frame; }
+
+    // Empty for a list never opened or saved.
+    const QString &file() const { return m_file; }
+    void setFile(const QString &path) { m_file = path; }
+
+private:
+    // Declared in the order of creation, so they go in reverse: the job and the model before the list.
+    std::unique_ptr<NameListSheet> m_sheet;
+    std::unique_ptr<NameListTableModel> m_model;
+    NameListTable *m_table;
+    std::unique_ptr<NameSearchJob> m_searchJob;
+    NameListSheetFrame *m_frame;
+    QString m_file;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/list/ListFixture.h"
+#include "sheets/list/NameListTable.h"
+#include "model/NameListTableModel.h"
+#include "support/FakeFeedback.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+#include <memory>
+
+// A shown name-list table over a list of names, its model watched by Qt's model tester.
+struct ShownTable
+{
+    explicit ShownTable(NameListSheet names) : list(std::move(names))
+    {
+        table.resize(900, 400);
+        table.show();
+    }
+
+    QStringList names() const { return ListFixture::givenNames(list); }
+    QPoint centreOf(int row, int column = 2) const { return table.visualRect(model.index(row, column)).center(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&table, key, modifiers);
+    }
+
+    NameListSheet list;
+    NameListTableModel model{list};
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    NameListTable table{model};
+};
+
+// Five names: 浩 ひろ, 雪 ゆき, 美 み, 浩之 こうし, 広 ひろ; the first and the last are favourites.
+inline NameListSheet fiveNames(const ListFixture::Characters &c)
+{
+    using ListFixture::append;
+    NameListSheet names;
+    append(names, c.tanaka, {{&c.hiro}});
+    append(names, c.tanaka, {{&c.yuki}}, Sex::FEMALE);
+    append(names, c.nakata, {{&c.mi}}, Sex::MALE, 2);
+    append(names, c.tanaka, {{&c.kou, &c.shi}});
+    append(names, c.tanaka, {{&c.hiroWide}}, Sex::FEMALE, 2);
+    names.setFavouriteAt(true, 0);
+    names.setFavouriteAt(true, 4);
+    return names;
+}

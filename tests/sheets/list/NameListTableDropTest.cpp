@@ -1,0 +1,105 @@
+#include "ListTableFixture.h"
+
+#include "sheets/list/NameRowTransferable.h"
+
+#include <QDropEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Drops the payload on the row of the target table as the windowing system delivers a drop.
+bool drop(ShownTable &target, const QMimeData &payload, Qt::DropAction action, int row)
+{
+    const QPoint at = row < target.model.rowCount() ? target.centreOf(row) : QPoint(10, target.table.viewport()->height() - 2);
+    const Qt::KeyboardModifiers modifiers = action == Qt::CopyAction ? Qt::ControlModifier : Qt::NoModifier;
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &payload, Qt::LeftButton, modifiers);
+    QCoreApplication::sendEvent(target.table.viewport(), &enter);
+    QDropEvent event(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &payload, Qt::LeftButton, modifiers);
+    event.setDropAction(action);
+    QCoreApplication::sendEvent(target.table.viewport(), &event);
+    return event.isAccepted();
+}
+
+NameRowTransferable dragged(ShownTable &source, int row)
+{
+    source.table.changeSelection(row);
+    return NameRowTransferable(&source.table, source.table.getSelectedRecord());
+}
+
+class NameListTableDrop : public ::testing::Test
+{
+protected:
+    const ListFixture::Characters c;
+    ShownTable left{fiveNames(c)};
+    ShownTable right{fiveNames(c)};
+};
+
+TEST_F(NameListTableDrop, AMoveWithinTheTableInsertsAtTheRowCountedBeforeTheRemoval)
+{
+    EXPECT_TRUE(drop(left, dragged(left, 0), Qt::MoveAction, 3));
+    EXPECT_EQ(left.names(), (QStringList{u"雪"_qs, u"美"_qs, u"浩之"_qs, u"浩"_qs, u"広"_qs}));
+}
+
+TEST_F(NameListTableDrop, AMoveBetweenTablesTakesTheRecordOutOnce)
+{
+    const NameRecordPtr record = left.list.getRecord(1);
+    EXPECT_TRUE(drop(right, dragged(left, 1), Qt::MoveAction, 0));
+    EXPECT_EQ(left.names(), (QStringList{u"浩"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs}));
+    EXPECT_EQ(right.list.size(), 6);
+    EXPECT_EQ(right.list.getRecord(0), record);
+}
+
+TEST_F(NameListTableDrop, ACopySharesTheRecordSoAFavouriteShowsInBothTables)
+{
+    EXPECT_TRUE(drop(right, dragged(left, 1), Qt::CopyAction, 2));
+    ASSERT_EQ(left.list.size(), 5);
+    ASSERT_EQ(right.list.getRecord(2), left.list.getRecord(1));
+
+    right.table.changeSelection(2);
+    right.press(Qt::Key_C);
+    EXPECT_EQ(left.model.data(left.model.index(1, 0), Qt::CheckStateRole), Qt::Checked);
+}
+
+TEST_F(NameListTableDrop, RefusedDropsChangeNeitherList)
+{
+    const NameRowTransferable withoutRecord(&left.table, nullptr);
+    EXPECT_FALSE(drop(right, withoutRecord, Qt::MoveAction, 0));
+    EXPECT_FALSE(drop(right, dragged(left, 1), Qt::LinkAction, 0));
+    // Below the last row there is no row to drop on.
+    EXPECT_FALSE(drop(right, dragged(left, 1), Qt::MoveAction, 5));
+    QMimeData foreign;
+    foreign.setText(u"浩"_qs);
+    EXPECT_FALSE(drop(right, foreign, Qt::CopyAction, 0));
+    EXPECT_EQ(left.list.size(), 5);
+    EXPECT_EQ(right.list.size(), 5);
+}
+
+TEST_F(NameListTableDrop, AFullListTakesNoNameFromAnotherList)
+{
+    NameListSheet full;
+    for (int i = 0; i < NameListSheet::CAPACITY; ++i)
+        ListFixture::append(full, c.tanaka, {{&c.mi}});
+    ShownTable target(std::move(full));
+    for (const Qt::DropAction action : {Qt::CopyAction, Qt::MoveAction}) {
+        EXPECT_FALSE(drop(target, dragged(left, 1), action, 0));
+        EXPECT_EQ(target.list.size(), NameListSheet::CAPACITY);
+        EXPECT_EQ(left.list.size(), 5);
+    }
+    // Moving within the full list leaves its size as it was.
+    EXPECT_TRUE(drop(target, dragged(target, 0), Qt::MoveAction, 2));
+    EXPECT_EQ(target.list.size(), NameListSheet::CAPACITY);
+}
+
+TEST_F(NameListTableDrop, OnlyTheProgramsOwnRowsAreAcceptedWhileDragging)
+{
+    const NameRowTransferable payload = dragged(left, 0);
+    QMimeData foreign;
+    foreign.setData(NameRowTransferable::mimeType(), QByteArray());
+    for (const QMimeData *data : std::initializer_list<const QMimeData *>{&payload, &foreign}) {
+        QDragEnterEvent event(right.centreOf(0), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(right.table.viewport(), &event);
+        EXPECT_EQ(event.isAccepted(), data == &payload);
+    }
+}
+
+} // namespace

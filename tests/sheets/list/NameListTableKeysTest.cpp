@@ -1,0 +1,152 @@
+#include "ListTableFixture.h"
+
+#include <QSignalSpy>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct KeyCase
+{
+    const char *name;
+    Qt::Key key;
+    int selectedBefore; // -1: none
+    int selectedAfter;
+    QStringList namesAfter;
+    // What the status line was told, in order; none where the list operation reports for itself.
+    std::optional<QStringList> statusTexts;
+    QStringList favouritesAfter;
+};
+
+void PrintTo(const KeyCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const QStringList ALL = {u"浩"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs};
+const QStringList FAVOURITES = {u"浩"_qs, u"広"_qs};
+
+class KeyActions : public ::testing::TestWithParam<KeyCase>
+{
+};
+
+TEST_P(KeyActions, RunTheirRowActions)
+{
+    const KeyCase &c = GetParam();
+    const ListFixture::Characters characters;
+    ShownTable shown(fiveNames(characters));
+    shown.table.changeSelection(c.selectedBefore);
+    FakeFeedback feedback;
+
+    shown.press(c.key);
+
+    EXPECT_EQ(shown.table.selectedRow(), c.selectedAfter);
+    EXPECT_EQ(shown.names(), c.namesAfter);
+    if (c.statusTexts) {
+        EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs), *c.statusTexts);
+    }
+    EXPECT_EQ(ListFixture::favouriteNames(shown.list), c.favouritesAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NameListTable, KeyActions,
+    ::testing::Values(
+        KeyCase{"TopSelectsTheFirstRow", Qt::Key_T, 3, 0, ALL, QStringList{QString()}, FAVOURITES},
+        KeyCase{"EndSelectsTheLastRow", Qt::Key_E, 0, 4, ALL, QStringList{QString()}, FAVOURITES},
+        KeyCase{"PrevOnTheFirstRowDoesNothing", Qt::Key_P, 0, 0, ALL, QStringList(), FAVOURITES},
+        KeyCase{"PrevSelectsTheRowAbove", Qt::Key_P, 2, 1, ALL, QStringList{QString()}, FAVOURITES},
+        KeyCase{"NextWithoutSelectionStartsAtTheTopQuietly", Qt::Key_N, -1, 0, ALL, QStringList(), FAVOURITES},
+        KeyCase{"NextSelectsTheRowBelow", Qt::Key_N, 1, 2, ALL, QStringList{QString()}, FAVOURITES},
+        KeyCase{"NextOnTheLastRowDoesNothing", Qt::Key_N, 4, 4, ALL, QStringList(), FAVOURITES},
+        KeyCase{"CheckMakesAFavourite", Qt::Key_C, 1, 1, ALL, QStringList{u"雪(ゆき)をお気に入りに追加しました"_qs},
+                {u"浩"_qs, u"雪"_qs, u"広"_qs}},
+        KeyCase{"CheckClearsAFavourite", Qt::Key_C, 0, 0, ALL, QStringList{u"浩(ひろ)をお気に入りから削除しました"_qs}, {u"広"_qs}},
+        KeyCase{"CheckWithoutSelectionDoesNothing", Qt::Key_C, -1, -1, ALL, QStringList(), FAVOURITES},
+        KeyCase{"DeleteRemovesTheRowAndSelectsTheNext", Qt::Key_D, 1, 1,
+                {u"浩"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs}, QStringList{u"雪(ゆき)を削除しました"_qs}, FAVOURITES},
+        KeyCase{"DeleteOnTheLastRowLeavesNoSelection", Qt::Key_D, 4, -1,
+                {u"浩"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs}, QStringList{u"広(ひろ)を削除しました"_qs}, {u"浩"_qs}},
+        KeyCase{"XKeepsOnlyTheFavourites", Qt::Key_X, 2, -1, FAVOURITES, std::nullopt, FAVOURITES},
+        KeyCase{"SDeletesTheFavourites", Qt::Key_S, 2, 2, {u"雪"_qs, u"美"_qs, u"浩之"_qs}, std::nullopt, {}},
+        // The view would jump to the next row whose favourite cell reads "false".
+        KeyCase{"ALetterWithoutActionDoesNotJump", Qt::Key_F, 0, 0, ALL, QStringList(), FAVOURITES}));
+
+TEST(NameListTableKeys, ARowActionKeyWithAModifierDoesNothing)
+{
+    const ListFixture::Characters characters;
+    ShownTable shown(fiveNames(characters));
+    for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        shown.table.changeSelection(2);
+        shown.press(Qt::Key_T, modifier);
+        shown.press(Qt::Key_D, modifier);
+        EXPECT_EQ(shown.table.selectedRow(), 2);
+        EXPECT_EQ(shown.names(), ALL);
+    }
+}
+
+TEST(NameListTableKeys, EndOnAnEmptyListSelectsNothing)
+{
+    ShownTable shown{NameListSheet()};
+    shown.press(Qt::Key_E);
+    EXPECT_EQ(shown.table.selectedRow(), -1);
+}
+
+TEST(NameListTableKeys, ASecondDeleteAfterTheLastRowDoesNothing)
+{
+    const ListFixture::Characters characters;
+    ShownTable shown(fiveNames(characters));
+    shown.table.changeSelection(4);
+    shown.press(Qt::Key_D);
+    shown.press(Qt::Key_D);
+    EXPECT_EQ(shown.list.size(), 4);
+}
+
+TEST(NameListTableKeys, MDeletesTheDuplicateNames)
+{
+    const ListFixture::Characters characters;
+    NameListSheet names = fiveNames(characters);
+    ListFixture::append(names, characters.tanaka, {{&characters.yuki}}, Sex::FEMALE);
+    ShownTable shown(std::move(names));
+    shown.press(Qt::Key_M);
+    QStringList left = shown.names();
+    left.sort();
+    QStringList expected = ALL;
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+TEST(NameListTableKeys, ListOperationsKeepTheSelectedPosition)
+{
+    const ListFixture::Characters characters;
+    ShownTable shown(fiveNames(characters));
+    shown.table.changeSelection(1);
+    shown.table.rowAction(NameListTable::CHECK_ALL)->trigger();
+    EXPECT_EQ(ListFixture::favouriteNames(shown.list), ALL);
+    EXPECT_EQ(shown.table.selectedRow(), 1);
+    shown.table.rowAction(NameListTable::UNCHECK_ALL)->trigger();
+    EXPECT_TRUE(shown.list.getFavourites().empty());
+    // A deletion resets the model, which forgets its selection; the table puts the position back.
+    shown.table.changeSelection(2);
+    shown.table.rowAction(NameListTable::SAME_ROWS_DELETE)->trigger();
+    shown.table.rowAction(NameListTable::NO_CHECK_DELETE)->trigger();
+    EXPECT_EQ(shown.list.size(), 0);
+    EXPECT_EQ(shown.table.selectedRow(), -1);
+}
+
+TEST(NameListTableKeys, EverySelectionChangeTellsTheListenersAndTheCounts)
+{
+    const ListFixture::Characters characters;
+    ShownTable shown(fiveNames(characters));
+    QSignalSpy events(&shown.table, &NameListTable::sheetSelectionChanged);
+    QSignalSpy counts(&shown.table, &NameListTable::countsChanged);
+    shown.press(Qt::Key_N);
+    shown.press(Qt::Key_N);
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events.at(1).at(0).value<ListSheetEvent>().getSource(), &shown.table);
+    ASSERT_FALSE(counts.isEmpty());
+    EXPECT_EQ(counts.last(), (QVariantList{5, 2, 2}));
+    shown.press(Qt::Key_C);
+    EXPECT_EQ(counts.last(), (QVariantList{5, 3, 2}));
+}
+
+} // namespace

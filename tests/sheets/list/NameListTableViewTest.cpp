@@ -1,0 +1,161 @@
+#include "ListTableFixture.h"
+
+#include "sheets/list/NameListCellDelegate.h"
+#include "sheets/list/NameListCellRenderers.h"
+#include "sheets/list/NameListHeaderView.h"
+#include "settings/Settings.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+using NameListCellRenderers::imageFor;
+
+struct ImageCase
+{
+    NameListColumn column;
+    int value;
+    const char *image;
+};
+
+void PrintTo(const ImageCase &c, std::ostream *out)
+{
+    *out << "column " << int(c.column) << " value " << c.value;
+}
+
+class CellImages : public ::testing::TestWithParam<ImageCase>
+{
+};
+
+TEST_P(CellImages, FollowTheValue)
+{
+    const ImageCase &c = GetParam();
+    EXPECT_EQ(imageFor(c.column, c.value), QString::fromLatin1(c.image));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NameListTable, CellImages,
+    ::testing::Values(ImageCase{NameListColumn::HEAVEN, 0, "common/listsheet/daikyou.gif"},
+                      ImageCase{NameListColumn::PERSON, 1, "common/listsheet/daikyou.gif"},
+                      ImageCase{NameListColumn::EARTH, 4, "common/listsheet/kyou.gif"},
+                      ImageCase{NameListColumn::OUTER, 6, "common/listsheet/syoukichi.gif"},
+                      ImageCase{NameListColumn::TOTAL, 7, "common/listsheet/chukichi.gif"},
+                      ImageCase{NameListColumn::HEAVEN_PERSON, 8, "common/listsheet/kichi.gif"},
+                      ImageCase{NameListColumn::PERSON_EARTH, 9, "common/listsheet/daikichi.gif"},
+                      ImageCase{NameListColumn::HEAVEN, 10, "common/listsheet/syoukichi.gif"},
+                      ImageCase{NameListColumn::HEAVEN, -1, "common/listsheet/syoukichi.gif"},
+                      ImageCase{NameListColumn::YIN_YANG, 1, "common/listsheet/inyou_good.gif"},
+                      ImageCase{NameListColumn::YIN_YANG, 0, "common/listsheet/inyou_bad.gif"},
+                      ImageCase{NameListColumn::SEX, 1, "common/listsheet/male.gif"},
+                      ImageCase{NameListColumn::SEX, 0, "common/listsheet/female.gif"},
+                      ImageCase{NameListColumn::SEX, -1, "common/listsheet/male.gif"},
+                      ImageCase{NameListColumn::COUNTING_METHOD, 1, "common/listsheet/sinji.gif"},
+                      ImageCase{NameListColumn::COUNTING_METHOD, 2, "common/listsheet/honji.gif"},
+                      ImageCase{NameListColumn::SCORE, 80, ""}));
+
+TEST(NameListTableView, RowsAreColouredByTheirState)
+{
+    NameRecord plain;
+    plain.setNewName(false);
+    NameRecord fresh;
+    NameRecord favourite;
+    favourite.setFavourite(true);
+    using NameListCellRenderers::rowBackground;
+    EXPECT_EQ(rowBackground(plain, false), QColor(255, 255, 255));
+    EXPECT_EQ(rowBackground(fresh, false), QColor(255, 204, 238));
+    EXPECT_EQ(rowBackground(favourite, false), QColor(221, 221, 221));
+    EXPECT_EQ(rowBackground(favourite, true), QColor(255, 255, 0));
+}
+
+TEST(NameListTableView, TheSelectedRowIsPaintedYellow)
+{
+    const ListFixture::Characters c;
+    ShownTable shown(fiveNames(c));
+    shown.table.changeSelection(1);
+    const QImage picture = shown.table.viewport()->grab().toImage();
+    const QPoint inSelectedRow = shown.table.visualRect(shown.model.index(1, 1)).topLeft() + QPoint(2, 2);
+    const QPoint inFavouriteRow = shown.table.visualRect(shown.model.index(0, 1)).topLeft() + QPoint(2, 2);
+    EXPECT_EQ(picture.pixelColor(inSelectedRow), QColor(255, 255, 0));
+    EXPECT_EQ(picture.pixelColor(inFavouriteRow), QColor(221, 221, 221));
+}
+
+TEST(NameListTableView, TheTooltipShowsTheGridTotalsAndTheStrokesOfEachCharacter)
+{
+    const ListFixture::Characters c;
+    ShownTable shown(fiveNames(c));
+    const NameRecordPtr record = shown.list.getRecord(3); // 田中 浩之, new forms: 5 4 / 10 3
+    const QString expected = QStringLiteral("<html>天格　9　人格　14　地格　13　外格　8　総格　22　<br><br>"
+                                            "<font size=+1>浩　10画　之　3画　</font></html>");
+    ASSERT_EQ(record->getGrid(0), 9);
+    EXPECT_EQ(shown.table.tooltipTextAt(3), expected);
+    EXPECT_EQ(shown.table.tooltipTextAt(5), QString());
+    EXPECT_EQ(shown.table.tooltipTextAt(-1), QString());
+}
+
+TEST(NameListTableView, RowsHaveAFixedHeightAndTheFavouriteColumnAFixedWidth)
+{
+    const ListFixture::Characters c;
+    ShownTable shown(fiveNames(c));
+    EXPECT_EQ(shown.table.rowHeight(0), 30);
+    EXPECT_EQ(shown.table.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_EQ(shown.table.columnWidth(0), shown.table.favouriteColumnWidth());
+    EXPECT_FALSE(shown.table.horizontalHeader()->sectionsMovable());
+    EXPECT_EQ(shown.table.verticalScrollBar()->singleStep(), 10 * shown.table.favouriteColumnWidth() + 10);
+}
+
+TEST(NameListTableView, TheLargeListFontIsFourPointsLarger)
+{
+    const ListFixture::Characters c;
+    ShownTable shown(fiveNames(c));
+    auto *delegate = qobject_cast<NameListCellDelegate *>(shown.table.itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    Settings::getInstance().put(u"NAMELIST_FONTSIZE"_qs, 0);
+    shown.table.refreshRenderers();
+    const int normal = delegate->cellFont().pointSize();
+    Settings::getInstance().put(u"NAMELIST_FONTSIZE"_qs, 1);
+    shown.table.refreshRenderers();
+    EXPECT_EQ(delegate->cellFont().pointSize(), normal + 4);
+    Settings::getInstance().put(u"NAMELIST_FONTSIZE"_qs, 0);
+}
+
+TEST(NameListTableView, AHeaderClickSortsAndKeepsTheSelectedPosition)
+{
+    const ListFixture::Characters c;
+    ShownTable shown(fiveNames(c));
+    FakeFeedback feedback;
+    shown.table.changeSelection(2);
+    QHeaderView *header = shown.table.horizontalHeader();
+    const int x = header->sectionViewportPosition(3) + header->sectionSize(3) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+    EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs).size(), 2);
+    EXPECT_NE(shown.names(), (QStringList{u"浩"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs}));
+    EXPECT_EQ(shown.table.selectedRow(), 2);
+}
+
+TEST(NameListTableView, TheHeaderExplainsTheColumnUnderThePointer)
+{
+    const ListFixture::Characters c;
+    ShownTable shown(fiveNames(c));
+    QSignalSpy hints(&shown.table, &NameListTable::hoverHintRequested);
+    QHeaderView *header = shown.table.horizontalHeader();
+    const int x = header->sectionViewportPosition(6) + 5;
+    QTest::mouseMove(header->viewport(), QPoint(x, 5));
+    ASSERT_FALSE(hints.isEmpty());
+    EXPECT_EQ(hints.last().at(0).toString(), shown.model.headerData(6, Qt::Horizontal, Qt::ToolTipRole).toString());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(header->viewport(), &leave);
+    EXPECT_EQ(hints.last().at(0).toString(), u"<html><div width=\"5\">&nbsp;&nbsp;&nbsp;</div></html>"_qs);
+}
+
+TEST(NameListTableView, ClickingTheCheckBoxTogglesTheFavourite)
+{
+    const ListFixture::Characters c;
+    ShownTable shown(fiveNames(c));
+    QTest::mouseClick(shown.table.viewport(), Qt::LeftButton, Qt::NoModifier, shown.centreOf(1, 0));
+    EXPECT_TRUE(shown.list.getRecord(1)->getFavourite());
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "shell/ListCommands.h"
+#include "shell/MainWindowFrame.h"
+#include "shell/NameListSheetBundle.h"
+#include "sheets/list/NameListSheetFrame.h"
+#include "sheets/list/NameListTable.h"
+#include "dictionary/KanjiDictionary.h"
+#include "dictionary/NameDictionary.h"
+#include "env/AppEnvironment.h"
+#include "list/NameListSheet.h"
+#include "model/NameListTableModel.h"
+#include "report/ResultReportExporter.h"
+#include "settings/Settings.h"
+#include "support/FakeFeedback.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Answers the next file chooser that shows while it lives: chooses the path, or cancels when the
+// path is empty.
+class ChooserAnswer
+{
+public:
+    explicit ChooserAnswer(const QString &path)
+    {
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, [this, path] {
+            auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!chooser || !chooser->isVisible())
+                return;
+            m_poll.stop();
+            ++m_answered;
+            if (path.isEmpty()) {
+                chooser->reject();
+                return;
+            }
+            // As a user does: go to the folder and type the name.
+            chooser->setDirectory(QFileInfo(path).absolutePath());
+            chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(path).fileName());
+            static_cast<QDialog *>(chooser)->accept();
+        });
+        m_poll.start();
+    }
+    ChooserAnswer(const ChooserAnswer &) = delete;
+    ChooserAnswer &operator=(const ChooserAnswer &) = delete;
+
+    int answered() const { return m_answered; }
+
+private:
+    QTimer m_poll;
+    int m_answered = 0;
+};
+
+// Runs the work in a child process whose files cannot grow beyond the limit (writes then fail with
+// EFBIG, as on a full disk) and returns the child's exit code.
+inline int inProcessWithFileSizeLimit(rlim_t limit, const std::function<int()> &work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit small{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &small);
+        signal(SIGXFSZ, SIG_IGN);
+        _exit(work());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Records what the browser was asked to open.
+class RecordingLauncher : public BrowserLauncher
+{
+public:
+    explicit RecordingLauncher(QStringList &opened) : m_opened(opened) {}
+    void start(const QString &, const QStringList &arguments) override { m_opened += arguments; }
+
+private:
+    QStringList &m_opened;
+};
+
+// The main window with its list commands, the settings the list commands read, and a feedback
+// that answers from a script.
+class ListCommandsTest : public ::testing::Test
+{
+protected:
+    ListCommandsTest()
+    {
+        setSetting("CONFIRM_CLOSE", 1);
+        setSetting("AUTO_NAME_EXTENSION", 1);
+        window.show();
+        // Every list window's model is watched by Qt's model tester while it lives.
+        QObject::connect(&window, &MainWindow::currentListChanged, [](NameListSheetBundle *bundle) {
+            if (bundle && !bundle->model()->findChild<QAbstractItemModelTester *>())
+                new QAbstractItemModelTester(bundle->model(), QAbstractItemModelTester::FailureReportingMode::Fatal,
+                                             bundle->model());
+        });
+        AppEnvironment::getUserDictionaryService().setBrowserLauncher(std::make_unique<RecordingLauncher>(opened));
+    }
+
+    static void setSetting(const char *key, int value) { Settings::getInstance().put(QString::fromLatin1(key), value); }
+    static void loadDictionaries()
+    {
+        if (!KanjiDictionary::shared().isLoaded())
+            KanjiDictionary::shared().load();
+        if (!NameDictionary::shared().isLoaded())
+            NameDictionary::shared().load(KanjiDictionary::shared());
+    }
+
+    // Lets closed windows go, as the event loop does.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ListCommands &commands() { return window.listCommands(); }
+    NameListSheetBundle *current() const { return window.currentBundle(); }
+    QString statusLabel() const { return window.findChild<QLabel *>(QStringLiteral("statusLabel"))->text(); }
+    QString path(const QString &name) const { return QDir(home.path()).filePath(name); }
+
+    // A new list window holding names of the shipped dictionary, so the list can be saved.
+    NameListSheetBundle *newListWith(int count, int favourites = 0)
+    {
+        loadDictionaries();
+        commands().newListSheet();
+        NameListSheetBundle *bundle = current();
+        const KanjiDictionary &kanji = KanjiDictionary::shared();
+        FamilyNameEntry family;
+        family.add(kanji.findByCharacter(u'田'));
+        family.add(kanji.findByCharacter(u'中'));
+        family.setReading(QStringLiteral("たなか"));
+        const char16_t given[] = {u'浩', u'雪', u'美', u'翔', u'奈'};
+        for (int i = 0; i < count; ++i)
+            bundle->sheet().addLoadedName(family, NameEntry{kanji.findByCharacter(given[i % 5])}, Sex::MALE, 1,
+                                          i < favourites);
+        bundle->model()->reportAllRowsChanged();
+        return bundle;
+    }
+
+    FakeFeedback feedback;
+    QTemporaryDir home;
+    QStringList opened;
+    MainWindowFrame window;
+};

@@ -1,0 +1,240 @@
+#include "ListCommandsFixture.h"
+
+#include "listfile/NameListFileLoader.h"
+#include "listfile/NameListFileWriter.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QPointer>
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int namesIn(const QString &path)
+{
+    NameListSheet list;
+    NameListFileLoader::loadFile(list, path);
+    return list.size();
+}
+
+using SaveTest = ListCommandsTest;
+
+TEST_F(SaveTest, ANewListGoesStraightToTheChooserAndIsSavedWithTheExtension)
+{
+    newListWith(3);
+    {
+        const ChooserAnswer chosen(path(u"候補"_qs));
+        EXPECT_TRUE(commands().saveListSheet());
+        EXPECT_EQ(chosen.answered(), 1);
+    }
+    EXPECT_TRUE(feedback.callsOf(u"confirmYesNoCancel"_qs).empty());
+    const QString saved = path(u"候補.vrl"_qs);
+    EXPECT_EQ(namesIn(saved), 3);
+    EXPECT_EQ(current()->file(), saved);
+    EXPECT_EQ(statusLabel(), u"おなまえリストシートを%1に保存しました"_qs.arg(saved));
+    EXPECT_EQ(commands().recentFiles().paths(), QStringList{saved});
+}
+
+TEST_F(SaveTest, TheExtensionFollowsTheSetting)
+{
+    struct Case
+    {
+        int setting;
+        QString typed;
+        QString saved;
+    };
+    const Case cases[] = {{1, u"a.VRL"_qs, u"a.VRL"_qs}, {1, u"b.txt"_qs, u"b.txt.vrl"_qs}, {0, u"c"_qs, u"c"_qs}};
+    newListWith(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        setSetting("AUTO_NAME_EXTENSION", c.setting);
+        {
+            const ChooserAnswer answer(path(c.typed));
+            EXPECT_TRUE(commands().saveListSheetAs());
+        }
+        EXPECT_EQ(current()->file(), path(c.saved));
+        EXPECT_TRUE(QFile::exists(path(c.saved)));
+    }
+}
+
+TEST_F(SaveTest, AnExistingFileIsAskedAboutUnderItsFinalName)
+{
+    newListWith(2);
+    QFile old(path(u"候補.vrl"_qs));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    feedback.answers = {ApplicationFeedback::NO};
+    {
+        const ChooserAnswer answer(path(u"候補"_qs));
+        EXPECT_FALSE(commands().saveListSheetAs());
+    }
+    ASSERT_EQ(feedback.callsOf(u"confirmYesNo"_qs).size(), 1u);
+    EXPECT_EQ(feedback.callsOf(u"confirmYesNo"_qs)[0].text,
+              u"選択されたファイル%1は既に存在します。上書き保存しますか？"_qs.arg(path(u"候補.vrl"_qs)));
+    EXPECT_EQ(contentOf(path(u"候補.vrl"_qs)), QByteArray("old"));
+    EXPECT_EQ(statusLabel(), u"おなまえリストシートの保存がキャンセルされました"_qs);
+
+    feedback.answers = {ApplicationFeedback::YES};
+    {
+        const ChooserAnswer answer(path(u"候補"_qs));
+        EXPECT_TRUE(commands().saveListSheetAs());
+    }
+    EXPECT_EQ(namesIn(path(u"候補.vrl"_qs)), 2);
+}
+
+TEST_F(SaveTest, SavingAnOpenedListAsksAboutOverwritingFirst)
+{
+    newListWith(2);
+    const QString file = path(u"a.vrl"_qs);
+    {
+        const ChooserAnswer answer(file);
+        ASSERT_TRUE(commands().saveListSheet());
+    }
+    current()->model()->removeRow(0);
+
+    // Yes writes to the list's file without a chooser.
+    feedback.answers = {ApplicationFeedback::YES};
+    {
+        const ChooserAnswer noChooser((QString()));
+        EXPECT_TRUE(commands().saveListSheet());
+        settle();
+        EXPECT_EQ(noChooser.answered(), 0);
+    }
+    EXPECT_EQ(feedback.callsOf(u"confirmYesNoCancel"_qs).back().text,
+              u"選択されたファイル%1は既に存在します。上書き保存しますか？"_qs.arg(file));
+    EXPECT_EQ(feedback.callsOf(u"confirmYesNoCancel"_qs).back().title, u"上書き保存の確認"_qs);
+    EXPECT_EQ(namesIn(file), 1);
+
+    // No opens the chooser; cancel there keeps the list's file.
+    feedback.answers = {ApplicationFeedback::NO};
+    {
+        const ChooserAnswer cancel((QString()));
+        EXPECT_FALSE(commands().saveListSheet());
+        EXPECT_EQ(cancel.answered(), 1);
+    }
+    EXPECT_EQ(current()->file(), file);
+    EXPECT_EQ(statusLabel(), u"おなまえリストシートの保存がキャンセルされました"_qs);
+
+    // Cancel does nothing at all.
+    feedback.answers = {ApplicationFeedback::CANCEL};
+    {
+        const ChooserAnswer none((QString()));
+        EXPECT_FALSE(commands().saveListSheet());
+        settle();
+        EXPECT_EQ(none.answered(), 0);
+    }
+}
+
+TEST_F(SaveTest, AnEmptyListIsSavedOnlyAfterAYes)
+{
+    commands().newListSheet();
+    feedback.answers = {ApplicationFeedback::NO};
+    EXPECT_FALSE(commands().saveListSheet());
+    ASSERT_EQ(feedback.callsOf(u"confirmYesNo"_qs).size(), 1u);
+    EXPECT_EQ(feedback.callsOf(u"confirmYesNo"_qs)[0].text,
+              u"おなまえリストシートには1件も名前データが存在しませんが保存しますか？"_qs);
+    EXPECT_EQ(feedback.callsOf(u"confirmYesNo"_qs)[0].title, u"おなまえリストシート保存確認"_qs);
+
+    feedback.answers = {ApplicationFeedback::YES};
+    {
+        const ChooserAnswer answer(path(u"empty"_qs));
+        EXPECT_TRUE(commands().saveListSheet());
+    }
+    EXPECT_TRUE(QFile::exists(path(u"empty.vrl"_qs)));
+}
+
+TEST_F(SaveTest, WithoutAListBothSavesShowTheError)
+{
+    EXPECT_FALSE(commands().saveListSheet());
+    EXPECT_FALSE(commands().saveListSheetAs());
+    const QStringList errors = feedback.messagesOf(u"showError"_qs);
+    EXPECT_EQ(errors, QStringList(2, u"編集中のおなまえリストシートが存在しないため保存できませんでした。"_qs));
+}
+
+TEST_F(SaveTest, AFailedWriteKeepsTheFileTheRecentFilesAndTheListsFile)
+{
+    newListWith(400);
+    const QString file = path(u"full.vrl"_qs);
+    {
+        const ChooserAnswer answer(file);
+        ASSERT_TRUE(commands().saveListSheet());
+    }
+    const QByteArray before = contentOf(file);
+    const QStringList recent = commands().recentFiles().paths();
+    commands().recentFiles().setPaths({u"/other.vrl"_qs});
+
+    const int outcome = inProcessWithFileSizeLimit(rlim_t(before.size() / 2), [&] {
+        feedback.answers = {ApplicationFeedback::YES};
+        NameListSheetBundle *bundle = current();
+        bundle->setFile(file);
+        if (commands().saveListSheet())
+            return 1;
+        if (statusLabel() != u"おなまえリストシートを%1に保存できませんでした"_qs.arg(file))
+            return 2;
+        if (contentOf(file) != before)
+            return 3;
+        if (commands().recentFiles().paths() != QStringList{u"/other.vrl"_qs})
+            return 4;
+        return 0;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(recent, QStringList{file});
+}
+
+TEST_F(SaveTest, YesAtTheCloseQuestionSavesTheClosingWindowsOwnList)
+{
+    NameListSheetBundle *closing = newListWith(3);
+    QPointer<NameListSheetFrame> frame = closing->frame();
+    newListWith(1);
+    ASSERT_NE(current(), closing);
+
+    feedback.answers = {ApplicationFeedback::YES};
+    {
+        const ChooserAnswer answer(path(u"closing"_qs));
+        frame->close();
+    }
+    settle();
+    EXPECT_EQ(namesIn(path(u"closing.vrl"_qs)), 3);
+    EXPECT_TRUE(frame.isNull());
+}
+
+TEST_F(SaveTest, ACancelledSaveAtCloseKeepsTheWindowAndTheProgram)
+{
+    QPointer<NameListSheetFrame> frame = newListWith(3)->frame();
+    feedback.answers = {ApplicationFeedback::YES};
+    {
+        const ChooserAnswer cancel((QString()));
+        EXPECT_FALSE(window.exitApplication());
+        EXPECT_EQ(cancel.answered(), 1);
+    }
+    settle();
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(SaveTest, AFailedSaveAtCloseKeepsTheWindow)
+{
+    QPointer<NameListSheetFrame> frame = newListWith(3)->frame();
+    // A folder stands where the list file would go, so the write fails.
+    ASSERT_TRUE(QDir(home.path()).mkdir(u"full.vrl"_qs));
+    feedback.answers = {ApplicationFeedback::YES, ApplicationFeedback::YES};
+    {
+        const ChooserAnswer chosen(path(u"full"_qs));
+        frame->close();
+        EXPECT_EQ(chosen.answered(), 1);
+    }
+    settle();
+    EXPECT_EQ(feedback.messagesOf(u"showError"_qs).size(), 1);
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(statusLabel(), u"おなまえリストシートを%1に保存できませんでした"_qs.arg(path(u"full.vrl"_qs)));
+}
+
+} // namespace

@@ -1,0 +1,306 @@
+#include "ListCommandsFixture.h"
+
+#include "sheets/panels/NameListStatusPanel.h"
+#include "listfile/NameListFileWriter.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+
+namespace {
+
+QStringList titlesOf(QMdiArea *area)
+{
+    QStringList titles;
+    for (const QMdiSubWindow *window : area->subWindowList())
+        titles.append(window->windowTitle());
+    return titles;
+}
+
+TEST_F(ListCommandsTest, NewListsAreNumberedAndNumbersAreNotReused)
+{
+    for (int i = 0; i < 3; ++i)
+        window.action(Command::New)->trigger();
+    EXPECT_EQ(titlesOf(window.getDesktopPane()), (QStringList{u"おなまえリスト1"_qs, u"おなまえリスト2"_qs, u"おなまえリスト3"_qs}));
+    EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs).last(), u"おなまえリスト3を新規作成しました"_qs);
+
+    window.getDesktopPane()->subWindowList().at(1)->close();
+    settle();
+    window.action(Command::New)->trigger();
+    EXPECT_EQ(titlesOf(window.getDesktopPane()), (QStringList{u"おなまえリスト1"_qs, u"おなまえリスト3"_qs, u"おなまえリスト4"_qs}));
+}
+
+TEST_F(ListCommandsTest, TheCurrentListFollowsTheActiveWindow)
+{
+    qRegisterMetaType<NameListSheetBundle *>();
+    QSignalSpy changes(&window, &MainWindow::currentListChanged);
+    NameListSheetFrame *first = commands().newListSheet();
+    NameListSheetFrame *second = commands().newListSheet();
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(current(), NameListSheetBundle::of(second));
+    window.getDesktopPane()->setActiveSubWindow(first);
+    EXPECT_EQ(current(), NameListSheetBundle::of(first));
+
+    window.action(Command::ListSheetClose)->trigger();
+    window.action(Command::ListSheetClose)->trigger();
+    settle();
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_EQ(changes.last().at(0).value<NameListSheetBundle *>(), nullptr);
+    // With no window left, closing does nothing.
+    window.action(Command::ListSheetClose)->trigger();
+}
+
+TEST_F(ListCommandsTest, TheStatusPanelCountsTheCurrentList)
+{
+    NameListSheetBundle *bundle = newListWith(7, 3);
+    NameListStatusPanel *panel = window.listStatusPanel();
+    EXPECT_EQ(panel->totalText(), u"     7"_qs);
+    EXPECT_EQ(panel->checkedText(), u"     3"_qs);
+    bundle->table()->changeSelection(4);
+    EXPECT_EQ(panel->selectedText(), u"     5"_qs);
+    window.action(Command::NameDelete)->trigger();
+    EXPECT_EQ(panel->totalText(), u"     3"_qs);
+}
+
+TEST_F(ListCommandsTest, TheListEditMenuRunsTheListOperationsOnTheCurrentList)
+{
+    NameListSheetBundle *bundle = newListWith(5, 1);
+    window.menuItem(MainWindow::LIST_EDIT_MENU, 4)->trigger();
+    EXPECT_EQ(bundle->sheet().getFavourites().size(), 5u);
+    window.menuItem(MainWindow::LIST_EDIT_MENU, 5)->trigger();
+    EXPECT_TRUE(bundle->sheet().getFavourites().empty());
+}
+
+// The close question.
+struct CloseCase
+{
+    const char *name;
+    int confirmClose;
+    int names;
+    std::optional<int> answer; // none: no question is asked
+    bool closes;
+    QString status;
+};
+
+void PrintTo(const CloseCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CloseQuestion : public ListCommandsTest, public ::testing::WithParamInterface<CloseCase>
+{
+};
+
+TEST_P(CloseQuestion, DecidesWhetherTheWindowCloses)
+{
+    const CloseCase &c = GetParam();
+    setSetting("CONFIRM_CLOSE", c.confirmClose);
+    QPointer<NameListSheetFrame> frame = newListWith(c.names)->frame();
+    if (c.answer)
+        feedback.answers = {*c.answer};
+    feedback.calls.clear();
+    window.action(Command::ListSheetClose)->trigger();
+    settle();
+
+    const auto questions = feedback.callsOf(u"confirmYesNoCancel"_qs);
+    ASSERT_EQ(questions.size(), c.answer ? 1u : 0u);
+    if (c.answer) {
+        EXPECT_EQ(questions[0].text, u"おなまえリスト1を保存しますか？"_qs);
+        EXPECT_EQ(questions[0].title, u"おなまえリストシートの終了の確認"_qs);
+    }
+    EXPECT_EQ(frame.isNull(), c.closes);
+    const QStringList status = feedback.messagesOf(u"setStatusText"_qs);
+    EXPECT_EQ(status.isEmpty() ? QString() : status.first(), c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListSheetCloseConfirmer, CloseQuestion,
+    ::testing::Values(
+        CloseCase{"SettingOffNeverAsks", 0, 2, std::nullopt, true, QString()},
+        CloseCase{"AnEmptyListNeverAsks", 1, 0, std::nullopt, true, QString()},
+        CloseCase{"NoCloses", 1, 2, ApplicationFeedback::NO, true, u"おなまえリストシートおなまえリスト1を終了しました"_qs},
+        CloseCase{"CancelKeepsTheWindow", 1, 2, ApplicationFeedback::CANCEL, false,
+                  u"おなまえリストシートおなまえリスト1の終了がキャンセルされました"_qs}));
+
+// Opening files.
+class OpenTest : public ListCommandsTest
+{
+protected:
+    QString savedList(const QString &name, int count)
+    {
+        NameListSheetBundle *bundle = newListWith(count);
+        const QString file = path(name);
+        EXPECT_TRUE(NameListFileWriter().save(bundle->sheet(), file));
+        bundle->frame()->close();
+        settle();
+        return file;
+    }
+};
+
+TEST_F(OpenTest, AFileOpensInAWindowNamedAfterIt)
+{
+    const QString file = savedList(u"候補.vrl"_qs, 4);
+    EXPECT_TRUE(commands().openListSheet(file));
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->frame()->windowTitle(), u"候補.vrl"_qs);
+    EXPECT_EQ(current()->sheet().size(), 4);
+    EXPECT_EQ(current()->file(), file);
+    EXPECT_EQ(statusLabel(), u"候補.vrlを開けました。"_qs);
+}
+
+TEST_F(OpenTest, TheOpenCommandAsksForTheFileAndReportsACancel)
+{
+    const QString file = savedList(u"a.vrl"_qs, 2);
+    {
+        const ChooserAnswer answer(file);
+        window.action(Command::Open)->trigger();
+    }
+    EXPECT_EQ(current()->sheet().size(), 2);
+
+    {
+        const ChooserAnswer answer((QString()));
+        window.action(Command::Open)->trigger();
+    }
+    EXPECT_EQ(statusLabel(), u"おなまえリストシートの読み出しがキャンセルされました。"_qs);
+}
+
+TEST_F(OpenTest, AFileThatCannotBeReadOpensNoWindowAndKeepsTheNumbering)
+{
+    loadDictionaries();
+    QFile broken(path(u"broken.vrl"_qs));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a list");
+    broken.close();
+    EXPECT_FALSE(commands().openListSheet(broken.fileName()));
+    EXPECT_TRUE(window.getDesktopPane()->subWindowList().isEmpty());
+    EXPECT_EQ(statusLabel(), u"broken.vrlを開けませんでした。"_qs);
+    EXPECT_TRUE(commands().recentFiles().paths().isEmpty());
+    commands().newListSheet();
+    EXPECT_EQ(current()->frame()->windowTitle(), u"おなまえリスト1"_qs);
+}
+
+TEST_F(OpenTest, RecentFilesPutTheLatestFirstWithoutDuplicates)
+{
+    const QString a = savedList(u"a.vrl"_qs, 1);
+    const QString b = savedList(u"b.vrl"_qs, 1);
+    const auto &items = window.getRecentFileItems();
+    EXPECT_EQ(items.size(), 5u);
+    for (const QAction *item : items) {
+        EXPECT_TRUE(item->text().isEmpty());
+        EXPECT_FALSE(item->isEnabled());
+    }
+    commands().openListSheet(a);
+    commands().openListSheet(b);
+    commands().openListSheet(a);
+    EXPECT_EQ(commands().recentFiles().paths(), (QStringList{a, b}));
+    EXPECT_EQ(items[0]->text(), a);
+    EXPECT_EQ(items[1]->text(), b);
+    EXPECT_TRUE(items[1]->isEnabled());
+    EXPECT_FALSE(items[2]->isEnabled());
+
+    items[1]->trigger();
+    EXPECT_EQ(current()->file(), b);
+    EXPECT_EQ(commands().recentFiles().paths(), (QStringList{b, a}));
+}
+
+TEST_F(OpenTest, ARecentFileThatIsGoneIsExplained)
+{
+    const QString gone = path(u"gone.vrl"_qs);
+    commands().recentFiles().setPaths({gone});
+    window.getRecentFileItems()[0]->trigger();
+    ASSERT_EQ(feedback.callsOf(u"showInformation"_qs).size(), 1u);
+    EXPECT_EQ(feedback.callsOf(u"showInformation"_qs)[0].text,
+              u"%1は存在しません。削除されたか名前が変更された可能性が高いです。"_qs.arg(gone));
+    EXPECT_EQ(feedback.callsOf(u"showInformation"_qs)[0].title, u"確認"_qs);
+    EXPECT_TRUE(window.getDesktopPane()->subWindowList().isEmpty());
+}
+
+TEST_F(OpenTest, EachDictionaryStillLoadingHasItsOwnMessage)
+{
+    if (KanjiDictionary::shared().isLoaded())
+        GTEST_SKIP() << "needs a process in which no dictionary was loaded yet";
+    QFile any(path(u"any.vrl"_qs));
+    ASSERT_TRUE(any.open(QIODevice::WriteOnly));
+    any.close();
+    EXPECT_FALSE(commands().openListSheet(any.fileName()));
+    KanjiDictionary::shared().load();
+    EXPECT_FALSE(commands().openListSheet(any.fileName()));
+    EXPECT_EQ(feedback.messagesOf(u"showError"_qs),
+              (QStringList{u"漢字辞書の読込が終了するまでしばらくお待ちください。"_qs,
+                           u"名前辞書の読込が終了するまでしばらくお待ちください。"_qs}));
+    EXPECT_TRUE(window.getDesktopPane()->subWindowList().isEmpty());
+}
+
+// Printing.
+struct PrintCase
+{
+    int favourites;
+    std::optional<QString> question; // none: printed without a question
+    std::optional<QString> error;
+    bool opened;
+};
+
+void PrintTo(const PrintCase &c, std::ostream *out)
+{
+    *out << c.favourites << " favourites";
+}
+
+class PrintLimits : public ListCommandsTest, public ::testing::WithParamInterface<PrintCase>
+{
+};
+
+TEST_P(PrintLimits, DecideWhetherThePageIsMade)
+{
+    const PrintCase &c = GetParam();
+    newListWith(std::max(c.favourites, 1), c.favourites);
+    feedback.defaultAnswer = ApplicationFeedback::YES;
+    window.action(Command::Print)->trigger();
+    const QStringList questions = feedback.messagesOf(u"confirmYesNo"_qs);
+    EXPECT_EQ(questions.isEmpty() ? std::nullopt : std::optional(questions.first()), c.question);
+    const QStringList errors = feedback.messagesOf(u"showError"_qs);
+    EXPECT_EQ(errors.isEmpty() ? std::nullopt : std::optional(errors.first()), c.error);
+    EXPECT_EQ(opened.size(), c.opened ? 1 : 0);
+}
+
+QString pagesQuestion(int count, int pages)
+{
+    return u"現在選択されているおなまえリストシートには名前が%1件登録されています。\n"
+           u"ブラウザに表示後印刷を選んだ場合%2ページ以上必要となります。\nファイル作成を継続しますか？"_qs.arg(count).arg(pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListCommands, PrintLimits,
+    ::testing::Values(
+        PrintCase{0, std::nullopt,
+                  u"現在選択されているおなまえリストシートにはお気に入りが1件も登録されていません。印刷用のファイルの作成を中止しました。"_qs,
+                  false},
+        PrintCase{1, std::nullopt, std::nullopt, true}, PrintCase{500, std::nullopt, std::nullopt, true},
+        PrintCase{501, pagesQuestion(501, 10), std::nullopt, true},
+        PrintCase{10000, pagesQuestion(10000, 200), std::nullopt, true},
+        PrintCase{10001, std::nullopt,
+                  u"現在選択されているおなまえリストシートの件数が10000件を超えているため。ブラウザ用ファイル作成を中止しました。"_qs,
+                  false}));
+
+TEST_F(ListCommandsTest, PrintingWithoutAListNamesTheProduct)
+{
+    window.action(Command::Print)->trigger();
+    ASSERT_EQ(feedback.callsOf(u"showError"_qs).size(), 1u);
+    EXPECT_TRUE(feedback.callsOf(u"showError"_qs)[0].text.contains(AppEnvironment::productTitle() + u"の保存データ"_qs));
+    EXPECT_EQ(feedback.callsOf(u"showError"_qs)[0].title, u"おなまえリストシート印刷ファイル作成エラー"_qs);
+}
+
+TEST_F(ListCommandsTest, APageThatCouldNotBeWrittenIsNotOpened)
+{
+    newListWith(3, 3);
+    const int outcome = inProcessWithFileSizeLimit(64, [&] {
+        window.action(Command::Print)->trigger();
+        if (!opened.isEmpty())
+            return 1;
+        return feedback.messagesOf(u"showError"_qs).size() == 1 ? 0 : 2;
+    });
+    EXPECT_EQ(outcome, 0);
+}
+
+} // namespace
