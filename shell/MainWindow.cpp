@@ -17,6 +17,7 @@
 #include "sheets/judgement/NameJudgementSheetDialog.h"
 #include "sheets/judgement/SimpleJudgementSheet.h"
 #include "sheets/list/ListSheetPopupMenu.h"
+#include "sheets/list/NameListTable.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "dictionary/KanjiDictionary.h"
@@ -125,6 +126,7 @@ MainWindow::MainWindow()
     m_listArea->setObjectName(QStringLiteral("listArea"));
     m_listArea->setBackground(UiUtil::color(AppEnvironment::BACKGROUND_COLOR));
     connect(m_listArea, &QMdiArea::subWindowActivated, this, &MainWindow::followActiveListWindow);
+    connect(this, &MainWindow::currentListChanged, this, &MainWindow::handCurrentListToSheets);
     buildStatusBar();
 
     setWindowIcon(UiUtil::getIcon(this, QStringLiteral("special/varolatitle32.png")));
@@ -471,8 +473,11 @@ void MainWindow::createSheets()
 void MainWindow::loadInputState()
 {
     // A missing or damaged state file leaves the sheet with its own first inputs.
-    if (m_inputState.load(SavedInputState::defaultPath()) == SavedInputState::LoadResult::Loaded && m_namingSheet)
+    if (m_inputState.load(SavedInputState::defaultPath()) != SavedInputState::LoadResult::Loaded)
+        return;
+    if (m_namingSheet)
         m_namingSheet->applyInputs(m_inputState.inputs());
+    m_listCommands->recentFiles().setPaths(m_inputState.recentFiles());
 }
 
 void MainWindow::saveInputState()
@@ -480,7 +485,20 @@ void MainWindow::saveInputState()
     if (!m_namingSheet)
         return;
     m_inputState.setInputs(m_namingSheet->inputs());
+    m_inputState.setRecentFiles(m_listCommands->recentFiles().paths());
     m_inputState.save(SavedInputState::defaultPath());
+}
+
+void MainWindow::handCurrentListToSheets(NameListSheetBundle *bundle)
+{
+    NameListTableModel *model = bundle ? bundle->model() : nullptr;
+    QItemSelectionModel *selection = bundle ? bundle->table()->selectionModel() : nullptr;
+    if (m_namingSheet)
+        m_namingSheet->setCurrentList(model, bundle ? bundle->searchJob() : nullptr);
+    if (auto *simple = qobject_cast<SimpleJudgementSheet *>(sheet(SheetId::SimpleJudgement)))
+        simple->setCurrentList(model, selection);
+    if (auto *judgement = qobject_cast<NameJudgementSheetDialog *>(sheet(SheetId::NameJudgement)))
+        judgement->setCurrentList(model, selection);
 }
 
 bool MainWindow::exitApplication()

@@ -98,6 +98,8 @@ private:
     void openInstalledDocument(const QString &relativePath);
     void loadInputState();
     void saveInputState();
+    // The sheets that work on the current list follow it.
+    void handCurrentListToSheets(NameListSheetBundle *bundle);
     void followActiveListWindow();
 
     std::array<QAction *, COMMAND_COUNT> m_commands{};

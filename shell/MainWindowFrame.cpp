@@ -42,6 +42,7 @@ MainWindowFrame::MainWindowFrame()
 void MainWindowFrame::followCurrentList(NameListSheetBundle *bundle)
 {
     disconnect(m_countsConnection);
+    m_quickSearch->setCurrentList(bundle ? bundle->model() : nullptr);
     if (!bundle) {
         setTotalCount(0);
         setCheckedCount(0);

@@ -54,6 +54,7 @@ public:
 
     // Most recent first. Not trimmed; only the first entries are saved.
     const QStringList &recentFiles() const { return m_recentFiles; }
+    void setRecentFiles(const QStringList &paths) { m_recentFiles = paths; }
     // Puts the path at the head, moving it there when it is already in the list.
     void addRecentFile(const QString &path);
 

@@ -1,6 +1,6 @@
 #include "sheets/judgement/NameDropButton.h"
 
-#include "sheets/list/NameRowMime.h"
+#include "sheets/list/NameRowTransferable.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -14,7 +14,7 @@ NameDropButton::NameDropButton(const QString &caption, Receiver receiver, QWidge
 
 void NameDropButton::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!NameRowMimeData::from(event->mimeData()))
+    if (!NameRowTransferable::from(event->mimeData()))
         return;
     if (event->possibleActions() & (Qt::CopyAction | Qt::MoveAction))
         event->acceptProposedAction();
@@ -39,10 +39,10 @@ void acceptAsCopy(QDropEvent *event)
 
 void NameDropButton::dropEvent(QDropEvent *event)
 {
-    const NameRowMimeData *payload = NameRowMimeData::from(event->mimeData());
+    const NameRowTransferable *payload = NameRowTransferable::from(event->mimeData());
     if (!payload)
         return;
     // The drag source learns that the drop was taken before the sheet decides what to add.
     acceptAsCopy(event);
-    m_receiver(payload->records());
+    m_receiver({payload->getRecord()});
 }

@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QPointer>
 
-class NameListTable;
+#include "sheets/list/NameListTable.h"
 
 // What a row drag carries: the table it came from and the record of that table's selected row, as
 // the record itself and not a copy, so a moved or copied name stays the same object. It exists only

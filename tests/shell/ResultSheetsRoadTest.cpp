@@ -9,7 +9,7 @@
 #include "sheets/judgement/NameDetailPanel.h"
 #include "sheets/judgement/NameJudgementSheetDialog.h"
 #include "sheets/list/ListSheetPopupMenu.h"
-#include "sheets/list/NameRowMime.h"
+#include "sheets/list/NameRowTransferable.h"
 #include "sheets/list/QuickSearchPanel.h"
 #include "sheets/list/StyledComboBox.h"
 #include "ui/FixedSizeButton.h"
@@ -101,7 +101,7 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     NameJudgementSheetDialog sheet(nullptr, &host);
     sheet.setCurrentList(&model, &selection);
     const NameRecordPtr dragged = list.getRecord(0);
-    NameRowMimeData payload({dragged}, &model);
+    NameRowTransferable payload(nullptr, dragged);
     QWidget *target = sheet.button(NameJudgementSheetDialog::DROP);
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);

@@ -2,7 +2,7 @@
 #include "sheets/judgement/JudgementTabbedPane.h"
 #include "sheets/judgement/NameDetailPanel.h"
 #include "sheets/judgement/NameJudgementSheetDialog.h"
-#include "sheets/list/NameRowMime.h"
+#include "sheets/list/NameRowTransferable.h"
 #include "env/AppEnvironment.h"
 #include "report/ResultReportExporter.h"
 #include "support/FakeFeedback.h"
@@ -49,22 +49,26 @@ protected:
     int selectedTab() const { return sheet.pageTabs()->currentIndex(); }
     void press(NameJudgementSheetDialog::Button button) { QTest::mouseClick(sheet.button(button), Qt::LeftButton); }
 
-    // Drops name rows on the sheet's first button as a table's drag would.
+    // Drops name rows on the sheet's first button one after the other, as a table's drags would.
     // Shift makes a move the proposed action, as it does for a drag between item views.
     bool drop(const std::vector<NameRecordPtr> &records, Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        NameRowMimeData payload(records, &active.model);
-        QWidget *target = sheet.button(NameJudgementSheetDialog::DROP);
-        const QPointF at(5, 5);
-        QDragEnterEvent enter(at.toPoint(), offered, &payload, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent dropped(at, offered, &payload, Qt::LeftButton, modifiers);
-        QCoreApplication::sendEvent(target, &dropped);
-        lastDropAction = dropped.dropAction();
-        return dropped.isAccepted();
+        bool accepted = true;
+        for (const NameRecordPtr &record : records) {
+            NameRowTransferable payload(nullptr, record);
+            QWidget *target = sheet.button(NameJudgementSheetDialog::DROP);
+            const QPointF at(5, 5);
+            QDragEnterEvent enter(at.toPoint(), offered, &payload, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &enter);
+            if (!enter.isAccepted())
+                return false;
+            QDropEvent dropped(at, offered, &payload, Qt::LeftButton, modifiers);
+            QCoreApplication::sendEvent(target, &dropped);
+            lastDropAction = dropped.dropAction();
+            accepted = accepted && dropped.isAccepted();
+        }
+        return accepted;
     }
 
     void addPages(int n)

@@ -1,0 +1,44 @@
+#include "input/naming/NamingSheet.h"
+#include "shell/MainWindowFrame.h"
+#include "shell/NameListSheetBundle.h"
+#include "sheets/judgement/SimpleJudgementSheet.h"
+#include "sheets/list/NameListSheetFrame.h"
+#include "sheets/list/QuickSearchPanel.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+// The sheets that work on the current list follow the active list window, and let go of it when
+// no list window is left.
+TEST(CurrentList, SheetsFollowTheActiveListWindow)
+{
+    MainWindowFrame frame;
+    frame.createSheets();
+    frame.show();
+    auto *simple = qobject_cast<SimpleJudgementSheet *>(frame.sheet(SheetId::SimpleJudgement));
+    ASSERT_NE(simple, nullptr);
+
+    frame.action(Command::New)->trigger();
+    NameListSheetBundle *first = frame.currentBundle();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(frame.namingSheet()->currentModel(), first->model());
+    EXPECT_EQ(simple->currentModel(), first->model());
+
+    frame.action(Command::New)->trigger();
+    NameListSheetBundle *second = frame.currentBundle();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(frame.namingSheet()->currentModel(), second->model());
+
+    frame.getDesktopPane()->setActiveSubWindow(first->frame());
+    EXPECT_EQ(frame.namingSheet()->currentModel(), first->model());
+    EXPECT_EQ(simple->currentModel(), first->model());
+
+    for (QMdiSubWindow *window : frame.getDesktopPane()->subWindowList())
+        window->close();
+    EXPECT_EQ(frame.currentBundle(), nullptr);
+    EXPECT_EQ(frame.namingSheet()->currentModel(), nullptr);
+    EXPECT_EQ(simple->currentModel(), nullptr);
+}
