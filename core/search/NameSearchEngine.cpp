@@ -227,6 +227,17 @@ bool NameSearchEngine::beginRun()
     return false;
 }
 
+bool NameSearchEngine::refuseWithoutFamilyName()
+{
+    if (!m_familyEntry.isEmpty())
+        return false;
+    // Nothing can be judged without a family name. The input sheets never send one, so this guards
+    // the engine itself.
+    m_message = QStringLiteral("姓が入力されていないか、漢字辞書に登録されていない文字だけでできています。\n"
+                               "姓を入力してから検索を実行してください。");
+    return true;
+}
+
 int NameSearchEngine::run()
 {
     if (!beginRun())
@@ -247,6 +258,8 @@ int NameSearchEngine::run()
 
 int NameSearchEngine::searchNameDictionary()
 {
+    if (refuseWithoutFamilyName())
+        return CONTRADICTION_OR_STOPPED;
     const SearchConditions &c = m_conditions;
     const int conditions = conditionCount();
     if (c.luckCriterion == SearchConditions::ANYTHING_GOES && conditions == 0) {
@@ -300,7 +313,8 @@ int NameSearchEngine::searchNameDictionary()
                 return CONTRADICTION_OR_STOPPED;
             }
             if (step != 0 && counter == step) {
-                const int p = 50 + reports++;
+                // Past step × 50 names the count would run beyond 100 %.
+                const int p = std::min(100, 50 + reports++);
                 feedback().setStatusText(QStringLiteral("名前辞書検索") + number(p) + QStringLiteral("%完了(")
                                          + number(m_outputSheet->size() - before) + QStringLiteral("件該当)"));
                 feedback().setProgressNow(p, 1);
@@ -387,6 +401,8 @@ std::optional<int> NameSearchEngine::refuseCombinationSearch()
 
 int NameSearchEngine::searchByConditions()
 {
+    if (refuseWithoutFamilyName())
+        return CONTRADICTION_OR_STOPPED;
     if (const auto refused = refuseCombinationSearch())
         return *refused;
     const int before = m_outputSheet->size();
@@ -491,6 +507,8 @@ int NameSearchEngine::finishCombinationSearch(int before, int code)
 
 int NameSearchEngine::judgeEnteredName()
 {
+    if (refuseWithoutFamilyName())
+        return JUDGEMENT_NAME_MISSING;
     const SearchConditions &c = m_conditions;
     if (c.kanji[0].isEmpty()) {
         m_message = QStringLiteral("姓名判断対象の名前が入力されていません。");
