@@ -47,6 +47,9 @@ std::optional<QString> ResultReportExporter::exportHtml(const NameListSheet &lis
 
 void ResultReportExporter::openInBrowser(const QString &text)
 {
+    // The browser would read a text that begins with "-" as one of its options.
+    if (text.isEmpty() || text.startsWith(u'-'))
+        return;
     const BrowserCommand command = BrowserCommand::forText(AppEnvironment::osKind(), text);
     if (m_launcher)
         m_launcher->start(command.program, command.arguments);

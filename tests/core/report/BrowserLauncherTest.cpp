@@ -56,3 +56,13 @@ TEST(BrowserLauncher, TheProgramsExporterIsOneInstanceThatTakesADouble)
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0].arguments, QStringList{QStringLiteral("https://example.jp/")});
 }
+
+TEST(BrowserLauncher, ATextThatWouldReadAsAnOptionIsNotPassedOn)
+{
+    for (const QString &text : {QString(), QStringLiteral("-x"), QStringLiteral("--help")}) {
+        const TestHome home(QStringLiteral("Linux"));
+        Exporter e;
+        e.exporter.openInBrowser(text);
+        EXPECT_TRUE(e.launches.empty()) << qPrintable(text);
+    }
+}
