@@ -28,12 +28,13 @@ const QString &capacityText()
 }
 
 // Splits the total over the remaining positions, each 1..28: any such sequence judges alike.
-bool representativeStrokes(int length, int first, int total, std::vector<int> &strokes)
+bool representativeStrokes(int length, int first, int total, StrokeArray &strokes)
 {
     int rest = total - first;
     if (rest < length - 1 || rest > (length - 1) * StrokeCode::MAX_STROKES)
         return false;
-    strokes.assign(1, first);
+    strokes.clear();
+    strokes.push_back(first);
     for (int i = 1; i < length; ++i) {
         const int remainingAfter = length - 1 - i;
         const int s = std::min(StrokeCode::MAX_STROKES, rest - remainingAfter);
@@ -306,7 +307,7 @@ int NameSearchEngine::searchNameDictionary()
     try {
         int counter = 0;
         int reports = 0;
-        std::vector<int> &given = m_templateRecord.calculator().givenStrokes();
+        StrokeArray &given = m_templateRecord.calculator().givenStrokes();
         for (const NameEntry *name : *found) {
             if (m_cancelRequested) {
                 showStopped();
@@ -359,7 +360,7 @@ int NameSearchEngine::searchNameDictionary()
 
 void NameSearchEngine::buildPassingTable(int shortest, int longest, PassingSequenceWalker::PassingTable &table)
 {
-    std::vector<int> &given = m_templateRecord.calculator().givenStrokes();
+    StrokeArray &given = m_templateRecord.calculator().givenStrokes();
     for (int length = shortest; length <= longest; ++length) {
         for (int first = 1; first <= StrokeCode::MAX_STROKES; ++first) {
             PassingSequenceWalker::TotalSet &passing = table[std::size_t(length)][std::size_t(first)];
