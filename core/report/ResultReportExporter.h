@@ -14,7 +14,7 @@
 // The program's outlet to the browser and the keeper of the user's kanji exclusions: it writes the
 // HTML report pages into the temporary folder (removed when the exporter dies), opens pages and web
 // addresses in the system browser, and reads and writes the exclusion file. The program uses the one
-// instance of AppEnvironment::getUserDictionaryService; tests make their own.
+// instance of AppServices::getUserDictionaryService; tests make their own.
 class ResultReportExporter
 {
 public:

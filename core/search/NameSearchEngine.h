@@ -3,7 +3,7 @@
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 #include "name/FamilyNameEntry.h"
-#include "name/NameRecord.h"
+#include "record/NameRecord.h"
 #include "search/PassingSequenceWalker.h"
 #include "search/SearchConditions.h"
 

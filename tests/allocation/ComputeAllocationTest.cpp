@@ -2,7 +2,7 @@
 // 50,000 records, each of which should cost one allocation. This binary replaces the global allocator
 // with one that counts.
 #include "judgement/FiveGridCalculator.h"
-#include "name/NameRecord.h"
+#include "record/NameRecord.h"
 
 #include <atomic>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "report/ResultReportExporter.h"
 
-#include "env/AppEnvironment.h"
 #include "core/report/ReportFixture.h"
+#include "services/AppServices.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +47,8 @@ TEST(BrowserLauncher, OneArgumentListPerSystemWithoutAShell)
 
 TEST(BrowserLauncher, TheProgramsExporterIsOneInstanceThatTakesADouble)
 {
-    ResultReportExporter &shared = AppEnvironment::getUserDictionaryService();
-    EXPECT_EQ(&shared, &AppEnvironment::getUserDictionaryService());
+    ResultReportExporter &shared = AppServices::getUserDictionaryService();
+    EXPECT_EQ(&shared, &AppServices::getUserDictionaryService());
     std::vector<Launch> launches;
     shared.setBrowserLauncher(std::make_unique<RecordingLauncher>(launches));
     shared.openInBrowser(QStringLiteral("https://example.jp/"));

@@ -1,4 +1,4 @@
-#include "name/FixedBlockPool.h"
+#include "record/FixedBlockPool.h"
 
 #include <algorithm>
 

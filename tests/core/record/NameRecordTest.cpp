@@ -1,4 +1,4 @@
-#include "name/NameRecord.h"
+#include "record/NameRecord.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,8 +1,8 @@
-#include "name/NameRecord.h"
+#include "record/NameRecord.h"
 
 #include "judgement/FortuneTables.h"
 #include "kanji/KanjiEntry.h"
-#include "name/FixedBlockPool.h"
+#include "record/FixedBlockPool.h"
 
 #include <stdexcept>
 
