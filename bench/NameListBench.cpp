@@ -8,7 +8,9 @@
 
 namespace {
 
-// Records come from slabs large enough to be mapped on their own, so those count as well.
+// Records come from slabs large enough to be mapped on their own, so those count as well. The
+// records' pool reuses the blocks of records that earlier benchmarks freed, so the memory figures
+// hold for BM_SortNames run on its own (--benchmark_filter=BM_SortNames).
 std::size_t heapBytes()
 {
     const struct mallinfo2 info = mallinfo2();
