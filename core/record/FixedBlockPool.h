@@ -63,7 +63,7 @@ public:
     template<class U>
     bool operator==(const PoolAllocator<U> &) const { return true; }
 
-private:
+    // False under the address sanitizer.
 #if defined(__SANITIZE_ADDRESS__)
     static constexpr bool POOLED = false;
 #elif defined(__has_feature)
@@ -76,6 +76,7 @@ private:
     static constexpr bool POOLED = true;
 #endif
 
+private:
     static FixedBlockPool &pool()
     {
         static_assert(alignof(T) <= alignof(std::max_align_t));

@@ -1,14 +1,15 @@
 // compute runs for every candidate of a search, so it must not touch the heap, and a list holds up to
-// 50,000 records, each of which should cost one allocation. This binary replaces the global allocator
-// with one that counts.
+// 50,000 records, which should not cost 50,000 calls into the heap. This binary replaces the global
+// allocator with one that counts.
 #include "judgement/FiveGridCalculator.h"
+#include "record/FixedBlockPool.h"
 #include "record/NameRecord.h"
 
 #include <atomic>
-#include <vector>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <new>
+#include <vector>
 
 namespace {
 std::atomic<long> allocations{0};
@@ -53,6 +54,8 @@ TEST(ComputeAllocation, JudgingNamesAllocatesNothing)
 // reuses the blocks of records that are gone.
 TEST(RecordAllocation, RecordsComeFromSlabsAndTheirBlocksAreReused)
 {
+    if (!PoolAllocator<NameRecord>::POOLED)
+        GTEST_SKIP() << "under the address sanitizer every record comes from the heap";
     const KanjiEntry ta(1, 5, 5, QStringLiteral("た"), QStringLiteral("田"), KanjiEntry::NATURAL_KANJI);
     const KanjiEntry naka(2, 4, 4, QStringLiteral("なか"), QStringLiteral("中"), KanjiEntry::NATURAL_KANJI);
     const KanjiEntry sho(3, 12, 12, QStringLiteral("しょう"), QStringLiteral("翔"), KanjiEntry::NATURAL_KANJI);
