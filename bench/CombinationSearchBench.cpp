@@ -129,7 +129,7 @@ void BM_BuildRecords(benchmark::State &state)
         std::vector<NameRecordPtr> records;
         records.reserve(names.size());
         for (const NameEntry &name : names) {
-            auto record = std::make_shared<NameRecord>();
+            auto record = NameRecord::create();
             record->init(family, name, Sex::MALE, 1);
             records.push_back(std::move(record));
         }

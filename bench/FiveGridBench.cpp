@@ -30,8 +30,6 @@ void BM_FiveGridCompute(benchmark::State &state)
 {
     const std::vector<StrokeName> names = fixedNames();
     FiveGridCalculator calculator;
-    calculator.familyStrokes().reserve(5);
-    calculator.givenStrokes().reserve(5);
     calculator.setSex(Sex::MALE);
     for (auto _ : state) {
         for (const StrokeName &name : names) {

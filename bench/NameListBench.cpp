@@ -8,6 +8,15 @@
 
 namespace {
 
+// Records come from slabs large enough to be mapped on their own, so those count as well. The
+// records' pool reuses the blocks of records that earlier benchmarks freed, so the memory figures
+// hold for BM_SortNames run on its own (--benchmark_filter=BM_SortNames).
+std::size_t heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 struct FullList
 {
     std::vector<KanjiEntry> characters;
@@ -31,7 +40,7 @@ struct FullList
         family.add(&characters[4]);
         family.setReading(QStringLiteral("ひろた"));
 
-        const std::size_t before = mallinfo2().uordblks;
+        const std::size_t before = heapBytes();
         const Sex sexes[] = {Sex::MALE, Sex::FEMALE, Sex::UNSPECIFIED};
         for (int i = 0; i < NameListSheet::CAPACITY; ++i) {
             // One to three characters chosen by the digits of i in base 8; the counts vary apart from them.
@@ -47,7 +56,7 @@ struct FullList
             list.getRecord(0)->recalculate({10, 1 + i % 17}, strokes, sex, method);
             list.setFavouriteAt(i % 5 == 0, 0);
         }
-        bytes = mallinfo2().uordblks - before;
+        bytes = heapBytes() - before;
     }
 };
 

@@ -8,6 +8,7 @@
 #include "dictionary/NameDictionary.h"
 #include "env/AppEnvironment.h"
 #include "report/ResultReportExporter.h"
+#include "services/AppServices.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -96,9 +97,9 @@ bool Application::start()
 
     m_mainWindow->show();
     setStatusText(oneLineTitle());
-    if (AppEnvironment::getSetting(QStringLiteral("AUTO_HELP_DIALOG")) == 1)
+    if (AppServices::getSetting(QStringLiteral("AUTO_HELP_DIALOG")) == 1)
         UiUtil::openDocument(AppEnvironment::documentBase(), QStringLiteral("doc/index.htm"));
-    m_mainWindow->showFirstSheet(AppEnvironment::getSetting(QStringLiteral("USER_MODE")).value_or(0));
+    m_mainWindow->showFirstSheet(AppServices::getSetting(QStringLiteral("USER_MODE")).value_or(0));
     return true;
 }
 
@@ -108,7 +109,7 @@ void Application::loadDictionaries()
         KanjiDictionary::shared().load();
         // Searches over the user's kanji selection must see the saved exclusions from the first one on.
         if (KanjiDictionary::shared().isLoaded())
-            AppEnvironment::getUserDictionaryService().applySavedExclusions();
+            AppServices::getUserDictionaryService().applySavedExclusions();
         NameDictionary::shared().load(KanjiDictionary::shared());
     });
     // The loader's reports arrive as queued calls; the event loop delivers them and paints the splash

@@ -5,6 +5,7 @@
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
+#include "services/AppServices.h"
 #include "report/ResultReportExporter.h"
 
 #include <QPushButton>
@@ -79,7 +80,7 @@ InformationSheetDialog::InformationSheetDialog(SheetHost &host)
     const int frame = 2 * m_aboutPane->frameWidth();
     m_aboutPane->setMinimumSize(page->size().toSize() + QSize(frame, frame));
     connect(m_aboutPane, &QTextBrowser::anchorClicked, this, [](const QUrl &link) {
-        AppEnvironment::getUserDictionaryService().openInBrowser(link.toString());
+        AppServices::getUserDictionaryService().openInBrowser(link.toString());
     });
 
     m_closeButton->setObjectName(QStringLiteral("windowclose"));

@@ -10,6 +10,7 @@
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 #include "env/AppEnvironment.h"
+#include "services/AppServices.h"
 #include "env/ApplicationFeedback.h"
 #include "listfile/NameListFileWriter.h"
 #include "model/NameListTableModel.h"
@@ -225,7 +226,7 @@ bool ListCommands::saveListSheetAs(NameListSheetBundle *bundle)
         return false;
     }
     QString path = QFileInfo(*chosen).absoluteFilePath();
-    if (AppEnvironment::getSetting(QStringLiteral("AUTO_NAME_EXTENSION")) == 1
+    if (AppServices::getSetting(QStringLiteral("AUTO_NAME_EXTENSION")) == 1
         && !path.endsWith(QLatin1String(SheetFileFilter::EXTENSION), Qt::CaseInsensitive))
         path += QLatin1String(SheetFileFilter::EXTENSION);
     if (QFileInfo::exists(path)
@@ -279,7 +280,7 @@ void ListCommands::printFavouritesToBrowser()
     if (!m_window.showTip(93))
         m_window.showTip(94);
     m_window.setStatusLabel(QStringLiteral("おなまえリストシートの内容を印刷用にブラウザに作成中"));
-    ResultReportExporter &exporter = AppEnvironment::getUserDictionaryService();
+    ResultReportExporter &exporter = AppServices::getUserDictionaryService();
     std::optional<QString> page;
     {
         const WaitCursor wait;

@@ -20,6 +20,7 @@
 #include "sheets/list/NameListTable.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
+#include "services/AppServices.h"
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 
@@ -455,7 +456,7 @@ void MainWindow::createSheets()
         case KANJI_DICTIONARY_STEP:
             registerSheet(SheetId::KanjiDictionary,
                           new KanjiDictionarySheet(this, this, KanjiDictionary::shared(),
-                                                   AppEnvironment::getUserDictionaryService()));
+                                                   AppServices::getUserDictionaryService()));
             break;
         case INFORMATION_STEP:
             registerSheet(SheetId::Information, new InformationSheetDialog(*this));

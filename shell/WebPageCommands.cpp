@@ -2,6 +2,7 @@
 
 #include "shell/EnvironmentReport.h"
 #include "env/AppEnvironment.h"
+#include "services/AppServices.h"
 #include "env/ApplicationFeedback.h"
 #include "report/ResultReportExporter.h"
 
@@ -23,7 +24,7 @@ bool userIsOnline()
 
 void openInBrowser(const QString &address)
 {
-    AppEnvironment::getUserDictionaryService().openInBrowser(address);
+    AppServices::getUserDictionaryService().openInBrowser(address);
 }
 
 bool staysAsItIs(char byte)

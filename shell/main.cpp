@@ -4,6 +4,7 @@
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "report/ResultReportExporter.h"
+#include "services/AppServices.h"
 
 #include <QApplication>
 
@@ -14,7 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     AppEnvironment::initialise(QCoreApplication::applicationDirPath());
 
-    UiUtil::setBrowserLauncher([](const QString &text) { AppEnvironment::getUserDictionaryService().openInBrowser(text); });
+    UiUtil::setBrowserLauncher([](const QString &text) { AppServices::getUserDictionaryService().openInBrowser(text); });
 
     Application application;
     if (!application.start())

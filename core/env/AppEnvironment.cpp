@@ -1,10 +1,6 @@
 #include "env/AppEnvironment.h"
 
-#include "dictionary/KanjiDictionary.h"
 #include "env/ApplicationFeedback.h"
-#include "report/ProcessBrowserLauncher.h"
-#include "report/ResultReportExporter.h"
-#include "settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -125,19 +121,6 @@ ApplicationFeedback &AppEnvironment::getFeedback()
     static SilentFeedback silent;
     ApplicationFeedback *feedback = registeredFeedback();
     return feedback ? *feedback : silent;
-}
-
-ResultReportExporter &AppEnvironment::getUserDictionaryService()
-{
-    // The dictionary is created first, so it outlives the exporter at exit.
-    static ResultReportExporter exporter(KanjiDictionary::shared(), std::make_unique<ProcessBrowserLauncher>(),
-                                         QDir::tempPath());
-    return exporter;
-}
-
-std::optional<int> AppEnvironment::getSetting(const QString &key)
-{
-    return Settings::getInstance().getInt(key);
 }
 
 QString AppEnvironment::userFilePath(const QString &fileName)

@@ -10,7 +10,6 @@
 #include <optional>
 
 class ApplicationFeedback;
-class ResultReportExporter;
 
 // Process-wide constants and facts about the machine: operating-system kind, resource and document
 // folders, the per-user folder, fonts, colours, web page paths and the registered feedback object.
@@ -46,13 +45,6 @@ public:
     static void setFeedback(ApplicationFeedback *feedback);
     // The registered feedback; before start-up registers one, a silent stand-in that answers "no".
     static ApplicationFeedback &getFeedback();
-
-    // The process-wide report exporter and keeper of the kanji exclusions, created on the first call
-    // over the shared kanji dictionary; its report pages are removed when the process ends.
-    static ResultReportExporter &getUserDictionaryService();
-
-    // The current value of a setting, when it holds an integer.
-    static std::optional<int> getSetting(const QString &key);
 
     static QString userFilePath(const QString &fileName);
     static QString documentPath(const QString &relativePath);

@@ -55,6 +55,33 @@ const QString &FiveGridCalculator::label(int item) const
     return m_computed ? FortuneTables::levelName(level(item)) : none;
 }
 
+void FiveGridCalculator::setGivenEntries(const NameEntry &entries)
+{
+    m_givenEntries = entries;
+    m_givenTextsJoined = false;
+}
+
+const QString &FiveGridCalculator::givenName() const
+{
+    joinGivenTexts();
+    return m_givenName;
+}
+
+const QString &FiveGridCalculator::givenReading() const
+{
+    joinGivenTexts();
+    return m_givenReading;
+}
+
+void FiveGridCalculator::joinGivenTexts() const
+{
+    if (m_givenTextsJoined)
+        return;
+    m_givenName = m_givenEntries.getCharacters();
+    m_givenReading = m_givenEntries.getReading();
+    m_givenTextsJoined = true;
+}
+
 void FiveGridCalculator::clear()
 {
     *this = FiveGridCalculator();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "judgement/Sex.h"
+#include "judgement/StrokeArray.h"
 #include "name/FamilyNameEntry.h"
 #include "name/NameEntry.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 // Judges one full name by its stroke counts: the five grids, the levels of seven judgement items,
 // the overall score and the yin-yang result. The name record fills the inputs from dictionary
@@ -38,10 +38,10 @@ public:
     int score() const { return m_score; }
     std::int8_t yinYang() const { return m_yinYang; }
 
-    std::vector<int> &familyStrokes() { return m_familyStrokes; }
-    const std::vector<int> &familyStrokes() const { return m_familyStrokes; }
-    std::vector<int> &givenStrokes() { return m_givenStrokes; }
-    const std::vector<int> &givenStrokes() const { return m_givenStrokes; }
+    StrokeArray &familyStrokes() { return m_familyStrokes; }
+    const StrokeArray &familyStrokes() const { return m_familyStrokes; }
+    StrokeArray &givenStrokes() { return m_givenStrokes; }
+    const StrokeArray &givenStrokes() const { return m_givenStrokes; }
 
     Sex sex() const { return m_sex; }
     void setSex(Sex sex) { m_sex = sex; }
@@ -51,27 +51,30 @@ public:
 
     FamilyNameEntry &familyEntries() { return m_familyEntries; }
     const FamilyNameEntry &familyEntries() const { return m_familyEntries; }
-    NameEntry &givenEntries() { return m_givenEntries; }
     const NameEntry &givenEntries() const { return m_givenEntries; }
+    void setGivenEntries(const NameEntry &entries);
 
     const QString &familyName() const { return m_familyEntries.characters(); }
-    QString &givenName() { return m_givenName; }
-    const QString &givenName() const { return m_givenName; }
-    QString &givenReading() { return m_givenReading; }
-    const QString &givenReading() const { return m_givenReading; }
+    // The given name's characters and reading, joined from its entries when first asked for: most of
+    // a long list's records are never shown, so loading one costs no text.
+    const QString &givenName() const;
+    const QString &givenReading() const;
 
     // Drops the inputs and results, as a discarded record does.
     void clear();
 
 private:
+    void joinGivenTexts() const;
+
     FamilyNameEntry m_familyEntries;
     NameEntry m_givenEntries;
     Sex m_sex = Sex::UNSPECIFIED;
     int m_strokeMethod = 1;
-    QString m_givenName;
-    QString m_givenReading;
-    std::vector<int> m_familyStrokes;
-    std::vector<int> m_givenStrokes;
+    mutable QString m_givenName;
+    mutable QString m_givenReading;
+    mutable bool m_givenTextsJoined = false;
+    StrokeArray m_familyStrokes;
+    StrokeArray m_givenStrokes;
     std::array<int, GRID_COUNT> m_grids{};
     std::array<int, ITEM_COUNT> m_levels{};
     bool m_computed = false;

@@ -261,7 +261,7 @@ void NameListSheet::checkCapacity() const
 NameRecordPtr NameListSheet::judgedRecord(const FamilyNameEntry &family, const NameEntry &given, Sex sex,
                                           int countingMethod)
 {
-    auto record = std::make_shared<NameRecord>();
+    auto record = NameRecord::create();
     record->init(family, given, sex, countingMethod);
     return record;
 }

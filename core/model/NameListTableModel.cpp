@@ -4,6 +4,7 @@
 #include "env/ApplicationFeedback.h"
 #include "judgement/FiveGridCalculator.h"
 #include "model/NameListColumnTexts.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ private:
 
 bool undoEnabled()
 {
-    return AppEnvironment::getSetting(QStringLiteral("DOUNDO")) == 1;
+    return Settings::getInstance().getInt(QStringLiteral("DOUNDO")) == 1;
 }
 
 QString initialsOf(const NameRecord &record)

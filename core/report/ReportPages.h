@@ -1,7 +1,7 @@
 #pragma once
 
 #include "list/NameListSheet.h"
-#include "name/NameRecord.h"
+#include "record/NameRecord.h"
 
 #include <QString>
 #include <vector>

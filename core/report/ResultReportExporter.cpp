@@ -4,6 +4,7 @@
 #include "env/ApplicationFeedback.h"
 #include "report/BrowserCommand.h"
 #include "report/ReportPages.h"
+#include "settings/Settings.h"
 
 ResultReportExporter::ResultReportExporter(KanjiDictionary &dictionary, std::unique_ptr<BrowserLauncher> launcher,
                                            const QString &temporaryFolder)
@@ -29,7 +30,7 @@ std::optional<QString> ResultReportExporter::showFavouritesInBrowser(const NameL
                            QStringLiteral("エラー"));
         return std::nullopt;
     }
-    const int printable = AppEnvironment::getSetting(QStringLiteral("WARNING_PRINT_NUM")).value_or(20);
+    const int printable = Settings::getInstance().getInt(QStringLiteral("WARNING_PRINT_NUM")).value_or(20);
     if (count > printable) {
         feedback.showError(QStringLiteral("設定シートで指定している\n印刷可能名前数は") + QString::number(printable)
                                + QStringLiteral("です。現在お気に入りとして選択されている名前数は")
@@ -47,6 +48,9 @@ std::optional<QString> ResultReportExporter::exportHtml(const NameListSheet &lis
 
 void ResultReportExporter::openInBrowser(const QString &text)
 {
+    // The browser would read a text that begins with "-" as one of its options.
+    if (text.isEmpty() || text.startsWith(u'-'))
+        return;
     const BrowserCommand command = BrowserCommand::forText(AppEnvironment::osKind(), text);
     if (m_launcher)
         m_launcher->start(command.program, command.arguments);

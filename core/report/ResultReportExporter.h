@@ -14,7 +14,7 @@
 // The program's outlet to the browser and the keeper of the user's kanji exclusions: it writes the
 // HTML report pages into the temporary folder (removed when the exporter dies), opens pages and web
 // addresses in the system browser, and reads and writes the exclusion file. The program uses the one
-// instance of AppEnvironment::getUserDictionaryService; tests make their own.
+// instance of AppServices::getUserDictionaryService; tests make their own.
 class ResultReportExporter
 {
 public:
@@ -32,7 +32,8 @@ public:
     // The printing table of the list's favourites, "listsheet….html"; none when it could not be written.
     std::optional<QString> exportHtml(const NameListSheet &list);
 
-    // Opens a web address or a file path in the system browser; reports nothing when none starts.
+    // Opens a web address or an absolute file path in the system browser; reports nothing when none
+    // starts. An empty text or one that begins with "-" is not passed on.
     void openInBrowser(const QString &text);
     void setBrowserLauncher(std::unique_ptr<BrowserLauncher> launcher) { m_launcher = std::move(launcher); }
 

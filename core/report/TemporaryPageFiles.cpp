@@ -25,6 +25,10 @@ TemporaryPageFiles::~TemporaryPageFiles()
 
 std::optional<QString> TemporaryPageFiles::write(const QString &prefix, const QString &suffix, const QByteArray &content)
 {
+    // An empty or relative folder would put the page into the working directory and hand the browser
+    // a relative path.
+    if (m_folder.isEmpty() || QDir::isRelativePath(m_folder))
+        return std::nullopt;
     const QDir folder(m_folder);
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         const QString number = QString::number(QRandomGenerator::global()->bounded(Q_INT64_C(1) << 62));

@@ -17,8 +17,9 @@ public:
     TemporaryPageFiles(const TemporaryPageFiles &) = delete;
     TemporaryPageFiles &operator=(const TemporaryPageFiles &) = delete;
 
-    // The path of the new file holding the content; none when it could not be created or written
-    // (a partly written file is still removed later).
+    // The absolute path of the new file holding the content; none when it could not be created or
+    // written (a partly written file is still removed later), or when the folder is not an absolute
+    // path (the temporary folder unset or relative).
     std::optional<QString> write(const QString &prefix, const QString &suffix, const QByteArray &content);
 
     const QStringList &createdFiles() const { return m_created; }

@@ -28,12 +28,13 @@ const QString &capacityText()
 }
 
 // Splits the total over the remaining positions, each 1..28: any such sequence judges alike.
-bool representativeStrokes(int length, int first, int total, std::vector<int> &strokes)
+bool representativeStrokes(int length, int first, int total, StrokeArray &strokes)
 {
     int rest = total - first;
     if (rest < length - 1 || rest > (length - 1) * StrokeCode::MAX_STROKES)
         return false;
-    strokes.assign(1, first);
+    strokes.clear();
+    strokes.push_back(first);
     for (int i = 1; i < length; ++i) {
         const int remainingAfter = length - 1 - i;
         const int s = std::min(StrokeCode::MAX_STROKES, rest - remainingAfter);
@@ -227,6 +228,17 @@ bool NameSearchEngine::beginRun()
     return false;
 }
 
+bool NameSearchEngine::refuseWithoutFamilyName()
+{
+    if (!m_familyEntry.isEmpty())
+        return false;
+    // Nothing can be judged without a family name. The input sheets never send one, so this guards
+    // the engine itself.
+    m_message = QStringLiteral("姓が入力されていないか、漢字辞書に登録されていない文字だけでできています。\n"
+                               "姓を入力してから検索を実行してください。");
+    return true;
+}
+
 int NameSearchEngine::run()
 {
     if (!beginRun())
@@ -247,6 +259,8 @@ int NameSearchEngine::run()
 
 int NameSearchEngine::searchNameDictionary()
 {
+    if (refuseWithoutFamilyName())
+        return CONTRADICTION_OR_STOPPED;
     const SearchConditions &c = m_conditions;
     const int conditions = conditionCount();
     if (c.luckCriterion == SearchConditions::ANYTHING_GOES && conditions == 0) {
@@ -293,14 +307,15 @@ int NameSearchEngine::searchNameDictionary()
     try {
         int counter = 0;
         int reports = 0;
-        std::vector<int> &given = m_templateRecord.calculator().givenStrokes();
+        StrokeArray &given = m_templateRecord.calculator().givenStrokes();
         for (const NameEntry *name : *found) {
             if (m_cancelRequested) {
                 showStopped();
                 return CONTRADICTION_OR_STOPPED;
             }
             if (step != 0 && counter == step) {
-                const int p = 50 + reports++;
+                // Past step × 50 names the count would run beyond 100 %.
+                const int p = std::min(100, 50 + reports++);
                 feedback().setStatusText(QStringLiteral("名前辞書検索") + number(p) + QStringLiteral("%完了(")
                                          + number(m_outputSheet->size() - before) + QStringLiteral("件該当)"));
                 feedback().setProgressNow(p, 1);
@@ -345,7 +360,7 @@ int NameSearchEngine::searchNameDictionary()
 
 void NameSearchEngine::buildPassingTable(int shortest, int longest, PassingSequenceWalker::PassingTable &table)
 {
-    std::vector<int> &given = m_templateRecord.calculator().givenStrokes();
+    StrokeArray &given = m_templateRecord.calculator().givenStrokes();
     for (int length = shortest; length <= longest; ++length) {
         for (int first = 1; first <= StrokeCode::MAX_STROKES; ++first) {
             PassingSequenceWalker::TotalSet &passing = table[std::size_t(length)][std::size_t(first)];
@@ -387,6 +402,8 @@ std::optional<int> NameSearchEngine::refuseCombinationSearch()
 
 int NameSearchEngine::searchByConditions()
 {
+    if (refuseWithoutFamilyName())
+        return CONTRADICTION_OR_STOPPED;
     if (const auto refused = refuseCombinationSearch())
         return *refused;
     const int before = m_outputSheet->size();
@@ -491,6 +508,8 @@ int NameSearchEngine::finishCombinationSearch(int before, int code)
 
 int NameSearchEngine::judgeEnteredName()
 {
+    if (refuseWithoutFamilyName())
+        return JUDGEMENT_NAME_MISSING;
     const SearchConditions &c = m_conditions;
     if (c.kanji[0].isEmpty()) {
         m_message = QStringLiteral("姓名判断対象の名前が入力されていません。");

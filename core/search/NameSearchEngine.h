@@ -3,7 +3,7 @@
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 #include "name/FamilyNameEntry.h"
-#include "name/NameRecord.h"
+#include "record/NameRecord.h"
 #include "search/PassingSequenceWalker.h"
 #include "search/SearchConditions.h"
 
@@ -84,15 +84,17 @@ protected:
     // set, when there is no output list.
     bool beginRun();
 
+private:
     // The refusals of a combination search before it starts: too loose, or contradictory conditions.
     std::optional<int> refuseCombinationSearch();
     void reportCombinationProgress(int code, int start, int end, int added);
     int finishCombinationSearch(int before, int code);
     int afterCombinationSearchFull(int before, int code, int start, int end);
+    // A run needs a family name of known characters: true, with the message set, when there is none.
+    bool refuseWithoutFamilyName();
     // Shows the stop; the caller decides what happens to the names.
     void showStopped();
 
-private:
     // The entries that may stand at a position (0-based) with a count; empty when no name can be built.
     CandidateList candidatesAt(int position, int strokes) const;
     const CandidateList &cachedCandidatesAt(int position, int strokes);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sheets/judgement/CaptionButton.h"
-#include "name/NameRecord.h"
+#include "record/NameRecord.h"
 
 #include <functional>
 #include <vector>

@@ -9,6 +9,7 @@
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
+#include "services/AppServices.h"
 #include "env/ApplicationFeedback.h"
 #include "model/NameListTableModel.h"
 #include "report/ResultReportExporter.h"
@@ -258,7 +259,7 @@ void NameJudgementSheetDialog::addFavourites()
 
 void NameJudgementSheetDialog::openReport(const std::vector<NameRecordPtr> &records)
 {
-    ResultReportExporter &exporter = AppEnvironment::getUserDictionaryService();
+    ResultReportExporter &exporter = AppServices::getUserDictionaryService();
     if (const auto file = exporter.writeReportFile(records))
         exporter.openInBrowser(*file);
 }
@@ -352,7 +353,7 @@ void NameJudgementSheetDialog::showFavouritesInBrowser()
 {
     if (!m_currentModel)
         return;
-    ResultReportExporter &exporter = AppEnvironment::getUserDictionaryService();
+    ResultReportExporter &exporter = AppServices::getUserDictionaryService();
     const auto file = exporter.showFavouritesInBrowser(m_currentModel->list());
     if (!file)
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sheets/list/NameListRowActions.h"
-#include "name/NameRecord.h"
+#include "record/NameRecord.h"
 #include "model/NameListTableModel.h"
 
 #include <QDialog>

@@ -4,6 +4,7 @@
 #include "ui/ScreenMetrics.h"
 #include "ui/SheetHost.h"
 #include "env/AppEnvironment.h"
+#include "services/AppServices.h"
 #include "env/ApplicationFeedback.h"
 #include "model/NameListTableModel.h"
 #include "report/OnlineDictionaryAddress.h"
@@ -95,7 +96,7 @@ SheetHost *ListSheetPopupMenu::host() const
 
 ResultReportExporter &ListSheetPopupMenu::exporter() const
 {
-    return m_exporter ? *m_exporter : AppEnvironment::getUserDictionaryService();
+    return m_exporter ? *m_exporter : AppServices::getUserDictionaryService();
 }
 
 void ListSheetPopupMenu::buildMenus()

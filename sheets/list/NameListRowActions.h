@@ -1,6 +1,6 @@
 #pragma once
 
-#include "name/NameRecord.h"
+#include "record/NameRecord.h"
 #include "model/NameListTableModel.h"
 
 #include <QItemSelectionModel>

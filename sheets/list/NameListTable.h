@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sheets/list/ListSheetEvent.h"
-#include "name/NameRecord.h"
+#include "record/NameRecord.h"
 
 #include <QTableView>
 #include <array>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "env/AppEnvironment.h"
+#include "services/AppServices.h"
 #include "report/BrowserLauncher.h"
 #include "report/ResultReportExporter.h"
 
@@ -14,9 +15,9 @@ class ExporterBrowserRecorder
 public:
     ExporterBrowserRecorder()
     {
-        AppEnvironment::getUserDictionaryService().setBrowserLauncher(std::make_unique<Launcher>(*this));
+        AppServices::getUserDictionaryService().setBrowserLauncher(std::make_unique<Launcher>(*this));
     }
-    ~ExporterBrowserRecorder() { AppEnvironment::getUserDictionaryService().setBrowserLauncher(nullptr); }
+    ~ExporterBrowserRecorder() { AppServices::getUserDictionaryService().setBrowserLauncher(nullptr); }
     ExporterBrowserRecorder(const ExporterBrowserRecorder &) = delete;
     ExporterBrowserRecorder &operator=(const ExporterBrowserRecorder &) = delete;
 

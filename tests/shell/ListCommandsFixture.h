@@ -8,6 +8,7 @@
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 #include "env/AppEnvironment.h"
+#include "services/AppServices.h"
 #include "list/NameListSheet.h"
 #include "model/NameListTableModel.h"
 #include "report/ResultReportExporter.h"
@@ -109,7 +110,7 @@ protected:
                 new QAbstractItemModelTester(bundle->model(), QAbstractItemModelTester::FailureReportingMode::Fatal,
                                              bundle->model());
         });
-        AppEnvironment::getUserDictionaryService().setBrowserLauncher(std::make_unique<RecordingLauncher>(opened));
+        AppServices::getUserDictionaryService().setBrowserLauncher(std::make_unique<RecordingLauncher>(opened));
     }
 
     static void setSetting(const char *key, int value) { Settings::getInstance().put(QString::fromLatin1(key), value); }

@@ -12,6 +12,7 @@
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
+#include "services/AppServices.h"
 #include "settings/Settings.h"
 
 #include <QFile>
@@ -173,7 +174,7 @@ TEST_F(SettingsSheetTest, SaveWritesTheSelectionsAndTheSliderAndKeepsTheSheetOpe
     QTest::mouseClick(choice(sheet, "USER_MODE", 0), Qt::LeftButton);
     sheet->printCountSlider()->slider()->setValue(42);
     // Choosing alone changes nothing yet.
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("CONFIRM_CLOSE")), 1);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("CONFIRM_CLOSE")), 1);
     EXPECT_TRUE(settingsFile().isEmpty());
 
     QTest::mouseClick(button(sheet, "save"), Qt::LeftButton);
@@ -182,8 +183,8 @@ TEST_F(SettingsSheetTest, SaveWritesTheSelectionsAndTheSliderAndKeepsTheSheetOpe
     EXPECT_TRUE(file.contains("\nUSER_MODE,Integer,1\n")) << file.constData();
     EXPECT_TRUE(file.contains("\nWARNING_PRINT_NUM,Integer,42\n")) << file.constData();
     EXPECT_TRUE(file.startsWith("AUTO_HELP_DIALOG,Integer,0\n")) << file.constData();
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("CONFIRM_CLOSE")), 0);
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("WARNING_PRINT_NUM")), 42);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("CONFIRM_CLOSE")), 0);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("WARNING_PRINT_NUM")), 42);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(menuItem()->isChecked());
 }

@@ -1,3 +1,4 @@
+#include "dictionary/DictionaryByteTransform.h"
 #include "dictionary/DictionaryDataInputStream.h"
 #include "dictionary/KanjiRecord.h"
 
@@ -43,6 +44,43 @@ TEST(DictionaryDataInputStream, RecordsRoundTripThroughTheStoredForm)
     EXPECT_EQ(read.newFormStrokes, 12);
     EXPECT_EQ(read.category, 2);
     EXPECT_THROW(KanjiRecord::read(input.in), EndOfDataError);
+}
+
+QByteArray transformedBytes(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    for (char &byte : bytes)
+        byte = char(DictionaryByteTransform::encode(std::uint8_t(byte)));
+    return bytes;
+}
+
+// A record laid out word by word: the old-form count sits in bits 12..17 and the new-form count in
+// bits 18..23, and a second text lies between the reading and the character.
+TEST(DictionaryDataInputStream, PackedWordFieldsAndTheSecondTextInPlace)
+{
+    const QByteArray reading = transformedBytes(QStringLiteral("りゅう"));
+    const QByteArray second = transformedBytes(QStringLiteral("竜"));
+    const QByteArray character = QStringLiteral("龍").toUtf8();
+    const int oldForm = 16;
+    const int newForm = 10;
+    const int packed = int(second.size()) | int(reading.size()) << 6 | oldForm << 12 | newForm << 18 | 1 << 24;
+    const QByteArray stored = DictionaryFixture::intBytes({4321, packed, int(character.size())}) + reading + second + character;
+
+    Input input(stored);
+    const KanjiRecord read = KanjiRecord::read(input.in);
+    EXPECT_EQ(read.id, 4321);
+    EXPECT_EQ(read.newFormStrokes, newForm);
+    EXPECT_EQ(read.oldFormStrokes, oldForm);
+    EXPECT_EQ(read.category, 1);
+    EXPECT_EQ(read.reading, u"りゅう");
+    EXPECT_EQ(read.character, u"龍");
+
+    // The packer writes the same fields in the same bits, and the second text empty.
+    const QByteArray encoded = read.encode();
+    const int packedAgain = int(std::uint8_t(encoded[4]) | std::uint8_t(encoded[5]) << 8 | std::uint8_t(encoded[6]) << 16
+                                | std::uint8_t(encoded[7]) << 24);
+    EXPECT_EQ(packedAgain, packed & ~0x3F);
+    EXPECT_EQ(encoded, DictionaryFixture::intBytes({4321, packed & ~0x3F, int(character.size())}) + reading + character);
 }
 
 TEST(DictionaryDataInputStream, EmptyFieldsReadAsEmptyTexts)

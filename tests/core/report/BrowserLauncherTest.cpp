@@ -1,7 +1,7 @@
 #include "report/ResultReportExporter.h"
 
-#include "env/AppEnvironment.h"
 #include "core/report/ReportFixture.h"
+#include "services/AppServices.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -47,12 +47,22 @@ TEST(BrowserLauncher, OneArgumentListPerSystemWithoutAShell)
 
 TEST(BrowserLauncher, TheProgramsExporterIsOneInstanceThatTakesADouble)
 {
-    ResultReportExporter &shared = AppEnvironment::getUserDictionaryService();
-    EXPECT_EQ(&shared, &AppEnvironment::getUserDictionaryService());
+    ResultReportExporter &shared = AppServices::getUserDictionaryService();
+    EXPECT_EQ(&shared, &AppServices::getUserDictionaryService());
     std::vector<Launch> launches;
     shared.setBrowserLauncher(std::make_unique<RecordingLauncher>(launches));
     shared.openInBrowser(QStringLiteral("https://example.jp/"));
     shared.setBrowserLauncher(nullptr);
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0].arguments, QStringList{QStringLiteral("https://example.jp/")});
+}
+
+TEST(BrowserLauncher, ATextThatWouldReadAsAnOptionIsNotPassedOn)
+{
+    for (const QString &text : {QString(), QStringLiteral("-x"), QStringLiteral("--help")}) {
+        const TestHome home(QStringLiteral("Linux"));
+        Exporter e;
+        e.exporter.openInBrowser(text);
+        EXPECT_TRUE(e.launches.empty()) << qPrintable(text);
+    }
 }

@@ -37,3 +37,16 @@ TEST(TemporaryPageFiles, MissingFolderGivesNone)
     TemporaryPageFiles pages(folder.filePath(QStringLiteral("missing")));
     EXPECT_FALSE(pages.write(QStringLiteral("selected"), QStringLiteral(".htm"), "x"));
 }
+
+TEST(TemporaryPageFiles, AnEmptyOrRelativeFolderWritesNothingIntoTheWorkingDirectory)
+{
+    QTemporaryDir working;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    for (const QString &folder : {QString(), QStringLiteral("."), QStringLiteral("relative")}) {
+        TemporaryPageFiles pages(folder);
+        EXPECT_FALSE(pages.write(QStringLiteral("check"), QStringLiteral(".htm"), "x")) << qPrintable(folder);
+    }
+    QDir::setCurrent(before);
+    EXPECT_TRUE(QDir(working.path()).isEmpty());
+}

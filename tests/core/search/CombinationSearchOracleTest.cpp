@@ -60,8 +60,8 @@ Outcome runOnce(const Scenario &scenario, bool reference)
     engine.setConditions(conditions);
     Outcome outcome;
     outcome.code = reference ? engine.runReference() : engine.run();
-    outcome.message = engine.getMessage();
-    outcome.hits = engine.hitCount();
+    outcome.message = reference ? engine.referenceMessage() : engine.getMessage();
+    outcome.hits = reference ? engine.referenceHitCount() : engine.hitCount();
     outcome.names = SearchFixture::describe(list);
     for (const FakeFeedback::Call &call : feedback.calls)
         outcome.feedback.append(describe(call));
@@ -89,6 +89,9 @@ const Scenario SCENARIOS[] = {
              c.kanji[std::size_t(p)] = QString(QChar(0x5000 + (3 + 4 * p) * 4));
      }},
     {"no length accepted", [](SearchConditions &c) { c.lengthMask = 0; }},
+    {"too loose", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; }},
+    {"initial against reading", [](SearchConditions &c) { c.readings[0] = QStringLiteral("はると"); c.initials[0] = QStringLiteral("K"); }},
+    {"no family name", [](SearchConditions &c) { c.familyName.clear(); c.familyReading.clear(); }},
     {"capacity answered yes", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
      NameListSheet::CAPACITY - 40},
     {"capacity answered no", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
@@ -128,11 +131,14 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, CombinationSearchOracle, ::testing::ValuesIn
 TEST(CombinationSearchOracle, ScenariosReachTheirPaths)
 {
     EXPECT_GT(runOnce(SCENARIOS[0], false).names.size(), 10);
-    EXPECT_EQ(runOnce(SCENARIOS[16], false).code, NameSearchEngine::COMBINATION_FULL_KEPT);
-    EXPECT_EQ(runOnce(SCENARIOS[17], false).code, NameSearchEngine::COMBINATION_FULL_REMOVED);
+    EXPECT_EQ(runOnce(SCENARIOS[16], false).code, NameSearchEngine::COMBINATION_TOO_LOOSE);
+    EXPECT_EQ(runOnce(SCENARIOS[17], false).code, NameSearchEngine::CONTRADICTION_OR_STOPPED);
     EXPECT_EQ(runOnce(SCENARIOS[18], false).code, NameSearchEngine::CONTRADICTION_OR_STOPPED);
+    EXPECT_EQ(runOnce(SCENARIOS[19], false).code, NameSearchEngine::COMBINATION_FULL_KEPT);
+    EXPECT_EQ(runOnce(SCENARIOS[20], false).code, NameSearchEngine::COMBINATION_FULL_REMOVED);
+    EXPECT_EQ(runOnce(SCENARIOS[21], false).code, NameSearchEngine::CONTRADICTION_OR_STOPPED);
     EXPECT_EQ(runOnce(SCENARIOS[14], false).code, NameSearchEngine::COMBINATION_HITS);
-    EXPECT_EQ(runOnce(SCENARIOS[20], false).code, NameSearchEngine::COMBINATION_HITS);
+    EXPECT_EQ(runOnce(SCENARIOS[23], false).code, NameSearchEngine::COMBINATION_HITS);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "settings/Settings.h"
 
+#include "services/AppServices.h"
 #include "support/FakeFeedback.h"
 #include "support/FullDisk.h"
 #include "support/TestHome.h"
-#include "env/AppEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +48,8 @@ protected:
 
 TEST_F(SettingsTest, DefaultsAreWrittenInKeyOrder)
 {
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("WARNING_PRINT_NUM")), 20);
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("USER_MODE")), 0);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("WARNING_PRINT_NUM")), 20);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("USER_MODE")), 0);
     ASSERT_TRUE(settings().save());
     EXPECT_EQ(settingsFile(), QByteArray(DEFAULT_FILE));
 }
@@ -59,11 +59,11 @@ TEST_F(SettingsTest, FileOverridesAndAddsValues)
     writeSettingsFile("WARNING_PRINT_NUM,Integer,50\nOTHER_KEY,Integer,3\nUSER_MODE,String,1\n");
     settings().load();
     EXPECT_TRUE(feedback.calls.empty());
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("WARNING_PRINT_NUM")), 50);
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("CONFIRM_CLOSE")), 1);
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("OTHER_KEY")), 3);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("WARNING_PRINT_NUM")), 50);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("CONFIRM_CLOSE")), 1);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("OTHER_KEY")), 3);
     // A text is no integer, whatever it says.
-    EXPECT_FALSE(AppEnvironment::getSetting(QStringLiteral("USER_MODE")).has_value());
+    EXPECT_FALSE(AppServices::getSetting(QStringLiteral("USER_MODE")).has_value());
     EXPECT_EQ(settings().get(QStringLiteral("USER_MODE")), TypedValue(QStringLiteral("1")));
 
     ASSERT_TRUE(settings().save());
@@ -76,7 +76,7 @@ TEST_F(SettingsTest, MissingFileKeepsValuesSilently)
 {
     settings().put(QStringLiteral("DOUNDO"), 1);
     settings().load();
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("DOUNDO")), 1);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("DOUNDO")), 1);
     EXPECT_TRUE(feedback.calls.empty());
 }
 
@@ -87,19 +87,19 @@ TEST_F(SettingsTest, MalformedFileShowsTheErrorAndAppliesNothing)
     ASSERT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
     EXPECT_EQ(feedback.calls[0].text, u"設定保存ファイルの読込に失敗しました。");
     EXPECT_EQ(feedback.calls[0].title, u"設定保存ファイル読込エラー");
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("WARNING_PRINT_NUM")), 20);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("WARNING_PRINT_NUM")), 20);
 }
 
 TEST_F(SettingsTest, ResetAppliesChangedDefaults)
 {
     settings().getDefaults()[QStringLiteral("NAMELIST_FONTSIZE")] = 1;
     settings().getDefaults()[QStringLiteral("USERJISYO_FONTSIZE")] = 1;
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("NAMELIST_FONTSIZE")), 0);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("NAMELIST_FONTSIZE")), 0);
     settings().put(QStringLiteral("EXTRA"), 9);
     settings().resetToDefaults();
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("NAMELIST_FONTSIZE")), 1);
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("USERJISYO_FONTSIZE")), 1);
-    EXPECT_EQ(AppEnvironment::getSetting(QStringLiteral("EXTRA")), 9);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("NAMELIST_FONTSIZE")), 1);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("USERJISYO_FONTSIZE")), 1);
+    EXPECT_EQ(AppServices::getSetting(QStringLiteral("EXTRA")), 9);
     settings().getDefaults()[QStringLiteral("NAMELIST_FONTSIZE")] = 0;
     settings().getDefaults()[QStringLiteral("USERJISYO_FONTSIZE")] = 0;
 }

@@ -4,6 +4,7 @@
 #include "sheets/judgement/NameJudgementSheetDialog.h"
 #include "sheets/list/NameRowTransferable.h"
 #include "env/AppEnvironment.h"
+#include "services/AppServices.h"
 #include "report/ResultReportExporter.h"
 #include "support/FakeFeedback.h"
 #include "support/WidgetTestSupport.h"
@@ -30,12 +31,12 @@ class NameJudgementSheetTest : public ::testing::Test
 protected:
     NameJudgementSheetTest()
     {
-        AppEnvironment::getUserDictionaryService().setBrowserLauncher(
+        AppServices::getUserDictionaryService().setBrowserLauncher(
             std::make_unique<ReportFixture::RecordingLauncher>(launches));
     }
     ~NameJudgementSheetTest() override
     {
-        AppEnvironment::getUserDictionaryService().setBrowserLauncher(
+        AppServices::getUserDictionaryService().setBrowserLauncher(
             std::make_unique<ReportFixture::RecordingLauncher>(discarded));
     }
 

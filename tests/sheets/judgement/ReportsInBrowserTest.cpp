@@ -3,6 +3,7 @@
 // grids in its text.
 #include "sheets/judgement/NameJudgementSheetDialog.h"
 #include "env/AppEnvironment.h"
+#include "services/AppServices.h"
 #include "report/ResultReportExporter.h"
 #include "support/FakeFeedback.h"
 
@@ -140,7 +141,7 @@ TEST(ReportsInBrowser, JudgementFavouritesAndListPagesRenderWithEveryNamesGrids)
 
     FakeFeedback feedback;
     std::vector<ReportFixture::Launch> launches;
-    ResultReportExporter &exporter = AppEnvironment::getUserDictionaryService();
+    ResultReportExporter &exporter = AppServices::getUserDictionaryService();
     exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
     JudgementFixture::RecordingHost host;
     const ListFixture::Characters c;

@@ -13,10 +13,18 @@
 // One full name as a list row, a judgement page or a list-file record holds it: the user's flags
 // joined with the calculator that keeps the characters, readings and judged results. Copies share
 // the calculator, so a name judged again shows its new results everywhere it stands.
-class NameRecord
+//
+// A record holds its own calculator in place, so a record made by create is one block of the records'
+// pool; a copy refers to the calculator of the record it was copied from and keeps that record alive.
+class NameRecord : public std::enable_shared_from_this<NameRecord>
 {
 public:
     NameRecord() = default;
+    NameRecord(const NameRecord &) = delete;
+    NameRecord &operator=(const NameRecord &) = delete;
+
+    // A new record, not judged yet, as the lists hold them.
+    static std::shared_ptr<NameRecord> create();
 
     // A new record with the same flags, sharing this record's calculator.
     std::shared_ptr<NameRecord> copy() const;
@@ -74,8 +82,11 @@ private:
     const FiveGridCalculator &calc() const;
     FiveGridCalculator &ensureCalculator();
 
+    // The calculator in use: the record's own, one another record shares, or none yet.
+    FiveGridCalculator *m_calculator = nullptr;
+    FiveGridCalculator m_ownCalculator;
+    std::shared_ptr<FiveGridCalculator> m_sharedCalculator;
     bool m_favourite = false;
-    std::shared_ptr<FiveGridCalculator> m_calculator;
     bool m_newName = true;
     bool m_marked = false;
 };

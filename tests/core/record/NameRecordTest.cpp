@@ -1,4 +1,4 @@
-#include "name/NameRecord.h"
+#include "record/NameRecord.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -58,6 +58,20 @@ TEST(NameRecord, CopiesShareTheJudgement)
     EXPECT_EQ(record.getGivenStrokeTotal(), 10);
     copy->toggleFavourite();
     EXPECT_TRUE(record.getFavourite()); // the flags are the record's own
+}
+
+TEST(NameRecord, ACopyOutlivesTheListRecordItWasCopiedFrom)
+{
+    const Characters c;
+    auto record = std::make_shared<NameRecord>();
+    record->init(tanaka(c), {&c.hiro}, Sex::FEMALE, 1);
+    const NameRecordPtr copy = record->copy();
+    const NameRecordPtr copyOfCopy = copy->copy();
+    record->setGivenStrokes({7, 3});
+    record.reset();
+    EXPECT_EQ(copy->getGrid(FiveGridCalculator::EARTH), 10);
+    EXPECT_EQ(&copy->calculator(), &copyOfCopy->calculator());
+    EXPECT_EQ(copyOfCopy->getGivenName(), c.hiro.getCharacter());
 }
 
 TEST(NameRecord, UnspecifiedSexIsJudgedAsABoy)

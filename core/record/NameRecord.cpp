@@ -1,35 +1,56 @@
-#include "name/NameRecord.h"
+#include "record/NameRecord.h"
 
 #include "judgement/FortuneTables.h"
 #include "kanji/KanjiEntry.h"
+#include "record/FixedBlockPool.h"
 
 #include <stdexcept>
 
+std::shared_ptr<NameRecord> NameRecord::create()
+{
+    return std::allocate_shared<NameRecord>(PoolAllocator<NameRecord>());
+}
+
 std::shared_ptr<NameRecord> NameRecord::copy() const
 {
-    return std::make_shared<NameRecord>(*this);
+    auto copy = create();
+    copy->m_favourite = m_favourite;
+    copy->m_newName = m_newName;
+    copy->m_marked = m_marked;
+    if (m_sharedCalculator) {
+        copy->m_sharedCalculator = m_sharedCalculator;
+    } else if (m_calculator) {
+        // The copy keeps this record, and with it the calculator, alive. A record not held by a
+        // shared pointer has nothing to share: its calculator moves to the heap first.
+        NameRecord &self = const_cast<NameRecord &>(*this);
+        if (const std::shared_ptr<NameRecord> owner = self.weak_from_this().lock()) {
+            copy->m_sharedCalculator = std::shared_ptr<FiveGridCalculator>(owner, &self.m_ownCalculator);
+        } else {
+            self.m_sharedCalculator = std::make_shared<FiveGridCalculator>(std::move(self.m_ownCalculator));
+            self.m_ownCalculator = FiveGridCalculator();
+            self.m_calculator = self.m_sharedCalculator.get();
+            copy->m_sharedCalculator = self.m_sharedCalculator;
+        }
+    }
+    copy->m_calculator = copy->m_sharedCalculator.get();
+    return copy;
 }
 
 void NameRecord::init(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int countingMethod)
 {
     FiveGridCalculator &c = ensureCalculator();
     c.familyEntries() = family;
-    c.givenEntries() = given;
+    c.setGivenEntries(given);
     c.setSex(sex);
     c.setStrokeMethod(countingMethod);
     const int method = c.strokeMethod();
 
-    // Lists hold tens of thousands of records: each array and text is sized once.
     c.familyStrokes().clear();
-    c.familyStrokes().reserve(std::size_t(family.size()));
     for (const KanjiEntry *entry : family.entries())
         c.familyStrokes().push_back(entry->getStrokes(method));
     c.givenStrokes().clear();
-    c.givenStrokes().reserve(std::size_t(given.size()));
     for (const KanjiEntry *entry : given)
         c.givenStrokes().push_back(entry->getStrokes(method));
-    c.givenName() = given.getCharacters();
-    c.givenReading() = given.getReading();
     c.compute();
 }
 
@@ -56,7 +77,8 @@ void NameRecord::clear()
     m_favourite = false;
     if (m_calculator)
         m_calculator->clear();
-    m_calculator.reset();
+    m_calculator = nullptr;
+    m_sharedCalculator.reset();
 }
 
 int NameRecord::getLevelConstant(int item) const
@@ -105,6 +127,6 @@ const FiveGridCalculator &NameRecord::calc() const
 FiveGridCalculator &NameRecord::ensureCalculator()
 {
     if (!m_calculator)
-        m_calculator = std::make_shared<FiveGridCalculator>();
+        m_calculator = &m_ownCalculator;
     return *m_calculator;
 }
