@@ -86,6 +86,8 @@ private:
     void showShowTip(SheetId which);
     void openInstalledDocument(const QString &relativePath);
     void loadInputState();
+    // The signals by which the sheets pass inputs and settings to each other.
+    void connectSheets();
     void saveInputState();
 
     std::array<QAction *, COMMAND_COUNT> m_commands{};

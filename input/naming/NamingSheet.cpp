@@ -69,11 +69,6 @@ QWidget *transparentRow(std::initializer_list<QWidget *> cells, bool equalCells,
     return row;
 }
 
-QStringList toList(const std::array<QString, 5> &texts)
-{
-    return QStringList(texts.begin(), texts.end());
-}
-
 } // namespace
 
 NamingSheet::NamingSheet(SheetHost &host, QWidget *parent, const KanjiDictionary &kanji, const NameDictionary &names)
@@ -288,42 +283,21 @@ SearchConditions NamingSheet::conditions() const
     return c;
 }
 
+ConditionWidgets NamingSheet::conditionWidgets() const
+{
+    return {m_familyNameInput, m_sexSelector,        m_nameDataSelector,     m_kanjiLengthSelector,
+            m_readingLengthSelector, m_luckSelector, m_maxStrokesSelector, m_strokeMethodSelector,
+            m_kanjiPanel,       m_readingPanel,       m_allReadingsSelector,  m_initialPanel};
+}
+
 NamingInputs NamingSheet::inputs() const
 {
-    NamingInputs inputs;
-    inputs.familyName = m_familyNameInput->getFamilyName();
-    inputs.familyReading = m_familyNameInput->getFamilyNameReading();
-    inputs.sexIndex = m_sexSelector->getSelectedIndex();
-    inputs.nameDataIndex = m_nameDataSelector->getSelectedIndex();
-    inputs.kanjiLengthIndex = m_kanjiLengthSelector->getSelectedIndex();
-    inputs.readingLengthIndex = m_readingLengthSelector->getSelectedIndex();
-    inputs.luckIndex = m_luckSelector->getSelectedIndex();
-    inputs.maxTotalStrokesIndex = m_maxStrokesSelector->getSelectedIndex();
-    inputs.strokeMethodIndex = m_strokeMethodSelector->getSelectedIndex();
-    for (int position = 0; position < PositionFieldsPanel::POSITIONS; ++position) {
-        inputs.kanji[std::size_t(position)] = m_kanjiPanel->getText(position);
-        inputs.readings[std::size_t(position)] = m_readingPanel->getText(position);
-    }
-    inputs.allReadingsIndex = m_allReadingsSelector->getSelectedIndex();
-    inputs.initials = {m_initialPanel->getInitial(0), m_initialPanel->getInitial(1)};
-    return inputs;
+    return conditionWidgets().read();
 }
 
 void NamingSheet::applyInputs(const NamingInputs &inputs)
 {
-    m_familyNameInput->setFamilyName(inputs.familyName);
-    m_familyNameInput->setFamilyNameReading(inputs.familyReading);
-    m_sexSelector->setSelectedIndex(inputs.sexIndex);
-    m_nameDataSelector->setSelectedIndex(inputs.nameDataIndex);
-    m_kanjiLengthSelector->setSelectedIndex(inputs.kanjiLengthIndex);
-    m_readingLengthSelector->setSelectedIndex(inputs.readingLengthIndex);
-    m_luckSelector->setSelectedIndex(inputs.luckIndex);
-    m_maxStrokesSelector->setSelectedIndex(inputs.maxTotalStrokesIndex);
-    m_strokeMethodSelector->setSelectedIndex(inputs.strokeMethodIndex);
-    m_kanjiPanel->setTexts(toList(inputs.kanji));
-    m_readingPanel->setTexts(toList(inputs.readings));
-    m_allReadingsSelector->setSelectedIndex(inputs.allReadingsIndex);
-    m_initialPanel->setInitials({inputs.initials[0], inputs.initials[1]});
+    conditionWidgets().apply(inputs);
 }
 
 void NamingSheet::hideSheet()

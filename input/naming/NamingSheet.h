@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/naming/ConditionSelectors.h"
+#include "input/naming/ConditionWidgets.h"
 #include "input/naming/FamilyNameInputPanel.h"
 #include "input/naming/InitialConditionPanel.h"
 #include "input/naming/KanjiConditionPanel.h"
@@ -44,6 +45,7 @@ public:
     // The inputs by choice positions, for the state kept between runs of the program.
     NamingInputs inputs() const;
     void applyInputs(const NamingInputs &inputs);
+    ConditionWidgets conditionWidgets() const;
 
     // Hides the sheet as its close button does: the tip on how to show it again, the sheet menu follows.
     void hideSheet();

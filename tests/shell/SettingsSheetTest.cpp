@@ -1,6 +1,8 @@
 #include "shell/SettingsSheet.h"
 
 #include "shell/MainWindowFrame.h"
+#include "input/kanji/KanjiDictionarySheet.h"
+#include "input/kanji/UserDictionaryTable.h"
 #include "shell/SettingsOptionRow.h"
 #include "shell/SliderSettingPanel.h"
 #include "shell/TipsSheet.h"
@@ -12,6 +14,7 @@
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
+#include "dictionary/KanjiDictionary.h"
 #include "settings/Settings.h"
 
 #include <QFile>
@@ -284,6 +287,25 @@ TEST_F(SettingsSheetTest, CloseHandsTheSettingsToTheProgramAndShowsItsTip)
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_FALSE(menuItem()->isChecked());
     EXPECT_EQ(applied.count(), 1);
+}
+
+TEST_F(SettingsSheetTest, CloseGivesTheKanjiDictionarySheetTheChosenFontSize)
+{
+    FakeFeedback feedback;
+    KanjiDictionary::shared().load();
+    SettingsSheet *sheet = createSheets();
+    auto *kanjiSheet = qobject_cast<KanjiDictionarySheet *>(m_frame->sheet(SheetId::KanjiDictionary));
+    m_frame->action(Command::UserJisyoDialog)->trigger();
+    ASSERT_NE(kanjiSheet->table(), nullptr);
+    const qreal normal = kanjiSheet->table()->renderer()->cellFont().pointSizeF();
+
+    ASSERT_TRUE(sheet->isVisible());
+    // The row may lie below the sheet's visible part on a small screen: it is clicked as a key press would.
+    choice(sheet, "USERJISYO_FONTSIZE", 0)->click();
+    QTest::mouseClick(button(sheet, "save"), Qt::LeftButton);
+    EXPECT_EQ(kanjiSheet->table()->renderer()->cellFont().pointSizeF(), normal);
+    QTest::mouseClick(button(sheet, "close"), Qt::LeftButton);
+    EXPECT_EQ(kanjiSheet->table()->renderer()->cellFont().pointSizeF(), normal + 4);
 }
 
 TEST_F(SettingsSheetTest, EveryPartShowsItsHintWhileThePointerIsOverIt)
