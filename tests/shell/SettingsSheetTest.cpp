@@ -3,7 +3,6 @@
 #include "shell/MainWindowFrame.h"
 #include "input/kanji/KanjiDictionarySheet.h"
 #include "input/kanji/UserDictionaryTable.h"
-#include "shell/SettingsOptionRow.h"
 #include "shell/SliderSettingPanel.h"
 #include "shell/TipsSheet.h"
 #include "sheets/panels/LuckInfoPanel.h"
@@ -11,6 +10,7 @@
 #include "support/FullDisk.h"
 #include "support/WidgetTestSupport.h"
 #include "ui/FixedSizeButton.h"
+#include "ui/SettingOptionPanel.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
@@ -87,7 +87,7 @@ QPushButton *button(SettingsSheet *sheet, const char *name)
 
 QString selectedCaption(SettingsSheet *sheet, const char *key)
 {
-    const SettingsOptionRow *row = sheet->row(QString::fromLatin1(key));
+    const SettingOptionPanel *row = sheet->row(QString::fromLatin1(key));
     const int index = row->getSelectedIndex();
     return index < 0 ? QString() : row->buttons()[std::size_t(index)]->text();
 }
@@ -124,17 +124,17 @@ TEST_F(SettingsSheetTest, RowsReadTopToBottomInTheOrderOfTheirKeys)
     int previousTop = -1;
     for (const auto &row : expected) {
         SCOPED_TRACE(row.key);
-        SettingsOptionRow *shown = sheet->row(QString::fromLatin1(row.key));
+        SettingOptionPanel *shown = sheet->row(QString::fromLatin1(row.key));
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->captionLabel()->text(), QString::fromUtf16(row.label));
+        EXPECT_EQ(shown->label()->text(), QString::fromUtf16(row.label));
         ASSERT_EQ(shown->buttons().size(), 2u);
         EXPECT_EQ(shown->buttons()[0]->text(), QString::fromUtf16(row.first));
         EXPECT_EQ(shown->buttons()[1]->text(), QString::fromUtf16(row.second));
         EXPECT_GT(shown->y(), previousTop);
         previousTop = shown->y();
         // The whole caption shows on one line, and the choices stand in two columns.
-        EXPECT_GE(shown->captionLabel()->width(), shown->captionLabel()->sizeHint().width());
-        EXPECT_GE(shown->captionLabel()->height(), shown->captionLabel()->sizeHint().height());
+        EXPECT_GE(shown->label()->width(), shown->label()->sizeHint().width());
+        EXPECT_GE(shown->label()->height(), shown->label()->sizeHint().height());
         EXPECT_EQ(shown->buttons()[0]->x(), sheet->row(QStringLiteral("AUTO_HELP_DIALOG"))->buttons()[0]->x());
         EXPECT_EQ(shown->buttons()[1]->x(), sheet->row(QStringLiteral("AUTO_HELP_DIALOG"))->buttons()[1]->x());
     }
