@@ -54,6 +54,18 @@ TEST(NamingInputSheets, TheKanjiDictionaryCommandShowsTheSheetWithItsTip)
     EXPECT_EQ(frame.tipsSheet()->currentTip(), 110);
 }
 
+// The sheets of a main window, with the wizard opened from its command and a family name typed into step 1.
+EasyNamingWizardDialog *openWizardWithFamilyName(MainWindowFrame &frame, const QString &familyName,
+                                                 const QString &reading)
+{
+    frame.createSheets();
+    auto *wizard = qobject_cast<EasyNamingWizardDialog *>(frame.sheet(SheetId::EasyWizard));
+    frame.action(Command::EasyVarolaDialog)->trigger();
+    wizard->familyNameInput()->setFamilyName(familyName);
+    wizard->familyNameInput()->setFamilyNameReading(reading);
+    return wizard;
+}
+
 // The tip the tips sheet shows after the wizard's last step, with the given tips state file.
 int tipAfterFinishingTheWizard(const QByteArray &tipsState)
 {
@@ -61,11 +73,7 @@ int tipAfterFinishingTheWizard(const QByteArray &tipsState)
     FakeFeedback feedback;
     KanjiDictionary::shared().load();
     MainWindowFrame frame;
-    frame.createSheets();
-    auto *wizard = qobject_cast<EasyNamingWizardDialog *>(frame.sheet(SheetId::EasyWizard));
-    frame.action(Command::EasyVarolaDialog)->trigger();
-    wizard->familyNameInput()->setFamilyName(QStringLiteral("山田"));
-    wizard->familyNameInput()->setFamilyNameReading(QStringLiteral("やまだ"));
+    EasyNamingWizardDialog *wizard = openWizardWithFamilyName(frame, QStringLiteral("山田"), QStringLiteral("やまだ"));
     for (int step = 1; step <= 12; ++step)
         QTest::mouseClick(wizard->getButton(1), Qt::LeftButton);
     EXPECT_FALSE(wizard->isVisible());
@@ -85,12 +93,8 @@ TEST(NamingInputSheets, FinishingTheWizardFillsAndShowsTheNamingSheetAndItsClose
     FakeFeedback feedback;
     KanjiDictionary::shared().load();
     MainWindowFrame frame;
-    frame.createSheets();
-    auto *wizard = qobject_cast<EasyNamingWizardDialog *>(frame.sheet(SheetId::EasyWizard));
+    EasyNamingWizardDialog *wizard = openWizardWithFamilyName(frame, QStringLiteral("田中"), QStringLiteral("たなか"));
     NamingSheet *naming = frame.namingSheet();
-    frame.action(Command::EasyVarolaDialog)->trigger();
-    wizard->familyNameInput()->setFamilyName(QStringLiteral("田中"));
-    wizard->familyNameInput()->setFamilyNameReading(QStringLiteral("たなか"));
     // The later steps' widgets are not on screen yet, so they are set as the saved state sets them.
     wizard->sexSelector()->setSelectedIndex(1); // 男
     wizard->luckSelector()->setSelectedIndex(12);

@@ -5,6 +5,7 @@
 #include "input/RecordingSheetHost.h"
 #include "input/kanji/KanjiSheetFixture.h"
 #include "support/FakeFeedback.h"
+#include "support/SampleNamingInputs.h"
 #include "support/TestHome.h"
 #include "dictionary/NameDictionary.h"
 #include "state/EasyWizardChoices.h"
@@ -207,20 +208,7 @@ TEST_F(EasyNamingWizardDialogTest, TheLastStepHandsEveryAnswerOnAndStartsAgainAt
 
 TEST_F(EasyNamingWizardDialogTest, AnswersCopiedBackFillEveryStepAndKeepTheHiddenSecondInitial)
 {
-    NamingInputs answers;
-    answers.familyName = QStringLiteral("田山");
-    answers.familyReading = QStringLiteral("たやま");
-    answers.sexIndex = 1;
-    answers.nameDataIndex = 5;
-    answers.kanjiLengthIndex = 5;
-    answers.readingLengthIndex = 8;
-    answers.luckIndex = 12;
-    answers.maxTotalStrokesIndex = 80;
-    answers.strokeMethodIndex = 1;
-    answers.kanji = std::array<QString, 5>{QStringLiteral("ア"), QString(), QString(), QString(), QString()};
-    answers.readings = std::array<QString, 5>{QString(), QStringLiteral("か"), QString(), QString(), QString()};
-    answers.allReadingsIndex = 1;
-    answers.initials = std::array<QString, 2>{QStringLiteral("A"), QStringLiteral("K")};
+    const NamingInputs answers = sampleNamingInputs();
     wizard.setAnswers(answers);
     EXPECT_EQ(wizard.answers(), answers);
     EXPECT_FALSE(wizard.initialPanel()->combo(1)->isVisibleTo(&wizard));
