@@ -14,6 +14,22 @@ QStringList toList(const std::array<QString, 5> &texts)
 
 } // namespace
 
+ConditionWidgets ConditionWidgets::create(LayoutMode layoutMode, const QString &familyName, const QString &reading)
+{
+    return {new FamilyNameInputPanel(familyName, reading, layoutMode),
+            new GenderSelector(layoutMode),
+            new NameDataSourceSelector(layoutMode),
+            new NameLengthConditionPanel(layoutMode),
+            new NameLengthSelector(layoutMode),
+            new LuckCriterionPanel(layoutMode),
+            new MaxTotalStrokesPanel(layoutMode),
+            new StrokeCountMethodSelector(layoutMode),
+            new KanjiConditionPanel,
+            new ReadingSpecPanel,
+            new AllReadingsSelector(layoutMode),
+            new InitialConditionPanel};
+}
+
 NamingInputs ConditionWidgets::read() const
 {
     NamingInputs inputs;

@@ -36,36 +36,25 @@ QWidget *stepPage(QWidget *content)
 
 EasyNamingWizardDialog::EasyNamingWizardDialog(QWidget *owner, SheetHost *host, const KanjiDictionary &dictionary)
     : WizardSheet(owner, EasyWizardState::stepTitle(0))
+    , ConditionWidgetsAccess(ConditionWidgets::create(LayoutMode::Below, QString(), QString()))
     , m_host(host)
     , m_dictionary(dictionary)
-    , m_familyNameInput(new FamilyNameInputPanel(QString(), QString(), LayoutMode::Below))
-    , m_sexSelector(new GenderSelector(LayoutMode::Below))
-    , m_nameDataSelector(new NameDataSourceSelector(LayoutMode::Below))
-    , m_kanjiLengthSelector(new NameLengthConditionPanel(LayoutMode::Below))
-    , m_readingLengthSelector(new NameLengthSelector(LayoutMode::Below))
-    , m_luckSelector(new LuckCriterionPanel(LayoutMode::Below))
-    , m_maxStrokesSelector(new MaxTotalStrokesPanel(LayoutMode::Below))
-    , m_strokeMethodSelector(new StrokeCountMethodSelector(LayoutMode::Below))
-    , m_kanjiPanel(new KanjiConditionPanel)
-    , m_readingPanel(new ReadingSpecPanel)
-    , m_allReadingsSelector(new AllReadingsSelector(LayoutMode::Below))
-    , m_initialPanel(new InitialConditionPanel)
 {
     setObjectName(QStringLiteral("easyNamingWizard"));
     setWindowTitle(EasyWizardState::windowTitle(0));
-    m_familyNameInput->getFamilyNameField()->textField()->setObjectName(QStringLiteral("familyName"));
-    m_familyNameInput->getReadingField()->textField()->setObjectName(QStringLiteral("familyReading"));
+    familyNameInput()->getFamilyNameField()->textField()->setObjectName(QStringLiteral("familyName"));
+    familyNameInput()->getReadingField()->textField()->setObjectName(QStringLiteral("familyReading"));
     const std::array<QWidget *, EasyWizardState::STEP_COUNT> steps{
-        m_familyNameInput,       m_sexSelector,  m_nameDataSelector,   m_kanjiLengthSelector,
-        m_readingLengthSelector, m_luckSelector, m_maxStrokesSelector, m_strokeMethodSelector,
-        m_kanjiPanel,            m_readingPanel, m_allReadingsSelector, m_initialPanel};
+        familyNameInput(),       sexSelector(),  nameDataSelector(),   kanjiLengthSelector(),
+        readingLengthSelector(), luckSelector(), maxStrokesSelector(), strokeMethodSelector(),
+        kanjiPanel(),            readingPanel(), allReadingsSelector(), initialPanel()};
     for (int step = 0; step < EasyWizardState::STEP_COUNT; ++step) {
         m_pages[std::size_t(step)] = stepPage(steps[std::size_t(step)]);
         addPage(m_pages[std::size_t(step)]);
     }
 
-    connect(m_nameDataSelector, &LabeledComboPanel::selectionChanged, this,
-            [this] { nameDataChanged(m_nameDataSelector->getSelectedIndex()); });
+    connect(nameDataSelector(), &LabeledComboPanel::selectionChanged, this,
+            [this] { nameDataChanged(nameDataSelector()->getSelectedIndex()); });
     connect(getButton(0), &QPushButton::clicked, this, &EasyNamingWizardDialog::goPrevious);
     connect(getButton(1), &QPushButton::clicked, this, &EasyNamingWizardDialog::goNext);
     connect(getButton(2), &QPushButton::clicked, this, &EasyNamingWizardDialog::hideSheet);
@@ -75,21 +64,14 @@ EasyNamingWizardDialog::EasyNamingWizardDialog(QWidget *owner, SheetHost *host, 
     UiUtil::centerOnScreen(this, size());
 }
 
-ConditionWidgets EasyNamingWizardDialog::conditionWidgets() const
-{
-    return {m_familyNameInput,       m_sexSelector,  m_nameDataSelector,   m_kanjiLengthSelector,
-            m_readingLengthSelector, m_luckSelector, m_maxStrokesSelector, m_strokeMethodSelector,
-            m_kanjiPanel,            m_readingPanel, m_allReadingsSelector, m_initialPanel};
-}
-
 NamingInputs EasyNamingWizardDialog::answers() const
 {
-    return conditionWidgets().read();
+    return m_conditions.read();
 }
 
 void EasyNamingWizardDialog::setAnswers(const NamingInputs &answers)
 {
-    conditionWidgets().apply(answers);
+    m_conditions.apply(answers);
 }
 
 void EasyNamingWizardDialog::showError(const QString &message)
@@ -107,24 +89,25 @@ bool EasyNamingWizardDialog::requireKanjiDictionary()
 
 bool EasyNamingWizardDialog::validateStep()
 {
-    const std::size_t position = std::size_t(std::clamp(m_nameDataSelector->getSelectedIndex(), 0, NameDataChoices::COUNT - 1));
+    const std::size_t position =
+        std::size_t(std::clamp(nameDataSelector()->getSelectedIndex(), 0, NameDataChoices::COUNT - 1));
     switch (m_state.currentStep()) {
     case FAMILY_NAME_STEP:
-        if (!m_familyNameInput->validateInput(m_dictionary)) {
-            showError(m_familyNameInput->getErrorText());
+        if (!familyNameInput()->validateInput(m_dictionary)) {
+            showError(familyNameInput()->getErrorText());
             return false;
         }
         return requireKanjiDictionary();
     case KANJI_STEP:
-        if (!m_kanjiPanel->validateInput(NameDataChoices::characterClassByChoice[position],
+        if (!kanjiPanel()->validateInput(NameDataChoices::characterClassByChoice[position],
                                          NameDataChoices::searchKindByChoice[position],
-                                         m_kanjiLengthSelector->getSelectedValue().toInt(), m_dictionary)) {
-            showError(m_kanjiPanel->getErrorText());
+                                         kanjiLengthSelector()->getSelectedValue().toInt(), m_dictionary)) {
+            showError(kanjiPanel()->getErrorText());
             return false;
         }
         return requireKanjiDictionary();
     case READING_STEP:
-        m_readingPanel->validateInput();
+        readingPanel()->validateInput();
         return requireKanjiDictionary();
     default:
         return true;
@@ -135,7 +118,7 @@ void EasyNamingWizardDialog::goNext()
 {
     if (!validateStep())
         return;
-    const int position = m_nameDataSelector->getSelectedIndex();
+    const int position = nameDataSelector()->getSelectedIndex();
     if (m_state.currentStep() == EasyWizardState::NAME_DATA_STEP)
         enableBySearchKind(EasyWizardChoices::searchKindByChoice(position));
     if (m_state.advance(position)) {
@@ -175,10 +158,10 @@ void EasyNamingWizardDialog::showStep()
 void EasyNamingWizardDialog::enableBySearchKind(int searchKind)
 {
     const EasyWizardState::Enabling enabling = EasyWizardState::enablingFor(searchKind);
-    m_kanjiLengthSelector->setEnabled(enabling.kanjiLength);
-    m_readingLengthSelector->setEnabled(enabling.readingLength);
-    m_luckSelector->setEnabled(enabling.luckCriterion);
-    m_allReadingsSelector->setEnabled(enabling.allReadings);
+    kanjiLengthSelector()->setEnabled(enabling.kanjiLength);
+    readingLengthSelector()->setEnabled(enabling.readingLength);
+    luckSelector()->setEnabled(enabling.luckCriterion);
+    allReadingsSelector()->setEnabled(enabling.allReadings);
 }
 
 void EasyNamingWizardDialog::nameDataChanged(int position)

@@ -18,7 +18,7 @@ class SheetHost;
 // steps, each with a help page that follows the earlier choices. It never searches: its last step
 // hands every answer on (finished) for the naming sheet, hides itself and starts again at step 1 with
 // the answers kept.
-class EasyNamingWizardDialog : public WizardSheet
+class EasyNamingWizardDialog : public WizardSheet, public ConditionWidgetsAccess
 {
     Q_OBJECT
 
@@ -37,18 +37,6 @@ public:
     void goPrevious();
 
     QWidget *page(int step) const { return m_pages[std::size_t(step)]; }
-    FamilyNameInputPanel *familyNameInput() const { return m_familyNameInput; }
-    GenderSelector *sexSelector() const { return m_sexSelector; }
-    NameDataSourceSelector *nameDataSelector() const { return m_nameDataSelector; }
-    NameLengthConditionPanel *kanjiLengthSelector() const { return m_kanjiLengthSelector; }
-    NameLengthSelector *readingLengthSelector() const { return m_readingLengthSelector; }
-    LuckCriterionPanel *luckSelector() const { return m_luckSelector; }
-    MaxTotalStrokesPanel *maxStrokesSelector() const { return m_maxStrokesSelector; }
-    StrokeCountMethodSelector *strokeMethodSelector() const { return m_strokeMethodSelector; }
-    KanjiConditionPanel *kanjiPanel() const { return m_kanjiPanel; }
-    ReadingSpecPanel *readingPanel() const { return m_readingPanel; }
-    AllReadingsSelector *allReadingsSelector() const { return m_allReadingsSelector; }
-    InitialConditionPanel *initialPanel() const { return m_initialPanel; }
 
 signals:
     // The last step was passed: the naming sheet takes these answers and is shown.
@@ -67,23 +55,10 @@ private:
     void hideSheet();
     bool requireKanjiDictionary();
     void showError(const QString &message);
-    ConditionWidgets conditionWidgets() const;
 
     SheetHost *m_host;
     const KanjiDictionary &m_dictionary;
     EasyWizardState m_state;
     // One page per step and an unused thirteenth entry, as the sub-states run.
     std::array<QWidget *, EasyWizardState::SUB_STATE_COUNT> m_pages{};
-    FamilyNameInputPanel *m_familyNameInput;
-    GenderSelector *m_sexSelector;
-    NameDataSourceSelector *m_nameDataSelector;
-    NameLengthConditionPanel *m_kanjiLengthSelector;
-    NameLengthSelector *m_readingLengthSelector;
-    LuckCriterionPanel *m_luckSelector;
-    MaxTotalStrokesPanel *m_maxStrokesSelector;
-    StrokeCountMethodSelector *m_strokeMethodSelector;
-    KanjiConditionPanel *m_kanjiPanel;
-    ReadingSpecPanel *m_readingPanel;
-    AllReadingsSelector *m_allReadingsSelector;
-    InitialConditionPanel *m_initialPanel;
 };
