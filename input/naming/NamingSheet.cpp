@@ -1,6 +1,5 @@
 #include "input/naming/NamingSheet.h"
 
-#include "input/naming/NameDataChoices.h"
 #include "input/search/NameSearchJob.h"
 #include "input/search/SearchExecuteAction.h"
 #include "ui/BackgroundImageLabel.h"
@@ -9,6 +8,7 @@
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 #include "env/AppEnvironment.h"
+#include "state/NameDataChoices.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,12 +1,11 @@
 #include "input/wizard/EasyNamingWizardDialog.h"
 
-#include "input/naming/NameDataChoices.h"
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
 #include "dictionary/KanjiDictionary.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
-#include "state/EasyWizardChoices.h"
+#include "state/NameDataChoices.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -120,7 +119,7 @@ void EasyNamingWizardDialog::goNext()
         return;
     const int position = nameDataSelector()->getSelectedIndex();
     if (m_state.currentStep() == EasyWizardState::NAME_DATA_STEP)
-        enableBySearchKind(EasyWizardChoices::searchKindByChoice(position));
+        enableBySearchKind(int(NameDataChoices::searchKindAt(position)));
     if (m_state.advance(position)) {
         showStep();
         setPrevEnabled(true);

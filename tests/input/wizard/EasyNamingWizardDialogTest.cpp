@@ -8,7 +8,7 @@
 #include "support/SampleNamingInputs.h"
 #include "support/TestHome.h"
 #include "dictionary/NameDictionary.h"
-#include "state/EasyWizardChoices.h"
+#include "state/NameDataChoices.h"
 
 #include <QAbstractButton>
 #include <QRadioButton>
@@ -43,7 +43,7 @@ public:
         wizard.nameDataSelector()->setSelectedIndex(nameDataPosition);
         while (wizard.state().currentStep() + 1 < step) {
             const int before = wizard.state().currentStep();
-            if (before == 8 && EasyWizardChoices::searchKindByChoice(nameDataPosition) == 2)
+            if (before == 8 && NameDataChoices::searchKindAt(nameDataPosition) == NameDataChoices::SearchKind::TypedName)
                 wizard.kanjiPanel()->setTexts({QStringLiteral("聖"), {}, {}, {}, {}});
             next();
             ASSERT_EQ(wizard.state().currentStep(), before + 1) << feedback.messagesOf(QStringLiteral("showError")).join(u'|').toStdString();
