@@ -2,7 +2,7 @@
 
 #include "input/naming/NamingSheet.h"
 
-#include "input/RecordingSheetHost.h"
+#include "input/support/InputTestHost.h"
 #include "input/kanji/KanjiSheetFixture.h"
 #include "support/FakeFeedback.h"
 #include "support/SampleNamingInputs.h"
@@ -53,7 +53,7 @@ public:
 
     TestHome home;
     FakeFeedback feedback;
-    RecordingSheetHost host;
+    InputTestHost host;
     KanjiDictionary dictionary;
     EasyNamingWizardDialog wizard{nullptr, &host, dictionary};
 };
