@@ -469,15 +469,39 @@ void MainWindow::createSheets()
     reportSplash(QStringLiteral("■■■■■■■■■■■■■■■■リスナ登録中"), 99);
     setAccelerators();
     loadInputState();
+    connectSheets();
+}
+
+void MainWindow::connectSheets()
+{
+    auto *wizard = qobject_cast<EasyNamingWizardDialog *>(sheet(SheetId::EasyWizard));
+    if (wizard && m_namingSheet) {
+        // The wizard never searches: its answers land on the naming sheet, where the user presses 検索.
+        connect(wizard, &EasyNamingWizardDialog::finished, this, [this](const NamingInputs &answers) {
+            m_namingSheet->applyInputs(answers);
+            m_namingSheet->show();
+            updateSheetMenuState(SheetId::NamingSheet);
+        });
+        connect(m_namingSheet, &NamingSheet::closedByUser, wizard,
+                [this, wizard] { wizard->setAnswers(m_namingSheet->inputs()); });
+    }
+    auto *settings = qobject_cast<SettingsSheet *>(sheet(SheetId::Settings));
+    auto *kanjiSheet = qobject_cast<KanjiDictionarySheet *>(sheet(SheetId::KanjiDictionary));
+    if (settings && kanjiSheet)
+        connect(settings, &SettingsSheet::settingsApplied, kanjiSheet, &KanjiDictionarySheet::refreshRenderers);
 }
 
 void MainWindow::loadInputState()
 {
-    // A missing or damaged state file leaves the sheet with its own first inputs.
+    // A missing or damaged state file leaves the sheets with their own first inputs.
     if (m_inputState.load(SavedInputState::defaultPath()) != SavedInputState::LoadResult::Loaded)
         return;
+    // The wizard is filled first and hands its inputs on, so both windows start from the same state.
+    auto *wizard = qobject_cast<EasyNamingWizardDialog *>(sheet(SheetId::EasyWizard));
+    if (wizard)
+        wizard->setAnswers(m_inputState.inputs());
     if (m_namingSheet)
-        m_namingSheet->applyInputs(m_inputState.inputs());
+        m_namingSheet->applyInputs(wizard ? wizard->answers() : m_inputState.inputs());
     m_listCommands->recentFiles().setPaths(m_inputState.recentFiles());
 }
 

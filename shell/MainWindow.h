@@ -97,6 +97,8 @@ private:
     void showShowTip(SheetId which);
     void openInstalledDocument(const QString &relativePath);
     void loadInputState();
+    // The signals by which the sheets pass inputs and settings to each other.
+    void connectSheets();
     void saveInputState();
     // The sheets that work on the current list follow it.
     void handCurrentListToSheets(NameListSheetBundle *bundle);

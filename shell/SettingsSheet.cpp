@@ -1,10 +1,10 @@
 #include "shell/SettingsSheet.h"
 
-#include "shell/SettingsOptionRow.h"
 #include "shell/SliderSettingPanel.h"
 #include "shell/DecorativeStrip.h"
 #include "ui/FixedSizeButton.h"
 #include "ui/HoverHintMouseListener.h"
+#include "ui/SettingOptionPanel.h"
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
@@ -12,27 +12,31 @@
 #include "settings/Settings.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString HELP_TITLE = QStringLiteral("設定シートヘルプ");
+constexpr int MIN_CAPTION_WIDTH = 200;
+// Room between the longest caption and its first button.
+constexpr int CAPTION_GAP = 16;
 
 struct OptionRowText
 {
     const char *key;
     QString label;
-    SettingsOptionRow::Choice first;
-    SettingsOptionRow::Choice second;
+    Choice first;
+    Choice second;
     QString hintTitle;
     QString hintText;
 };
 
-const SettingsOptionRow::Choice DO{QStringLiteral("する"), 1};
-const SettingsOptionRow::Choice DO_NOT{QStringLiteral("しない"), 0};
-const SettingsOptionRow::Choice INCLUDE{QStringLiteral("含める"), 1};
-const SettingsOptionRow::Choice EXCLUDE{QStringLiteral("含めない"), 0};
+const Choice DO{QStringLiteral("する"), 1};
+const Choice DO_NOT{QStringLiteral("しない"), 0};
+const Choice INCLUDE{QStringLiteral("含める"), 1};
+const Choice EXCLUDE{QStringLiteral("含めない"), 0};
 
 // The option rows by setting; the sheet lists them in the order of their keys.
 std::vector<OptionRowText> optionRowTexts()
@@ -128,20 +132,25 @@ void SettingsSheet::buildRows()
         const OptionRowText *text = findRowText(texts, entry.first);
         if (!text)
             continue;
-        auto *row = new SettingsOptionRow(text->label, {text->first, text->second},
-                                          UiUtil::hintHtml(text->hintTitle, text->hintText), &m_host);
+        auto *row = new SettingOptionPanel(text->label, {text->first, text->second},
+                                           UiUtil::hintHtml(text->hintTitle, text->hintText),
+                                           SettingOptionPanel::Style::SettingsRow);
         row->setObjectName(entry.first);
         m_rowPanels.emplace(entry.first, row);
         column->addWidget(row);
     }
 
-    // Every choice is as wide as the widest, so the buttons stand in columns from row to row.
+    // Every caption is as wide as the widest (at least 200 pixels) and every choice as wide as the
+    // widest, so the buttons stand in columns from row to row.
+    int captionWidth = MIN_CAPTION_WIDTH;
     int choiceWidth = 0;
     for (const auto &[key, row] : m_rowPanels) {
+        captionWidth = std::max(captionWidth, row->label()->sizeHint().width());
         for (const QRadioButton *choice : row->buttons())
             choiceWidth = std::max(choiceWidth, choice->sizeHint().width());
     }
     for (const auto &[key, row] : m_rowPanels) {
+        row->label()->setMinimumWidth(captionWidth + CAPTION_GAP);
         for (QRadioButton *choice : row->buttons())
             choice->setMinimumWidth(choiceWidth);
     }
@@ -194,7 +203,7 @@ void SettingsSheet::buildRows()
     setSizeGripEnabled(true);
 }
 
-SettingsOptionRow *SettingsSheet::row(const QString &key) const
+SettingOptionPanel *SettingsSheet::row(const QString &key) const
 {
     const auto found = m_rowPanels.find(key);
     return found == m_rowPanels.end() ? nullptr : found->second;
@@ -204,7 +213,7 @@ void SettingsSheet::showCurrentValues()
 {
     Settings &settings = Settings::getInstance();
     for (const auto &[key, value] : settings.getValues()) {
-        SettingsOptionRow *shown = row(key);
+        SettingOptionPanel *shown = row(key);
         const int *number = std::get_if<int>(&value);
         if (shown && number)
             shown->selectValue(*number);
@@ -237,8 +246,8 @@ void SettingsSheet::save()
     // The selections go into the store first, so the file holds what the sheet shows.
     Settings &settings = Settings::getInstance();
     for (const auto &[key, row] : m_rowPanels) {
-        if (const auto selected = row->getSelectedValue())
-            settings.put(key, *selected);
+        if (const QVariant selected = row->getSelectedValue(); selected.isValid())
+            settings.put(key, selected.toInt());
     }
     settings.put(QString::fromLatin1(SLIDER_KEY), m_printCountSlider->value());
     if (!settings.save()) {

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <map>
 
-class SettingsOptionRow;
+class SettingOptionPanel;
 class SheetHost;
 class SliderSettingPanel;
 
@@ -24,8 +24,8 @@ public:
     // Selects in every row the option of the setting's current value and sets the slider.
     void showCurrentValues();
 
-    SettingsOptionRow *row(const QString &key) const;
-    const std::map<QString, SettingsOptionRow *> &rows() const { return m_rowPanels; }
+    SettingOptionPanel *row(const QString &key) const;
+    const std::map<QString, SettingOptionPanel *> &rows() const { return m_rowPanels; }
     SliderSettingPanel *printCountSlider() const { return m_printCountSlider; }
 
 signals:
@@ -47,7 +47,7 @@ private:
     void hideSheet();
 
     SheetHost &m_host;
-    std::map<QString, SettingsOptionRow *> m_rowPanels;
+    std::map<QString, SettingOptionPanel *> m_rowPanels;
     SliderSettingPanel *m_printCountSlider = nullptr;
     QSize m_packedSize;
 };

@@ -1,5 +1,6 @@
 #include "shell/TipsSheet.h"
 
+#include "ui/HelpPageText.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
@@ -9,7 +10,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -38,15 +38,6 @@ const QString TIPS_FOLDER = QStringLiteral("document/tips/");
 
 // The pane is small: list items are indented by a little more than a bullet, not Qt's 40 pixels.
 constexpr int LIST_INDENT = 16;
-
-// The pages declare their character set (EUC-JP); a page without a usable declaration is read as EUC-JP.
-QString decodePage(const QByteArray &bytes)
-{
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
-    if (!decoder.isValid())
-        decoder = QStringDecoder("EUC-JP");
-    return decoder.isValid() ? QString(decoder(bytes)) : QString::fromLatin1(bytes);
-}
 
 // Qt sizes a heading by a relative step (h1: twice the document's default font) that overrides the
 // point size the page's style gives it; without the step the heading keeps the page's size.
@@ -143,7 +134,7 @@ void TipsSheet::loadPage(const QString &pageName)
     const auto path = AppEnvironment::getResourceUrl(location);
     // Pictures in a page are found beside it in the resources.
     m_tipPane->document()->setBaseUrl(path ? QUrl(QStringLiteral("qrc") + *path) : QUrl());
-    m_tipPane->setHtml(device ? decodePage(device->readAll()) : QString());
+    m_tipPane->setHtml(device ? decodeHelpPage(device->readAll()) : QString());
     keepStatedHeadingSizes(m_tipPane->document());
 }
 

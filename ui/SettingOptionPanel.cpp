@@ -30,7 +30,11 @@ void SettingOptionPanel::initButtons(const QString &hint)
     m_label->setTextFormat(Qt::PlainText);
 
     auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 2, 0, 2);
+    // Inside a settings row's box the caption keeps clear of the line.
+    if (frameShape() == QFrame::Box)
+        layout->setContentsMargins(8, 4, 8, 4);
+    else
+        layout->setContentsMargins(0, 2, 0, 2);
     layout->addWidget(m_label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < m_choices.size(); ++i) {
         auto *button = new QRadioButton(m_choices[i].caption);

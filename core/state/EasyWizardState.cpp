@@ -1,7 +1,7 @@
 #include "state/EasyWizardState.h"
 
 #include "env/AppEnvironment.h"
-#include "state/EasyWizardChoices.h"
+#include "state/NameDataChoices.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -76,9 +76,9 @@ int clampedStep(int step)
 EasyWizardState::Enabling EasyWizardState::enablingFor(int searchKind)
 {
     switch (searchKind) {
-    case EasyWizardChoices::NAME_DICTIONARY_SEARCH:
+    case int(NameDataChoices::SearchKind::NameDictionary):
         return {false, false, true, false};
-    case EasyWizardChoices::TYPED_NAME_JUDGEMENT:
+    case int(NameDataChoices::SearchKind::TypedName):
         return {false, false, false, true};
     default:
         return {true, true, true, true};
@@ -119,8 +119,8 @@ bool EasyWizardState::advance(int nameDataPosition)
     // pages, on leaving any later step the search kind picks one; step 2's own page is fixed.
     const int next = m_currentStep + 1;
     const int subState = m_currentStep == 0 ? 0
-                         : m_currentStep == SEX_STEP ? std::clamp(nameDataPosition, 0, EasyWizardChoices::NAME_DATA_CHOICES - 1)
-                                                     : EasyWizardChoices::searchKindByChoice(nameDataPosition);
+                         : m_currentStep == SEX_STEP ? std::clamp(nameDataPosition, 0, NameDataChoices::COUNT - 1)
+                                                     : int(NameDataChoices::searchKindAt(nameDataPosition));
     m_subStates.at(std::size_t(next)) = subState;
     if (m_currentStep >= LAST_STEP)
         return false;
@@ -140,6 +140,6 @@ bool EasyWizardState::nameDataChanged(int nameDataPosition)
 {
     if (m_currentStep != NAME_DATA_STEP)
         return false;
-    m_subStates[NAME_DATA_STEP] = std::clamp(nameDataPosition, 0, EasyWizardChoices::NAME_DATA_CHOICES - 1);
+    m_subStates[NAME_DATA_STEP] = std::clamp(nameDataPosition, 0, NameDataChoices::COUNT - 1);
     return true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <array>
 
-// Everything the user last entered on the naming sheet, by the positions of its choices.
+// Everything the user entered on the naming sheet or the easy naming wizard, by the positions of the
+// choices; the two windows pass it to each other, and the naming sheet's is kept between runs.
 struct NamingInputs
 {
     QString familyName;
@@ -23,6 +25,8 @@ struct NamingInputs
 
     bool operator==(const NamingInputs &) const = default;
 };
+
+Q_DECLARE_METATYPE(NamingInputs)
 
 // The naming sheet's inputs and the recently used name-list files, kept from one run of the program
 // to the next in the state file. Reading checks every value; a file with any value of the wrong type

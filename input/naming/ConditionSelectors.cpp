@@ -1,6 +1,6 @@
 #include "input/naming/ConditionSelectors.h"
 
-#include "input/naming/NameDataChoices.h"
+#include "state/NameDataChoices.h"
 
 #include <QComboBox>
 

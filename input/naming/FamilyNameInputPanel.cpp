@@ -1,27 +1,9 @@
 #include "input/naming/FamilyNameInputPanel.h"
 
-#include "dictionary/KanjiDictionary.h"
-#include "kanji/KanjiEntry.h"
+#include "state/NameInputChecks.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
-
-namespace {
-
-constexpr int ANY_KNOWN_CHARACTER = 8;
-constexpr int HIRAGANA = 5;
-
-bool allInClass(const QString &text, int characterClass, const KanjiDictionary &dictionary)
-{
-    for (const QChar unit : text) {
-        const KanjiEntry *entry = dictionary.findByCharacter(unit.unicode());
-        if (!entry || !KanjiEntry::matchesCharacterClass(*entry, characterClass))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 FamilyNameField::FamilyNameField(const QString &initialText, LayoutMode layoutMode, QWidget *parent)
     : LabeledTextFieldPanel(QStringLiteral("姓"), initialText, 7, layoutMode, parent)
@@ -78,25 +60,11 @@ void FamilyNameInputPanel::copyFrom(const FamilyNameInputPanel &other)
 
 bool FamilyNameInputPanel::validateInput(const KanjiDictionary &dictionary)
 {
-    m_familyNameField->errorText.clear();
-    m_readingField->errorText.clear();
-
-    const QString name = getFamilyName();
-    if (name.isEmpty())
-        m_familyNameField->errorText = QStringLiteral("姓が入力されていません");
-    else if (!allInClass(name, ANY_KNOWN_CHARACTER, dictionary))
-        m_familyNameField->errorText =
-            QStringLiteral("\n姓(%1)の中に不正な文字が含まれています。半角文字が使用されていないか確認してください。").arg(name);
-    if (!m_familyNameField->errorText.isEmpty())
-        return false;
-
-    const QString reading = getFamilyNameReading();
-    if (reading.isEmpty())
-        m_readingField->errorText = QStringLiteral("姓の読みが入力されていません");
-    else if (!allInClass(reading, HIRAGANA, dictionary))
-        m_readingField->errorText =
-            QStringLiteral("\n姓の読み(%1)の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。").arg(reading);
-    return m_readingField->errorText.isEmpty();
+    const NameInputChecks::FamilyNameErrors errors =
+        NameInputChecks::checkFamilyName(dictionary, getFamilyName(), getFamilyNameReading());
+    m_familyNameField->errorText = errors.familyName;
+    m_readingField->errorText = errors.reading;
+    return errors.passed();
 }
 
 QString FamilyNameInputPanel::getErrorText() const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/naming/NameDataChoices.h"
 #include "input/naming/PositionFieldsPanel.h"
+#include "state/NameDataChoices.h"
 
 class KanjiDictionary;
 

@@ -1,6 +1,5 @@
 #include "input/naming/NamingSheet.h"
 
-#include "input/naming/NameDataChoices.h"
 #include "input/search/NameSearchJob.h"
 #include "input/search/SearchExecuteAction.h"
 #include "ui/BackgroundImageLabel.h"
@@ -9,6 +8,7 @@
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 #include "env/AppEnvironment.h"
+#include "state/NameDataChoices.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -69,31 +69,15 @@ QWidget *transparentRow(std::initializer_list<QWidget *> cells, bool equalCells,
     return row;
 }
 
-QStringList toList(const std::array<QString, 5> &texts)
-{
-    return QStringList(texts.begin(), texts.end());
-}
-
 } // namespace
 
 NamingSheet::NamingSheet(SheetHost &host, QWidget *parent, const KanjiDictionary &kanji, const NameDictionary &names)
     : QDialog(parent)
+    , ConditionWidgetsAccess(ConditionWidgets::create(LayoutMode::SideBySide, SavedInputState::sampleFamilyName(),
+                                                      SavedInputState::sampleFamilyReading()))
     , m_host(host)
     , m_kanji(kanji)
     , m_names(names)
-    , m_familyNameInput(new FamilyNameInputPanel(SavedInputState::sampleFamilyName(),
-                                                 SavedInputState::sampleFamilyReading(), LayoutMode::SideBySide))
-    , m_sexSelector(new GenderSelector(LayoutMode::SideBySide))
-    , m_nameDataSelector(new NameDataSourceSelector(LayoutMode::SideBySide))
-    , m_kanjiLengthSelector(new NameLengthConditionPanel(LayoutMode::SideBySide))
-    , m_readingLengthSelector(new NameLengthSelector(LayoutMode::SideBySide))
-    , m_luckSelector(new LuckCriterionPanel(LayoutMode::SideBySide))
-    , m_maxStrokesSelector(new MaxTotalStrokesPanel(LayoutMode::SideBySide))
-    , m_strokeMethodSelector(new StrokeCountMethodSelector(LayoutMode::SideBySide))
-    , m_kanjiPanel(new KanjiConditionPanel)
-    , m_readingPanel(new ReadingSpecPanel)
-    , m_allReadingsSelector(new AllReadingsSelector(LayoutMode::SideBySide))
-    , m_initialPanel(new InitialConditionPanel)
     , m_searchButton(sheetButton(QStringLiteral("検索")))
     , m_stopButton(sheetButton(QStringLiteral("停止")))
     , m_closeButton(sheetButton(QStringLiteral("閉じる")))
@@ -106,8 +90,8 @@ NamingSheet::NamingSheet(SheetHost &host, QWidget *parent, const KanjiDictionary
     UiUtil::placeDialog(this, packed.width(), packed.height());
     setFixedSize(size());
 
-    connect(m_kanjiLengthSelector, &LabeledComboPanel::selectionChanged, this, &NamingSheet::applyDataChangeRule);
-    connect(m_nameDataSelector, &LabeledComboPanel::selectionChanged, this, &NamingSheet::applyDataChangeRule);
+    connect(kanjiLengthSelector(), &LabeledComboPanel::selectionChanged, this, &NamingSheet::applyDataChangeRule);
+    connect(nameDataSelector(), &LabeledComboPanel::selectionChanged, this, &NamingSheet::applyDataChangeRule);
     setUpActions();
     m_stopButton->setEnabled(false);
     applyDataChangeRule();
@@ -128,20 +112,20 @@ void NamingSheet::buildLayout()
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
 
-    grid->addWidget(transparentRow({m_familyNameInput->getFamilyNameField(), m_familyNameInput->getReadingField(),
-                                    m_sexSelector, m_strokeMethodSelector},
+    grid->addWidget(transparentRow({familyNameInput()->getFamilyNameField(), familyNameInput()->getReadingField(),
+                                    sexSelector(), strokeMethodSelector()},
                                    true, FAMILY_ROW_SPACING),
                     1, 0, 1, 4, Qt::AlignLeft);
-    grid->addWidget(m_allReadingsSelector, 2, 0, 1, 3, Qt::AlignLeft);
-    grid->addWidget(m_initialPanel, 2, 3, Qt::AlignRight);
-    QWidget *const centred[] = {m_nameDataSelector, m_kanjiLengthSelector, m_readingLengthSelector, m_luckSelector,
-                                m_maxStrokesSelector};
+    grid->addWidget(allReadingsSelector(), 2, 0, 1, 3, Qt::AlignLeft);
+    grid->addWidget(initialPanel(), 2, 3, Qt::AlignRight);
+    QWidget *const centred[] = {nameDataSelector(), kanjiLengthSelector(), readingLengthSelector(), luckSelector(),
+                                maxStrokesSelector()};
     int row = 3;
     for (QWidget *selector : centred)
         grid->addWidget(selector, row++, 0, 1, 4, Qt::AlignHCenter);
-    alignSelectors({m_nameDataSelector, m_kanjiLengthSelector, m_readingLengthSelector, m_luckSelector,
-                    m_maxStrokesSelector});
-    grid->addWidget(transparentRow({m_kanjiPanel, m_readingPanel}, false, 12), 8, 0, 5, 4, Qt::AlignHCenter);
+    alignSelectors({nameDataSelector(), kanjiLengthSelector(), readingLengthSelector(), luckSelector(),
+                    maxStrokesSelector()});
+    grid->addWidget(transparentRow({kanjiPanel(), readingPanel()}, false, 12), 8, 0, 5, 4, Qt::AlignHCenter);
     grid->addWidget(transparentRow({m_searchButton, m_stopButton, m_closeButton}, true, 4), 13, 0, 1, 4);
 
     column->addWidget(m_topStrip);
@@ -170,18 +154,18 @@ void NamingSheet::alignSelectors(std::initializer_list<LabeledComboPanel *> sele
 void NamingSheet::setTabOrderAsShown()
 {
     // Left to right, then top to bottom; the kanji column before the reading column.
-    QList<QWidget *> order{m_familyNameInput->getFamilyNameField()->textField(),
-                           m_familyNameInput->getReadingField()->textField()};
+    QList<QWidget *> order{familyNameInput()->getFamilyNameField()->textField(),
+                           familyNameInput()->getReadingField()->textField()};
     using OptionPanels = std::initializer_list<const SettingOptionPanel *>;
-    for (const SettingOptionPanel *panel : OptionPanels{m_sexSelector, m_strokeMethodSelector, m_allReadingsSelector})
+    for (const SettingOptionPanel *panel : OptionPanels{sexSelector(), strokeMethodSelector(), allReadingsSelector()})
         for (QWidget *button : panel->buttons())
             order.append(button);
-    order.append(m_initialPanel->combo(0));
+    order.append(initialPanel()->combo(0));
     using ComboPanels = std::initializer_list<const LabeledComboPanel *>;
-    for (const LabeledComboPanel *selector : ComboPanels{m_nameDataSelector, m_kanjiLengthSelector,
-                                                         m_readingLengthSelector, m_luckSelector, m_maxStrokesSelector})
+    for (const LabeledComboPanel *selector : ComboPanels{nameDataSelector(), kanjiLengthSelector(),
+                                                         readingLengthSelector(), luckSelector(), maxStrokesSelector()})
         order.append(selector->comboBox());
-    for (const PositionFieldsPanel *panel : std::initializer_list<const PositionFieldsPanel *>{m_kanjiPanel, m_readingPanel})
+    for (const PositionFieldsPanel *panel : std::initializer_list<const PositionFieldsPanel *>{kanjiPanel(), readingPanel()})
         for (int position = 0; position < PositionFieldsPanel::POSITIONS; ++position)
             order.append(panel->field(position)->textField());
     order << m_searchButton << m_stopButton << m_closeButton;
@@ -213,38 +197,38 @@ void NamingSheet::setCurrentList(NameListTableModel *model, NameSearchJob *job)
 
 void NamingSheet::applyDataChangeRule()
 {
-    const QVariant mask = m_kanjiLengthSelector->getSelectedValue();
+    const QVariant mask = kanjiLengthSelector()->getSelectedValue();
     if (!mask.isValid())
         return;
     bool allPositionsOpen = false;
-    if (const auto mode = m_nameDataSelector->selectedMode()) {
+    if (const auto mode = nameDataSelector()->selectedMode()) {
         const bool dictionary = *mode == SearchConditions::NAME_DICTIONARY;
         const bool typedName = *mode == SearchConditions::TYPED_NAME_CHECKED || *mode == SearchConditions::TYPED_NAME;
-        m_allReadingsSelector->setEnabled(!dictionary);
-        m_kanjiLengthSelector->setEnabled(!dictionary && !typedName);
-        m_readingLengthSelector->setEnabled(!dictionary && !typedName);
+        allReadingsSelector()->setEnabled(!dictionary);
+        kanjiLengthSelector()->setEnabled(!dictionary && !typedName);
+        readingLengthSelector()->setEnabled(!dictionary && !typedName);
         allPositionsOpen = dictionary || typedName;
     }
     // A position is open when the mask accepts a name that long or longer.
     bool open = allPositionsOpen;
     for (int position = PositionFieldsPanel::POSITIONS - 1; position >= 0; --position) {
         open = open || (mask.toInt() & (1 << position));
-        m_kanjiPanel->setEditable(open, position);
-        m_readingPanel->setEditable(open, position);
+        kanjiPanel()->setEditable(open, position);
+        readingPanel()->setEditable(open, position);
     }
 }
 
 bool NamingSheet::validateInput()
 {
-    if (!m_familyNameInput->validateInput(m_kanji)) {
-        m_lastError = m_familyNameInput->getErrorText();
+    if (!familyNameInput()->validateInput(m_kanji)) {
+        m_lastError = familyNameInput()->getErrorText();
         return false;
     }
     if (!m_kanji.isLoaded()) {
         m_lastError = QStringLiteral("漢字辞書の読込が終了するまでしばらくお待ちください。");
         return false;
     }
-    const int choice = m_nameDataSelector->getSelectedIndex();
+    const int choice = nameDataSelector()->getSelectedIndex();
     if (choice < 0 || choice >= NameDataChoices::COUNT) {
         m_lastError = QStringLiteral("漢字入力チェックルーチンでエラーが発生しました。");
         return false;
@@ -254,76 +238,48 @@ bool NamingSheet::validateInput()
         m_lastError = QStringLiteral("名前辞書の読込が終了するまでしばらくお待ちください。");
         return false;
     }
-    if (!m_kanjiPanel->validateInput(NameDataChoices::characterClassByChoice[std::size_t(choice)], kind,
-                                     m_kanjiLengthSelector->getSelectedValue().toInt(), m_kanji)) {
-        m_lastError = m_kanjiPanel->getErrorText();
+    if (!kanjiPanel()->validateInput(NameDataChoices::characterClassByChoice[std::size_t(choice)], kind,
+                                     kanjiLengthSelector()->getSelectedValue().toInt(), m_kanji)) {
+        m_lastError = kanjiPanel()->getErrorText();
         return false;
     }
-    m_readingPanel->validateInput();
+    readingPanel()->validateInput();
     return true;
 }
 
 SearchConditions NamingSheet::conditions() const
 {
     SearchConditions c;
-    c.familyName = m_familyNameInput->getFamilyName();
-    c.familyReading = m_familyNameInput->getFamilyNameReading();
-    c.sex = m_sexSelector->selectedSex();
-    c.countingMethod = m_strokeMethodSelector->getSelectedValue().toInt();
-    c.allReadings = m_allReadingsSelector->getSelectedValue().toBool();
-    c.nameDataMode = m_nameDataSelector->getSelectedValue().toInt();
-    c.lengthMask = m_kanjiLengthSelector->getSelectedValue().toInt();
-    c.readingLength = m_readingLengthSelector->getSelectedValue().toInt();
-    c.luckCriterion = m_luckSelector->getSelectedValue().toInt();
+    c.familyName = familyNameInput()->getFamilyName();
+    c.familyReading = familyNameInput()->getFamilyNameReading();
+    c.sex = sexSelector()->selectedSex();
+    c.countingMethod = strokeMethodSelector()->getSelectedValue().toInt();
+    c.allReadings = allReadingsSelector()->getSelectedValue().toBool();
+    c.nameDataMode = nameDataSelector()->getSelectedValue().toInt();
+    c.lengthMask = kanjiLengthSelector()->getSelectedValue().toInt();
+    c.readingLength = readingLengthSelector()->getSelectedValue().toInt();
+    c.luckCriterion = luckSelector()->getSelectedValue().toInt();
     // A position the choices have closed may still show an earlier text; it is no condition.
     for (int position = 0; position < PositionFieldsPanel::POSITIONS; ++position) {
         const std::size_t at = std::size_t(position);
-        if (m_kanjiPanel->field(position)->isEditable())
-            c.kanji[at] = m_kanjiPanel->getText(position);
-        if (m_readingPanel->field(position)->isEditable())
-            c.readings[at] = m_readingPanel->getText(position);
+        if (kanjiPanel()->field(position)->isEditable())
+            c.kanji[at] = kanjiPanel()->getText(position);
+        if (readingPanel()->field(position)->isEditable())
+            c.readings[at] = readingPanel()->getText(position);
     }
-    c.initials = {m_initialPanel->getInitial(0), m_initialPanel->getInitial(1)};
-    c.maxTotalStrokes = m_maxStrokesSelector->getSelectedValue().toInt();
+    c.initials = {initialPanel()->getInitial(0), initialPanel()->getInitial(1)};
+    c.maxTotalStrokes = maxStrokesSelector()->getSelectedValue().toInt();
     return c;
 }
 
 NamingInputs NamingSheet::inputs() const
 {
-    NamingInputs inputs;
-    inputs.familyName = m_familyNameInput->getFamilyName();
-    inputs.familyReading = m_familyNameInput->getFamilyNameReading();
-    inputs.sexIndex = m_sexSelector->getSelectedIndex();
-    inputs.nameDataIndex = m_nameDataSelector->getSelectedIndex();
-    inputs.kanjiLengthIndex = m_kanjiLengthSelector->getSelectedIndex();
-    inputs.readingLengthIndex = m_readingLengthSelector->getSelectedIndex();
-    inputs.luckIndex = m_luckSelector->getSelectedIndex();
-    inputs.maxTotalStrokesIndex = m_maxStrokesSelector->getSelectedIndex();
-    inputs.strokeMethodIndex = m_strokeMethodSelector->getSelectedIndex();
-    for (int position = 0; position < PositionFieldsPanel::POSITIONS; ++position) {
-        inputs.kanji[std::size_t(position)] = m_kanjiPanel->getText(position);
-        inputs.readings[std::size_t(position)] = m_readingPanel->getText(position);
-    }
-    inputs.allReadingsIndex = m_allReadingsSelector->getSelectedIndex();
-    inputs.initials = {m_initialPanel->getInitial(0), m_initialPanel->getInitial(1)};
-    return inputs;
+    return m_conditions.read();
 }
 
 void NamingSheet::applyInputs(const NamingInputs &inputs)
 {
-    m_familyNameInput->setFamilyName(inputs.familyName);
-    m_familyNameInput->setFamilyNameReading(inputs.familyReading);
-    m_sexSelector->setSelectedIndex(inputs.sexIndex);
-    m_nameDataSelector->setSelectedIndex(inputs.nameDataIndex);
-    m_kanjiLengthSelector->setSelectedIndex(inputs.kanjiLengthIndex);
-    m_readingLengthSelector->setSelectedIndex(inputs.readingLengthIndex);
-    m_luckSelector->setSelectedIndex(inputs.luckIndex);
-    m_maxStrokesSelector->setSelectedIndex(inputs.maxTotalStrokesIndex);
-    m_strokeMethodSelector->setSelectedIndex(inputs.strokeMethodIndex);
-    m_kanjiPanel->setTexts(toList(inputs.kanji));
-    m_readingPanel->setTexts(toList(inputs.readings));
-    m_allReadingsSelector->setSelectedIndex(inputs.allReadingsIndex);
-    m_initialPanel->setInitials({inputs.initials[0], inputs.initials[1]});
+    m_conditions.apply(inputs);
 }
 
 void NamingSheet::hideSheet()

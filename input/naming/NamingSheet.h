@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/naming/ConditionSelectors.h"
+#include "input/naming/ConditionWidgets.h"
 #include "input/naming/FamilyNameInputPanel.h"
 #include "input/naming/InitialConditionPanel.h"
 #include "input/naming/KanjiConditionPanel.h"
@@ -22,7 +23,7 @@ class SheetHost;
 // The naming sheet: the family name and every search condition at once, and the buttons that start
 // and stop a search into the current name list. The widgets that depend on the name-data choice
 // are kept consistent with it; the input is checked before every search.
-class NamingSheet : public QDialog
+class NamingSheet : public QDialog, public ConditionWidgetsAccess
 {
     Q_OBJECT
 
@@ -53,18 +54,6 @@ public:
     SearchExecuteAction *searchAction() const { return m_searchAction; }
     EasySheetResetAction *stopAction() const { return m_stopAction; }
 
-    FamilyNameInputPanel *familyNameInput() const { return m_familyNameInput; }
-    GenderSelector *sexSelector() const { return m_sexSelector; }
-    NameDataSourceSelector *nameDataSelector() const { return m_nameDataSelector; }
-    NameLengthConditionPanel *kanjiLengthSelector() const { return m_kanjiLengthSelector; }
-    NameLengthSelector *readingLengthSelector() const { return m_readingLengthSelector; }
-    LuckCriterionPanel *luckSelector() const { return m_luckSelector; }
-    MaxTotalStrokesPanel *maxStrokesSelector() const { return m_maxStrokesSelector; }
-    StrokeCountMethodSelector *strokeMethodSelector() const { return m_strokeMethodSelector; }
-    KanjiConditionPanel *kanjiPanel() const { return m_kanjiPanel; }
-    ReadingSpecPanel *readingPanel() const { return m_readingPanel; }
-    AllReadingsSelector *allReadingsSelector() const { return m_allReadingsSelector; }
-    InitialConditionPanel *initialPanel() const { return m_initialPanel; }
     QPushButton *searchButton() const { return m_searchButton; }
     QPushButton *stopButton() const { return m_stopButton; }
     QPushButton *closeButton() const { return m_closeButton; }
@@ -89,18 +78,6 @@ private:
     const KanjiDictionary &m_kanji;
     const NameDictionary &m_names;
     QString m_lastError;
-    FamilyNameInputPanel *m_familyNameInput;
-    GenderSelector *m_sexSelector;
-    NameDataSourceSelector *m_nameDataSelector;
-    NameLengthConditionPanel *m_kanjiLengthSelector;
-    NameLengthSelector *m_readingLengthSelector;
-    LuckCriterionPanel *m_luckSelector;
-    MaxTotalStrokesPanel *m_maxStrokesSelector;
-    StrokeCountMethodSelector *m_strokeMethodSelector;
-    KanjiConditionPanel *m_kanjiPanel;
-    ReadingSpecPanel *m_readingPanel;
-    AllReadingsSelector *m_allReadingsSelector;
-    InitialConditionPanel *m_initialPanel;
     QPushButton *m_searchButton;
     QPushButton *m_stopButton;
     QPushButton *m_closeButton;

@@ -1,7 +1,8 @@
 #include "shell/SettingsSheet.h"
 
 #include "shell/MainWindowFrame.h"
-#include "shell/SettingsOptionRow.h"
+#include "input/kanji/KanjiDictionarySheet.h"
+#include "input/kanji/UserDictionaryTable.h"
 #include "shell/SliderSettingPanel.h"
 #include "shell/TipsSheet.h"
 #include "sheets/panels/LuckInfoPanel.h"
@@ -9,10 +10,12 @@
 #include "support/FullDisk.h"
 #include "support/WidgetTestSupport.h"
 #include "ui/FixedSizeButton.h"
+#include "ui/SettingOptionPanel.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "services/AppServices.h"
+#include "dictionary/KanjiDictionary.h"
 #include "settings/Settings.h"
 
 #include <QFile>
@@ -85,7 +88,7 @@ QPushButton *button(SettingsSheet *sheet, const char *name)
 
 QString selectedCaption(SettingsSheet *sheet, const char *key)
 {
-    const SettingsOptionRow *row = sheet->row(QString::fromLatin1(key));
+    const SettingOptionPanel *row = sheet->row(QString::fromLatin1(key));
     const int index = row->getSelectedIndex();
     return index < 0 ? QString() : row->buttons()[std::size_t(index)]->text();
 }
@@ -122,17 +125,17 @@ TEST_F(SettingsSheetTest, RowsReadTopToBottomInTheOrderOfTheirKeys)
     int previousTop = -1;
     for (const auto &row : expected) {
         SCOPED_TRACE(row.key);
-        SettingsOptionRow *shown = sheet->row(QString::fromLatin1(row.key));
+        SettingOptionPanel *shown = sheet->row(QString::fromLatin1(row.key));
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->captionLabel()->text(), QString::fromUtf16(row.label));
+        EXPECT_EQ(shown->label()->text(), QString::fromUtf16(row.label));
         ASSERT_EQ(shown->buttons().size(), 2u);
         EXPECT_EQ(shown->buttons()[0]->text(), QString::fromUtf16(row.first));
         EXPECT_EQ(shown->buttons()[1]->text(), QString::fromUtf16(row.second));
         EXPECT_GT(shown->y(), previousTop);
         previousTop = shown->y();
         // The whole caption shows on one line, and the choices stand in two columns.
-        EXPECT_GE(shown->captionLabel()->width(), shown->captionLabel()->sizeHint().width());
-        EXPECT_GE(shown->captionLabel()->height(), shown->captionLabel()->sizeHint().height());
+        EXPECT_GE(shown->label()->width(), shown->label()->sizeHint().width());
+        EXPECT_GE(shown->label()->height(), shown->label()->sizeHint().height());
         EXPECT_EQ(shown->buttons()[0]->x(), sheet->row(QStringLiteral("AUTO_HELP_DIALOG"))->buttons()[0]->x());
         EXPECT_EQ(shown->buttons()[1]->x(), sheet->row(QStringLiteral("AUTO_HELP_DIALOG"))->buttons()[1]->x());
     }
@@ -285,6 +288,25 @@ TEST_F(SettingsSheetTest, CloseHandsTheSettingsToTheProgramAndShowsItsTip)
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_FALSE(menuItem()->isChecked());
     EXPECT_EQ(applied.count(), 1);
+}
+
+TEST_F(SettingsSheetTest, CloseGivesTheKanjiDictionarySheetTheChosenFontSize)
+{
+    FakeFeedback feedback;
+    KanjiDictionary::shared().load();
+    SettingsSheet *sheet = createSheets();
+    auto *kanjiSheet = qobject_cast<KanjiDictionarySheet *>(m_frame->sheet(SheetId::KanjiDictionary));
+    m_frame->action(Command::UserJisyoDialog)->trigger();
+    ASSERT_NE(kanjiSheet->table(), nullptr);
+    const qreal normal = kanjiSheet->table()->renderer()->cellFont().pointSizeF();
+
+    ASSERT_TRUE(sheet->isVisible());
+    // The row may lie below the sheet's visible part on a small screen: it is clicked as a key press would.
+    choice(sheet, "USERJISYO_FONTSIZE", 0)->click();
+    QTest::mouseClick(button(sheet, "save"), Qt::LeftButton);
+    EXPECT_EQ(kanjiSheet->table()->renderer()->cellFont().pointSizeF(), normal);
+    QTest::mouseClick(button(sheet, "close"), Qt::LeftButton);
+    EXPECT_EQ(kanjiSheet->table()->renderer()->cellFont().pointSizeF(), normal + 4);
 }
 
 TEST_F(SettingsSheetTest, EveryPartShowsItsHintWhileThePointerIsOverIt)

@@ -1,6 +1,6 @@
 #include "state/EasyWizardState.h"
 
-#include "state/EasyWizardChoices.h"
+#include "state/NameDataChoices.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ TEST(EasyWizardStateTest, LeavingTheLastStepRecordsAThirteenthSubStateAndStaysOn
         ASSERT_TRUE(state.advance(8));
     EXPECT_TRUE(state.atLastStep());
     EXPECT_FALSE(state.advance(8));
-    EXPECT_EQ(state.subState(EasyWizardState::SUB_STATE_COUNT - 1), EasyWizardChoices::TYPED_NAME_JUDGEMENT);
+    EXPECT_EQ(state.subState(EasyWizardState::SUB_STATE_COUNT - 1), int(NameDataChoices::SearchKind::TypedName));
     EXPECT_EQ(state.currentStep(), EasyWizardState::LAST_STEP);
     state.restart();
     EXPECT_EQ(state.currentStep(), 0);
@@ -85,7 +85,7 @@ TEST(EasyWizardStateTest, OlderWindowsShowsItsOwnWordingOfThreeStepThreePages)
 {
     const auto stepThreePages = [] {
         QStringList pages;
-        for (int position = 0; position < EasyWizardChoices::NAME_DATA_CHOICES; ++position)
+        for (int position = 0; position < NameDataChoices::COUNT; ++position)
             pages.append(EasyWizardState::helpPage(EasyWizardState::NAME_DATA_STEP, position));
         return pages;
     };

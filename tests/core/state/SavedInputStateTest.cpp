@@ -1,5 +1,6 @@
 #include "state/SavedInputState.h"
 
+#include "support/SampleNamingInputs.h"
 #include "support/TestHome.h"
 
 #include <QDir>
@@ -31,25 +32,6 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    static NamingInputs sample()
-    {
-        NamingInputs inputs;
-        inputs.familyName = QStringLiteral("田中");
-        inputs.familyReading = QStringLiteral("たなか");
-        inputs.sexIndex = 1;
-        inputs.nameDataIndex = 8;
-        inputs.kanjiLengthIndex = 5;
-        inputs.readingLengthIndex = 8;
-        inputs.luckIndex = 12;
-        inputs.maxTotalStrokesIndex = 80;
-        inputs.strokeMethodIndex = 0;
-        inputs.kanji = {QStringLiteral("翔"), QString(), QStringLiteral("太"), QString(), QString()};
-        inputs.readings = {QString(), QStringLiteral("しょう"), QString(), QString(), QStringLiteral("た")};
-        inputs.allReadingsIndex = 1;
-        inputs.initials = {QStringLiteral("S"), QStringLiteral("T")};
-        return inputs;
-    }
-
     QTemporaryDir dir;
     SavedInputState state;
 };
@@ -63,7 +45,7 @@ TEST_F(SavedInputStateTest, NoFileChangesNothing)
 
 TEST_F(SavedInputStateTest, WritesEveryInputInTableOrderAndReadsItBack)
 {
-    state.setInputs(sample());
+    state.setInputs(sampleNamingInputs());
     state.addRecentFile(QStringLiteral("/home/a/two.vrl"));
     state.addRecentFile(QStringLiteral("/home/a/one.vrl"));
     ASSERT_TRUE(state.save(path()));
@@ -95,7 +77,7 @@ TEST_F(SavedInputStateTest, WritesEveryInputInTableOrderAndReadsItBack)
 
     SavedInputState restored;
     EXPECT_EQ(restored.load(path()), SavedInputState::LoadResult::Loaded);
-    EXPECT_EQ(restored.inputs(), sample());
+    EXPECT_EQ(restored.inputs(), sampleNamingInputs());
     // FAVORITE1 at the head; the missing higher keys come back as empty entries behind it.
     ASSERT_GE(restored.recentFiles().size(), 2);
     EXPECT_EQ(restored.recentFiles()[0], u"/home/a/one.vrl"_qs);
@@ -167,12 +149,12 @@ TEST_F(SavedInputStateTest, RecentFilesMoveToTheHeadAndOnlyFiveNonEmptyAreSaved)
 // Saves in a child process whose files may not grow beyond a few bytes, as on a full disk.
 TEST_F(SavedInputStateTest, AFailedWriteKeepsThePreviousFile)
 {
-    state.setInputs(sample());
+    state.setInputs(sampleNamingInputs());
     ASSERT_TRUE(state.save(path()));
     const QByteArray good = readFile();
 
     SavedInputState longer;
-    NamingInputs inputs = sample();
+    NamingInputs inputs = sampleNamingInputs();
     inputs.familyName = QStringLiteral("長谷川");
     longer.setInputs(inputs);
     const pid_t child = fork();

@@ -1,6 +1,6 @@
 #include "input/kanji/KanjiDictionarySheet.h"
 
-#include "input/RecordingSheetHost.h"
+#include "input/support/InputTestHost.h"
 #include "input/kanji/KanjiSheetFixture.h"
 #include "input/kanji/UserDictionaryTable.h"
 #include "list/NameListSheet.h"
@@ -93,7 +93,7 @@ public:
     }
 
     FakeFeedback feedback;
-    RecordingSheetHost host;
+    InputTestHost host;
     QStringList started;
     KanjiDictionary dictionary;
     std::unique_ptr<ResultReportExporter> service = KanjiSheetFixture::exporter(dictionary, &started);
@@ -104,8 +104,8 @@ TEST_F(KanjiDictionarySheetTest, BeforeTheDictionaryHasLoadedShowingExplainsAndH
 {
     sheet.showSheet(false);
     EXPECT_TRUE(feedback.calls.empty());
-    EXPECT_TRUE(host.tipsAsked.empty());
-    EXPECT_TRUE(host.menuUpdates.empty());
+    EXPECT_TRUE(host.tips.empty());
+    EXPECT_TRUE(host.visibilityChanges.empty());
 
     sheet.showSheet(true);
     ASSERT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
@@ -113,24 +113,24 @@ TEST_F(KanjiDictionarySheetTest, BeforeTheDictionaryHasLoadedShowingExplainsAndH
     EXPECT_EQ(feedback.calls.back().title, QStringLiteral("案内"));
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_FALSE(sheet.isBuilt());
-    EXPECT_TRUE(host.tipsAsked.empty());
+    EXPECT_TRUE(host.tips.empty());
 
     // Once the dictionary is there, the same command builds and shows it.
     KanjiSheetFixture::load(dictionary);
     sheet.showSheet(true);
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_TRUE(sheet.isBuilt());
-    EXPECT_EQ(host.tipsAsked, std::vector<int>{111});
-    EXPECT_EQ(host.menuUpdates, std::vector<SheetId>{SheetId::KanjiDictionary});
+    EXPECT_EQ(host.tips, std::vector<int>{111});
+    EXPECT_EQ(host.visibilityChanges, std::vector<SheetId>{SheetId::KanjiDictionary});
     button(QStringLiteral("閉じる"))->click();
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tipsAsked, (std::vector<int>{111, 110}));
+    EXPECT_EQ(host.tips, (std::vector<int>{111, 110}));
     // Esc hides the same way.
     sheet.showSheet(true);
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tipsAsked, (std::vector<int>{111, 110, 111, 110}));
-    EXPECT_EQ(host.menuUpdates.size(), 4u);
+    EXPECT_EQ(host.tips, (std::vector<int>{111, 110, 111, 110}));
+    EXPECT_EQ(host.visibilityChanges.size(), 4u);
 }
 
 TEST_F(KanjiDictionarySheetTest, StoredExclusionsShowUntickedAndStayInTheFileAfterTheFirstShowing)

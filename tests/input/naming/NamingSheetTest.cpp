@@ -1,5 +1,6 @@
 #include "input/naming/NamingSheet.h"
 #include "input/support/InputTestHost.h"
+#include "support/SampleNamingInputs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -155,26 +156,15 @@ TEST_F(NamingSheetTest, ClosingHidesTheSheetAsksForTheTipAndHandsOverToTheWizard
 
 TEST_F(NamingSheetTest, InputsGoOutAndComeBackByChoicePositions)
 {
-    NamingInputs inputs;
-    inputs.familyName = QStringLiteral("佐藤");
-    inputs.familyReading = QStringLiteral("さとう");
-    inputs.sexIndex = 1;
+    NamingInputs inputs = sampleNamingInputs();
     inputs.nameDataIndex = 2;
     inputs.kanjiLengthIndex = 1;
-    inputs.readingLengthIndex = 3;
-    inputs.luckIndex = 4;
-    inputs.maxTotalStrokesIndex = 30;
-    inputs.strokeMethodIndex = 1;
-    inputs.kanji = {"翔", "", "", "", "子"};
-    inputs.readings = {"", "た", "", "", ""};
-    inputs.allReadingsIndex = 1;
-    inputs.initials = {"S", "T"};
     sheet.applyInputs(inputs);
     EXPECT_EQ(sheet.inputs(), inputs);
     // Restored choices run the data-change rule: "2文字" closes positions 3 to 5.
     EXPECT_EQ(editablePositions(), (std::vector<bool>{true, true, false, false, false}));
-    EXPECT_EQ(sheet.conditions().maxTotalStrokes, 30);
-    EXPECT_EQ(sheet.conditions().countingMethod, 2);
+    EXPECT_EQ(sheet.conditions().maxTotalStrokes, 80);
+    EXPECT_EQ(sheet.conditions().countingMethod, 1);
     EXPECT_FALSE(sheet.conditions().allReadings);
 }
 

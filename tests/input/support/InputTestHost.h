@@ -9,8 +9,8 @@
 #include <array>
 #include <vector>
 
-// The main window as the input sheets see it: every command an action, and a record of the tips
-// and sheet-menu updates asked for.
+// The main window as the input sheets see it: every command an action, and a record of the tips,
+// the sheet-menu updates, the hover hints and whether the wizard stands on its last step.
 class InputTestHost final : public SheetHost
 {
 public:
@@ -27,7 +27,7 @@ public:
         return true;
     }
     void sheetVisibilityChanged(SheetId sheet) override { visibilityChanges.push_back(sheet); }
-    void setWizardAtLastStep(bool) override {}
+    void setWizardAtLastStep(bool atLastStep) override { wizardAtLastStep = atLastStep; }
     void showHoverHint(const QString &html) override { hints.push_back(html); }
     void setStatusLabel(const QString &) override {}
     SheetFileChooser *fileChooser() override { return nullptr; }
@@ -37,6 +37,7 @@ public:
     std::vector<int> tips;
     std::vector<SheetId> visibilityChanges;
     std::vector<QString> hints;
+    bool wizardAtLastStep = false;
 
 private:
     std::array<QAction *, COMMAND_COUNT> m_actions{};

@@ -1,13 +1,17 @@
 #include "input/wizard/EasyNamingWizardDialog.h"
 
-#include "input/RecordingSheetHost.h"
+#include "input/naming/NamingSheet.h"
+
+#include "input/support/InputTestHost.h"
 #include "input/kanji/KanjiSheetFixture.h"
-#include "input/wizard/WizardInputs.h"
 #include "support/FakeFeedback.h"
+#include "support/SampleNamingInputs.h"
 #include "support/TestHome.h"
+#include "dictionary/NameDictionary.h"
+#include "state/NameDataChoices.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +33,8 @@ public:
     void typeFamilyName()
     {
         // Japanese text arrives through the input method, not as key presses.
-        wizard.familyNameInput()->familyNameEdit()->setText(QStringLiteral("山田"));
-        wizard.familyNameInput()->readingEdit()->setText(QStringLiteral("やまだ"));
+        wizard.familyNameInput()->setFamilyName(QStringLiteral("山田"));
+        wizard.familyNameInput()->setFamilyNameReading(QStringLiteral("やまだ"));
     }
     // From step 1 to the given step (1..12), with the name-data choice at a position.
     void walkTo(int step, int nameDataPosition)
@@ -39,7 +43,7 @@ public:
         wizard.nameDataSelector()->setSelectedIndex(nameDataPosition);
         while (wizard.state().currentStep() + 1 < step) {
             const int before = wizard.state().currentStep();
-            if (before == 8 && EasyWizardChoices::searchKindByChoice(nameDataPosition) == 2)
+            if (before == 8 && NameDataChoices::searchKindAt(nameDataPosition) == NameDataChoices::SearchKind::TypedName)
                 wizard.kanjiPanel()->setTexts({QStringLiteral("聖"), {}, {}, {}, {}});
             next();
             ASSERT_EQ(wizard.state().currentStep(), before + 1) << feedback.messagesOf(QStringLiteral("showError")).join(u'|').toStdString();
@@ -49,7 +53,7 @@ public:
 
     TestHome home;
     FakeFeedback feedback;
-    RecordingSheetHost host;
+    InputTestHost host;
     KanjiDictionary dictionary;
     EasyNamingWizardDialog wizard{nullptr, &host, dictionary};
 };
@@ -79,8 +83,8 @@ TEST_F(EasyNamingWizardDialogTest, StepOneRefusesAMissingFamilyNameAndAnUnloaded
 
     KanjiDictionary loading;
     EasyNamingWizardDialog early(nullptr, &host, loading);
-    early.familyNameInput()->familyNameEdit()->setText(QStringLiteral("山田"));
-    early.familyNameInput()->readingEdit()->setText(QStringLiteral("やまだ"));
+    early.familyNameInput()->setFamilyName(QStringLiteral("山田"));
+    early.familyNameInput()->setFamilyNameReading(QStringLiteral("やまだ"));
     QTest::mouseClick(early.getButton(1), Qt::LeftButton);
     EXPECT_EQ(early.state().currentStep(), 0);
     // Before the dictionary has loaded it knows no character, so the family name is refused first.
@@ -98,7 +102,7 @@ TEST_F(EasyNamingWizardDialogTest, TheNameDictionaryChoiceDisablesTheLengthsAndT
     EXPECT_FALSE(wizard.readingLengthSelector()->comboBox()->isEnabled());
     next();
     EXPECT_TRUE(wizard.luckSelector()->comboBox()->isEnabled());
-    for (QAbstractButton *button : wizard.allReadingsSelector()->buttons()->buttons())
+    for (QRadioButton *button : wizard.allReadingsSelector()->buttons())
         EXPECT_FALSE(button->isEnabled());
 }
 
@@ -175,14 +179,18 @@ TEST_F(EasyNamingWizardDialogTest, TheLastStepHandsEveryAnswerOnAndStartsAgainAt
     EXPECT_TRUE(host.wizardAtLastStep);
     next();
     ASSERT_EQ(finished.size(), 1);
-    const auto answers = finished.front().front().value<EasyWizardAnswers>();
+    const auto answers = finished.front().front().value<NamingInputs>();
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_EQ(wizard.state().currentStep(), 0);
     EXPECT_FALSE(wizard.getButton(0)->isEnabled());
     EXPECT_FALSE(host.wizardAtLastStep);
     EXPECT_EQ(wizard.answers(), answers); // the inputs stay
 
-    const SearchConditions conditions = answers.toSearchConditions();
+    // The naming sheet searches with what the wizard chose.
+    NameDictionary names;
+    NamingSheet sheet(host, nullptr, dictionary, names);
+    sheet.applyInputs(answers);
+    const SearchConditions conditions = sheet.conditions();
     EXPECT_EQ(conditions.familyName, QStringLiteral("山田"));
     EXPECT_EQ(conditions.familyReading, QStringLiteral("やまだ"));
     EXPECT_TRUE(conditions.sex.sameAs(Sex::MALE));
@@ -200,20 +208,7 @@ TEST_F(EasyNamingWizardDialogTest, TheLastStepHandsEveryAnswerOnAndStartsAgainAt
 
 TEST_F(EasyNamingWizardDialogTest, AnswersCopiedBackFillEveryStepAndKeepTheHiddenSecondInitial)
 {
-    EasyWizardAnswers answers;
-    answers.familyName = QStringLiteral("田山");
-    answers.familyReading = QStringLiteral("たやま");
-    answers.sexIndex = 1;
-    answers.nameDataIndex = 5;
-    answers.kanjiLengthIndex = 5;
-    answers.readingLengthIndex = 8;
-    answers.luckIndex = 12;
-    answers.maxStrokesIndex = 80;
-    answers.strokeMethodIndex = 1;
-    answers.kanji = std::array<QString, 5>{QStringLiteral("ア"), QString(), QString(), QString(), QString()};
-    answers.readings = std::array<QString, 5>{QString(), QStringLiteral("か"), QString(), QString(), QString()};
-    answers.allReadingsIndex = 1;
-    answers.initials = std::array<QString, 2>{QStringLiteral("A"), QStringLiteral("K")};
+    const NamingInputs answers = sampleNamingInputs();
     wizard.setAnswers(answers);
     EXPECT_EQ(wizard.answers(), answers);
     EXPECT_FALSE(wizard.initialPanel()->combo(1)->isVisibleTo(&wizard));

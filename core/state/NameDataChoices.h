@@ -23,6 +23,11 @@ inline constexpr std::array<SearchKind, COUNT> searchKindByChoice{
     SearchKind::Combination,    SearchKind::Combination, SearchKind::Combination,
     SearchKind::Combination,    SearchKind::TypedName,   SearchKind::TypedName,
 };
+// The search kind of a position; a position out of range counts as the first choice.
+constexpr SearchKind searchKindAt(int position)
+{
+    return searchKindByChoice[std::size_t(position >= 0 && position < COUNT ? position : 0)];
+}
 // Codes of KanjiEntry::matchesCharacterClass.
 inline constexpr std::array<int, COUNT> characterClassByChoice{2, 2, 3, 4, 5, 6, 7, 2, 8};
 
