@@ -12,3 +12,16 @@ bool SaveFiles::commit(QSaveFile &file)
 {
     return flushAll(file) && file.commit();
 }
+
+bool SaveFiles::replaceWith(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // A short write leaves no error behind in QSaveFile's buffer: compare the count as well.
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return commit(file);
+}

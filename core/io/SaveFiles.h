@@ -13,5 +13,8 @@ namespace SaveFiles {
 bool flushAll(QSaveFile &file);
 // flushAll, then the replacement of the previous file. False when either failed.
 bool commit(QSaveFile &file);
+// Replaces the file at path with the whole content, or leaves the previous file as it was and
+// answers false.
+bool replaceWith(const QString &path, const QByteArray &content);
 
 } // namespace SaveFiles

@@ -3,7 +3,7 @@
 #include "env/AppEnvironment.h"
 #include "settings/TypedSettingsReader.h"
 #include "settings/TypedSettingsWriter.h"
-#include "state/StateFileWrite.h"
+#include "io/SaveFiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -183,7 +183,7 @@ bool SavedInputState::save(const QString &path) const
         if (!file.isEmpty())
             add(numberedKey("FAVORITE", ++written), file);
     }
-    return writeStateFile(path, content);
+    return SaveFiles::replaceWith(path, content);
 }
 
 void SavedInputState::addRecentFile(const QString &path)

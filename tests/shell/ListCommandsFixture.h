@@ -2,6 +2,7 @@
 
 #include "shell/ListCommands.h"
 #include "shell/MainWindowFrame.h"
+#include "support/FullDisk.h"
 #include "shell/NameListSheetBundle.h"
 #include "sheets/list/NameListSheetFrame.h"
 #include "sheets/list/NameListTable.h"
@@ -28,9 +29,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 // Answers the next file chooser that shows while it lives: chooses the path, or cancels when the
 // path is empty.
@@ -66,22 +64,6 @@ private:
     QTimer m_poll;
     int m_answered = 0;
 };
-
-// Runs the work in a child process whose files cannot grow beyond the limit (writes then fail with
-// EFBIG, as on a full disk) and returns the child's exit code.
-inline int inProcessWithFileSizeLimit(rlim_t limit, const std::function<int()> &work)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        const rlimit small{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &small);
-        signal(SIGXFSZ, SIG_IGN);
-        _exit(work());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // Records what the browser was asked to open.
 class RecordingLauncher : public BrowserLauncher

@@ -170,7 +170,7 @@ TEST_F(SaveTest, AFailedWriteKeepsTheFileTheRecentFilesAndTheListsFile)
     const QStringList recent = commands().recentFiles().paths();
     commands().recentFiles().setPaths({u"/other.vrl"_qs});
 
-    const int outcome = inProcessWithFileSizeLimit(rlim_t(before.size() / 2), [&] {
+    const std::optional<int> outcome = FullDisk::runWithFileSizeLimit(off_t(before.size() / 2), [&] {
         feedback.answers = {ApplicationFeedback::YES};
         NameListSheetBundle *bundle = current();
         bundle->setFile(file);

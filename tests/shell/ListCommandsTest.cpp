@@ -294,7 +294,7 @@ TEST_F(ListCommandsTest, PrintingWithoutAListNamesTheProduct)
 TEST_F(ListCommandsTest, APageThatCouldNotBeWrittenIsNotOpened)
 {
     newListWith(3, 3);
-    const int outcome = inProcessWithFileSizeLimit(64, [&] {
+    const std::optional<int> outcome = FullDisk::runWithFileSizeLimit(64, [&] {
         window.action(Command::Print)->trigger();
         if (!opened.isEmpty())
             return 1;

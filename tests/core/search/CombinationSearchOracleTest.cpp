@@ -35,6 +35,12 @@ struct Scenario
     int answer = ApplicationFeedback::YES;
 };
 
+// Failures and the test list name the scenario instead of dumping its bytes.
+void PrintTo(const Scenario &scenario, std::ostream *out)
+{
+    *out << scenario.name;
+}
+
 Outcome runOnce(const Scenario &scenario, bool reference)
 {
     SearchFixture::names(); // loaded once, before any feedback is recorded

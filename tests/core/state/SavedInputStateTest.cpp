@@ -1,4 +1,5 @@
 #include "state/SavedInputState.h"
+#include "support/FullDisk.h"
 
 #include "support/SampleNamingInputs.h"
 #include "support/TestHome.h"
@@ -6,12 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -157,18 +154,7 @@ TEST_F(SavedInputStateTest, AFailedWriteKeepsThePreviousFile)
     NamingInputs inputs = sampleNamingInputs();
     inputs.familyName = QStringLiteral("長谷川");
     longer.setInputs(inputs);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{64, 64};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(longer.save(path()) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(FullDisk::runWithFileSizeLimit(64, [&] { return longer.save(path()) ? 0 : 1; }), 1);
     EXPECT_EQ(readFile(), good);
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{SavedInputState::fileName()});
