@@ -77,7 +77,7 @@ SystemFacts runningSystem()
     facts.runtimeVendor = compilerName();
     facts.runtimeHome = QLibraryInfo::path(QLibraryInfo::LibrariesPath);
     facts.workingDirectory = QDir::currentPath();
-    facts.specificationVersion = QStringLiteral("Qt " QT_VERSION_STR);
+    facts.builtWithQtVersion = QStringLiteral("Qt " QT_VERSION_STR);
     facts.osName = QSysInfo::prettyProductName();
     facts.osArchitecture = QSysInfo::currentCpuArchitecture();
     facts.osVersion = QSysInfo::kernelVersion();
@@ -101,7 +101,7 @@ QString buildReport(const SystemFacts &facts, bool withCopyInstructions)
     report += QStringLiteral("\nHome1     :") + facts.runtimeHome;
     report += QStringLiteral("\nHome2     :") + AppEnvironment::userHome();
     report += QStringLiteral("\nWorkDir   :") + facts.workingDirectory;
-    report += QStringLiteral("\nVM        :") + facts.specificationVersion;
+    report += QStringLiteral("\nVM        :") + facts.builtWithQtVersion;
     report += QStringLiteral("\nOS        :") + facts.osName + u',' + facts.osArchitecture + u',' + facts.osVersion;
     report += QStringLiteral("\nWizard    :") + resourceLocation(QStringLiteral("document/wizard/wizard1-0.htm"));
     report += QStringLiteral("\nDocument  :") + AppEnvironment::documentPath(QStringLiteral("doc/index.htm"));

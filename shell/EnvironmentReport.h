@@ -14,7 +14,7 @@ struct SystemFacts
     QString runtimeVendor;  // the compiler that built the program
     QString runtimeHome;    // where the Qt libraries are installed
     QString workingDirectory;
-    QString specificationVersion; // the Qt version the program was built against
+    QString builtWithQtVersion; // the Qt version the program was built against
     QString osName;
     QString osArchitecture;
     QString osVersion;

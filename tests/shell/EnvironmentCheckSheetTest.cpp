@@ -33,7 +33,7 @@ TEST(EnvironmentReport, ReadsEveryPieceInItsOrder)
     facts.runtimeVendor = QStringLiteral("GCC 12.2.0");
     facts.runtimeHome = QStringLiteral("/usr/lib/x86_64-linux-gnu");
     facts.workingDirectory = QStringLiteral("/home/hanako/作業");
-    facts.specificationVersion = QStringLiteral("Qt 6.4.2");
+    facts.builtWithQtVersion = QStringLiteral("Qt 6.4.2");
     facts.osName = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
     facts.osArchitecture = QStringLiteral("x86_64");
     facts.osVersion = QStringLiteral("6.1.0-18-amd64");
