@@ -489,6 +489,15 @@ void MainWindow::connectSheets()
     auto *kanjiSheet = qobject_cast<KanjiDictionarySheet *>(sheet(SheetId::KanjiDictionary));
     if (settings && kanjiSheet)
         connect(settings, &SettingsSheet::settingsApplied, kanjiSheet, &KanjiDictionarySheet::refreshRenderers);
+    // The list font size follows the settings at once in every open list.
+    if (settings) {
+        connect(settings, &SettingsSheet::settingsApplied, this, [this] {
+            for (QMdiSubWindow *window : m_listArea->subWindowList()) {
+                if (NameListSheetBundle *bundle = NameListSheetBundle::of(window))
+                    bundle->table()->refreshRenderers();
+            }
+        });
+    }
 }
 
 void MainWindow::loadInputState()

@@ -116,6 +116,9 @@ void NamingSheet::buildLayout()
                                     sexSelector(), strokeMethodSelector()},
                                    true, FAMILY_ROW_SPACING),
                     1, 0, 1, 4, Qt::AlignLeft);
+    // The row takes the family-name panel's two fields; the emptied panel still belongs to the sheet.
+    familyNameInput()->setParent(this);
+    familyNameInput()->hide();
     grid->addWidget(allReadingsSelector(), 2, 0, 1, 3, Qt::AlignLeft);
     grid->addWidget(initialPanel(), 2, 3, Qt::AlignRight);
     QWidget *const centred[] = {nameDataSelector(), kanjiLengthSelector(), readingLengthSelector(), luckSelector(),

@@ -1,4 +1,7 @@
 #include "shell/SettingsSheet.h"
+#include "sheets/list/NameListTable.h"
+#include "sheets/list/NameListCellDelegate.h"
+#include "shell/NameListSheetBundle.h"
 
 #include "shell/MainWindowFrame.h"
 #include "input/kanji/KanjiDictionarySheet.h"
@@ -307,6 +310,26 @@ TEST_F(SettingsSheetTest, CloseGivesTheKanjiDictionarySheetTheChosenFontSize)
     EXPECT_EQ(kanjiSheet->table()->renderer()->cellFont().pointSizeF(), normal);
     QTest::mouseClick(button(sheet, "close"), Qt::LeftButton);
     EXPECT_EQ(kanjiSheet->table()->renderer()->cellFont().pointSizeF(), normal + 4);
+}
+
+TEST_F(SettingsSheetTest, CloseGivesEveryOpenListTheChosenFontSize)
+{
+    SettingsSheet *sheet = createSheets();
+    m_frame->show();
+    m_frame->action(Command::New)->trigger();
+    ASSERT_NE(m_frame->currentBundle(), nullptr);
+    NameListTable *table = m_frame->currentBundle()->table();
+    const auto cellFont = [table] {
+        return static_cast<NameListCellDelegate *>(table->itemDelegate())->cellFont().pointSizeF();
+    };
+    const qreal normal = cellFont();
+
+    ASSERT_TRUE(sheet->isVisible());
+    choice(sheet, "NAMELIST_FONTSIZE", 0)->click();
+    QTest::mouseClick(button(sheet, "save"), Qt::LeftButton);
+    EXPECT_EQ(cellFont(), normal);
+    QTest::mouseClick(button(sheet, "close"), Qt::LeftButton);
+    EXPECT_GT(cellFont(), normal);
 }
 
 TEST_F(SettingsSheetTest, EveryPartShowsItsHintWhileThePointerIsOverIt)
