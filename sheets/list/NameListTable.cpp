@@ -2,6 +2,7 @@
 
 #include "sheets/list/NameListCellDelegate.h"
 #include "sheets/list/NameListHeaderView.h"
+#include "sheets/list/ListSheetPopupMenu.h"
 #include "sheets/list/NameRowTransferable.h"
 #include "sheets/list/WaitCursor.h"
 #include "env/AppEnvironment.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -341,6 +343,18 @@ void NameListTable::startDrag(Qt::DropActions)
     auto *drag = new QDrag(this);
     drag->setMimeData(new NameRowTransferable(this, record));
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+}
+
+void NameListTable::contextMenuEvent(QContextMenuEvent *event)
+{
+    const int row = rowAt(event->pos().y());
+    if (row < 0)
+        return;
+    changeSelection(row);
+    if (!m_popupMenu)
+        m_popupMenu = new ListSheetPopupMenu(&m_model, selectionModel(), this);
+    m_popupMenu->showFor(event->globalPos());
+    event->accept();
 }
 
 void NameListTable::dragEnterEvent(QDragEnterEvent *event)

@@ -8,6 +8,7 @@
 #include <vector>
 
 class NameListCellDelegate;
+class ListSheetPopupMenu;
 class NameListHeaderView;
 class NameListTableModel;
 class NameRowTransferable;
@@ -86,6 +87,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // A right click selects the row under the pointer and opens the list's popup menu on it.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void createRowActions();
@@ -103,6 +106,7 @@ private:
     NameListTableModel &m_model;
     NameListCellDelegate *m_delegate;
     NameListHeaderView *m_header;
+    ListSheetPopupMenu *m_popupMenu = nullptr;
     std::array<QAction *, ROW_ACTION_COUNT> m_rowActions{};
     int m_favouriteColumnWidth = 20;
     // The selected row while the model resets, put back afterwards.

@@ -1,10 +1,12 @@
 #include "ListTableFixture.h"
 
+#include "sheets/list/ListSheetPopupMenu.h"
 #include "sheets/list/NameListCellDelegate.h"
 #include "sheets/list/NameListCellRenderers.h"
 #include "sheets/list/NameListHeaderView.h"
 #include "settings/Settings.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -159,3 +161,22 @@ TEST(NameListTableView, ClickingTheCheckBoxTogglesTheFavourite)
 }
 
 } // namespace
+
+TEST(NameListTableView, ARightClickOpensThePopupMenuOnTheRowUnderThePointer)
+{
+    const ListFixture::Characters c;
+    ShownTable shown(fiveNames(c));
+    shown.table.changeSelection(0);
+    const QPoint at = shown.centreOf(3);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, shown.table.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(shown.table.viewport(), &click);
+
+    EXPECT_EQ(shown.table.selectionModel()->selectedRows().value(0).row(), 3);
+    auto *menu = shown.table.findChild<ListSheetPopupMenu *>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->getPopupRow(), 3);
+    // One submenu per character of the name 浩之.
+    EXPECT_EQ(menu->characterMenuCount(), 2);
+    menu->hide();
+}
