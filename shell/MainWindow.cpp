@@ -533,6 +533,20 @@ void MainWindow::handCurrentListToSheets(NameListSheetBundle *bundle)
         simple->setCurrentList(model, selection);
     if (auto *judgement = qobject_cast<NameJudgementSheetDialog *>(sheet(SheetId::NameJudgement)))
         judgement->setCurrentList(model, selection);
+    disconnect(m_selectionConnection);
+    if (bundle)
+        m_selectionConnection = connect(bundle->table(), &NameListTable::sheetSelectionChanged, this,
+                                        &MainWindow::showSimpleJudgementWhenAsked);
+}
+
+void MainWindow::showSimpleJudgementWhenAsked()
+{
+    // The sheet follows the current list's selection by itself; the setting only decides that it shows.
+    QWidget *simple = sheet(SheetId::SimpleJudgement);
+    if (AppServices::getSetting(QStringLiteral("AUTO_SHORT_DIALOG")) != 1 || !simple || simple->isVisible())
+        return;
+    simple->show();
+    updateSheetMenuState(SheetId::SimpleJudgement);
 }
 
 bool MainWindow::exitApplication()

@@ -102,11 +102,14 @@ private:
     void saveInputState();
     // The sheets that work on the current list follow it.
     void handCurrentListToSheets(NameListSheetBundle *bundle);
+    // A new selection shows the simple judgement sheet when the settings ask for it.
+    void showSimpleJudgementWhenAsked();
     void followActiveListWindow();
 
     std::array<QAction *, COMMAND_COUNT> m_commands{};
     std::array<QWidget *, SHEET_COUNT> m_sheets{};
     bool m_wizardAtLastStep = false;
+    QMetaObject::Connection m_selectionConnection;
     TipsSheet *m_tipsSheet = nullptr;
     NamingSheet *m_namingSheet = nullptr;
     SavedInputState m_inputState;

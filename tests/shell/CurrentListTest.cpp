@@ -1,8 +1,10 @@
+#include "ListCommandsFixture.h"
 #include "input/naming/NamingSheet.h"
 #include "shell/MainWindowFrame.h"
 #include "shell/NameListSheetBundle.h"
 #include "sheets/judgement/SimpleJudgementSheet.h"
 #include "sheets/list/NameListSheetFrame.h"
+#include "sheets/list/NameListTable.h"
 #include "sheets/list/QuickSearchPanel.h"
 
 #include <QAction>
@@ -41,4 +43,21 @@ TEST(CurrentList, SheetsFollowTheActiveListWindow)
     EXPECT_EQ(frame.currentBundle(), nullptr);
     EXPECT_EQ(frame.namingSheet()->currentModel(), nullptr);
     EXPECT_EQ(simple->currentModel(), nullptr);
+}
+
+// With AUTO_SHORT_DIALOG on, choosing a row shows the simple judgement sheet; with it off, nothing opens.
+TEST_F(ListCommandsTest, ASelectionShowsTheSimpleJudgementSheetWhenTheSettingsAsk)
+{
+    window.createSheets();
+    QWidget *simple = window.sheet(SheetId::SimpleJudgement);
+    for (const int setting : {0, 1}) {
+        SCOPED_TRACE(setting);
+        setSetting("AUTO_SHORT_DIALOG", setting);
+        NameListSheetBundle *bundle = newListWith(3);
+        ASSERT_FALSE(simple->isVisible());
+        bundle->table()->changeSelection(1);
+        EXPECT_EQ(simple->isVisible(), setting == 1);
+        EXPECT_EQ(window.menuItem(MainWindow::SHEET_MENU, 4)->isChecked(), setting == 1);
+    }
+    setSetting("AUTO_SHORT_DIALOG", 0);
 }
