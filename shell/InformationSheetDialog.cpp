@@ -67,7 +67,7 @@ InformationSheetDialog::InformationSheetDialog(SheetHost &host)
     m_aboutPane->setObjectName(QStringLiteral("about"));
     // The page's sizes are measured in screen pixels: its 240-pixel label column then holds its
     // longest label on one line.
-    QFont paneFont = UiUtil::defaultFont(PANE_FONT_SIZE);
+    QFont paneFont = UiUtil::applicationFont(PANE_FONT_SIZE);
     paneFont.setPixelSize(PANE_FONT_SIZE);
     m_aboutPane->setFont(paneFont);
     m_aboutPane->setReadOnly(true);

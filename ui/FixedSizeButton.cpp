@@ -13,7 +13,7 @@ FixedSizeButton::FixedSizeButton(const QString &caption, int widthInChars, QWidg
 
 void FixedSizeButton::applyFixedSize()
 {
-    m_buttonFont = UiUtil::applicationFont(12);
+    m_buttonFont = UiUtil::environmentFont(12);
     setFont(m_buttonFont);
     if (m_widthInChars <= 0)
         return;

@@ -132,12 +132,12 @@ QString UiUtil::getPlatformTitleShort()
     return AppEnvironment::platformProductTitle();
 }
 
-QFont UiUtil::defaultFont(int pointSize)
+QFont UiUtil::applicationFont(int pointSize)
 {
-    return QFont(PlatformLook::fontFamilyFor(QStringLiteral("SansSerif")), pointSize);
+    return QFont(PlatformLook::interfaceFontFamily(), pointSize);
 }
 
-QFont UiUtil::applicationFont(int pointSize)
+QFont UiUtil::environmentFont(int pointSize)
 {
     return QFont(PlatformLook::fontFamilyFor(AppEnvironment::getFontName()), pointSize);
 }

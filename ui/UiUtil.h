@@ -47,9 +47,12 @@ public:
 
     static QString osTitleSuffix();
     static QString getPlatformTitleShort();
-    static QFont defaultFont(int pointSize);
-    // The application font of the environment at a size, on a face this system has.
+    // The interface font at a size: every sheet's labels, buttons, selectors and texts.
     static QFont applicationFont(int pointSize);
+    // The environment's own font name at a size, on a face this system has. Elsewhere that
+    // name is a Mincho face, which reads heavy beside Gothic menus, so only widgets that
+    // name it for themselves take it.
+    static QFont environmentFont(int pointSize);
 
     // Shows folder + relative path in the system browser; false when no browser launcher is installed.
     static bool openDocument(const QString &folder, const QString &relativePath);

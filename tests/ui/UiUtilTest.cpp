@@ -111,8 +111,9 @@ TEST(PlatformLook, TheInterfaceFontIsTheInstalledIpaGothic)
     ASSERT_TRUE(PlatformLook::apply());
     EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("IPAGothic"));
-    // Widgets whose own font names Mincho still get it.
-    EXPECT_EQ(QFontInfo(UiUtil::applicationFont(12)).family(), QStringLiteral("IPAMincho"));
+    EXPECT_EQ(QFontInfo(UiUtil::applicationFont(12)).family(), QStringLiteral("IPAGothic"));
+    // Widgets that name the environment's Mincho font for themselves still get it.
+    EXPECT_EQ(QFontInfo(UiUtil::environmentFont(12)).family(), QStringLiteral("IPAMincho"));
 }
 
 TEST(FixedSizeButton, SizeFollowsTheLineHeightOfTheTwelvePointFont)
