@@ -4,6 +4,7 @@
 #include "env/ApplicationFeedback.h"
 #include "list/NameListFullException.h"
 #include "list/NameListSheet.h"
+#include "search/NameSearchTexts.h"
 
 #include <algorithm>
 
@@ -16,15 +17,10 @@ ApplicationFeedback &feedback()
     return AppEnvironment::getFeedback();
 }
 
-QString number(qint64 n)
+// How far a combination search has come at a code, in whole percent.
+int percentDone(int code, int start, int end)
 {
-    return QString::number(n);
-}
-
-const QString &capacityText()
-{
-    static const QString text = QString::number(NameListSheet::CAPACITY);
-    return text;
+    return int(qint64(code - start) * 100 / (end - start));
 }
 
 // Splits the total over the remaining positions, each 1..28: any such sequence judges alike.
@@ -205,8 +201,7 @@ std::optional<QString> NameSearchEngine::contradiction() const
     const QString readingInitial = KanjiEntry::initialOf(reading);
     if (readingInitial == initial)
         return std::nullopt;
-    return QStringLiteral("読み1文字目のイニシャルが(") + readingInitial + QStringLiteral(")ですが、\nイニシャルの指定では(")
-         + initial + QStringLiteral(")が指定されています。\nどちらかの条件を見直してください。");
+    return NameSearchTexts::contradictoryInitials(readingInitial, initial);
 }
 
 void NameSearchEngine::showStopped()
@@ -214,6 +209,34 @@ void NameSearchEngine::showStopped()
     feedback().setProgress(0);
     feedback().setStatusText(QStringLiteral("おなまえリストシートの検索中止"));
     feedback().showInformation(QStringLiteral("検索を中止しました"), QStringLiteral("検索中止"));
+}
+
+struct NameSearchEngine::ListFull
+{
+    // The progress bar is emptied before the question.
+    bool resetsProgress = true;
+    QString question;
+    QString title;
+    int keptCode = 0;
+    // The status line and the message after keeping the names; empty unless given.
+    QString keptStatus{};
+    QString keptMessage{};
+    int removedCode = 0;
+    QString removedMessage;
+};
+
+int NameSearchEngine::meetFullList(int added, const ListFull &full)
+{
+    if (full.resetsProgress)
+        feedback().setProgress(0);
+    feedback().setStatusText(QStringLiteral("おなまえリストシートのデータ数超過エラー"));
+    const bool keep = feedback().confirmYesNo(full.question, full.title) == ApplicationFeedback::YES;
+    feedback().setStatusText(keep ? full.keptStatus : QString());
+    m_message = keep ? full.keptMessage : full.removedMessage;
+    if (keep)
+        return full.keptCode;
+    m_outputSheet->removeLeading(added);
+    return full.removedCode;
 }
 
 bool NameSearchEngine::beginRun()
@@ -316,8 +339,7 @@ int NameSearchEngine::searchNameDictionary()
             if (step != 0 && counter == step) {
                 // Past step × 50 names the count would run beyond 100 %.
                 const int p = std::min(100, 50 + reports++);
-                feedback().setStatusText(QStringLiteral("名前辞書検索") + number(p) + QStringLiteral("%完了(")
-                                         + number(m_outputSheet->size() - before) + QStringLiteral("件該当)"));
+                feedback().setStatusText(NameSearchTexts::dictionaryProgress(p, m_outputSheet->size() - before));
                 feedback().setProgressNow(p, 1);
                 counter = 1;
             } else {
@@ -332,27 +354,20 @@ int NameSearchEngine::searchNameDictionary()
         }
     } catch (const NameListFullException &) {
         const int added = m_outputSheet->size() - before;
-        feedback().setProgress(0);
-        feedback().setStatusText(QStringLiteral("おなまえリストシートのデータ数超過エラー"));
-        const int answer = feedback().confirmYesNo(
-            QStringLiteral("条件に合う名前は") + number(added) + QStringLiteral("件以上見つかりました。\n")
-                + AppEnvironment::productTitle() + QStringLiteral("が扱えるおなまえリストシートの名前の数は") + capacityText()
-                + QStringLiteral("件のためすべて表示できません。\n") + capacityText()
-                + QStringLiteral("件までの検索結果を表示しますか？"),
-            QStringLiteral("おなまえリストシートのデータ数超過"));
-        feedback().setStatusText(QString());
-        m_message = AppEnvironment::productTitle() + QStringLiteral("が扱えるおなまえリストシートの名前の上限") + capacityText()
-                  + QStringLiteral("件を超えたため検索を中止しました。");
-        if (answer != ApplicationFeedback::YES) {
-            m_outputSheet->removeLeading(added);
-            return DICTIONARY_FULL_REMOVED;
-        }
-        code = DICTIONARY_FULL_KEPT;
+        // The stop message stays even when the names are kept.
+        code = meetFullList(added, {.question = NameSearchTexts::dictionaryFullQuestion(added),
+                                    .title = QStringLiteral("おなまえリストシートのデータ数超過"),
+                                    .keptCode = DICTIONARY_FULL_KEPT,
+                                    .keptMessage = NameSearchTexts::dictionaryFullStop(),
+                                    .removedCode = DICTIONARY_FULL_REMOVED,
+                                    .removedMessage = NameSearchTexts::dictionaryFullStop()});
+        if (code == DICTIONARY_FULL_REMOVED)
+            return code;
     }
 
     const int added = m_outputSheet->size() - before;
     m_hitCount = added;
-    feedback().setStatusText(QStringLiteral("名前辞書検索100%完了(") + number(added) + QStringLiteral("件該当)"));
+    feedback().setStatusText(NameSearchTexts::dictionaryProgress(100, added));
     feedback().setProgressNow(100, 1);
     m_outputSheet->clearNewFlagFrom(added);
     return added == 0 ? DICTIONARY_NO_HIT : code;
@@ -377,9 +392,9 @@ void NameSearchEngine::buildPassingTable(int shortest, int longest, PassingSeque
 
 void NameSearchEngine::reportCombinationProgress(int code, int start, int end, int added)
 {
-    const int p = int(qint64(code - start) * 100 / (end - start));
+    const int p = percentDone(code, start, end);
     feedback().setProgressNow(p, 1);
-    feedback().setStatusText(number(p) + QStringLiteral("%完了(") + number(added) + QStringLiteral("件該当)"));
+    feedback().setStatusText(NameSearchTexts::combinationProgress(p, added));
 }
 
 std::optional<int> NameSearchEngine::refuseCombinationSearch()
@@ -461,7 +476,14 @@ int NameSearchEngine::searchByConditions()
         currentCode = end;
         reportThrough(end);
     } catch (const NameListFullException &) {
-        return afterCombinationSearchFull(before, currentCode, start, end);
+        const int p = percentDone(currentCode, start, end);
+        const int code = meetFullList(added(), {.question = NameSearchTexts::combinationFullQuestion(p, added()),
+                                                .title = QStringLiteral("検索の上限通知"),
+                                                .keptCode = COMBINATION_FULL_KEPT,
+                                                .keptStatus = NameSearchTexts::combinationFullKept(added()),
+                                                .removedCode = COMBINATION_FULL_REMOVED,
+                                                .removedMessage = NameSearchTexts::combinationFullStop(p)});
+        return code == COMBINATION_FULL_KEPT ? finishCombinationSearch(before, code) : code;
     }
     if (stopped) {
         showStopped();
@@ -471,34 +493,11 @@ int NameSearchEngine::searchByConditions()
     return finishCombinationSearch(before, COMBINATION_HITS);
 }
 
-int NameSearchEngine::afterCombinationSearchFull(int before, int code, int start, int end)
-{
-    const int added = m_outputSheet->size() - before;
-    const int p = int(qint64(code - start) * 100 / (end - start));
-    feedback().setProgress(0);
-    feedback().setStatusText(QStringLiteral("おなまえリストシートのデータ数超過エラー"));
-    const int answer = feedback().confirmYesNo(
-        QStringLiteral("条件に合う名前は") + number(p) + QStringLiteral("％検索が完了した時点で") + capacityText()
-            + QStringLiteral("件見つかりました。\n") + AppEnvironment::productTitle()
-            + QStringLiteral("が扱えるおなまえリストシートの名前の数は") + capacityText()
-            + QStringLiteral("件のため途中で検索を終了しました。\n") + number(added) + QStringLiteral("件を表示しますか？"),
-        QStringLiteral("検索の上限通知"));
-    if (answer == ApplicationFeedback::YES) {
-        feedback().setStatusText(number(added) + QStringLiteral("件表示しました"));
-        return finishCombinationSearch(before, COMBINATION_FULL_KEPT);
-    }
-    feedback().setStatusText(QString());
-    m_message = AppEnvironment::productTitle() + QStringLiteral("が扱えるおなまえリストシートの名前の上限") + capacityText()
-              + QStringLiteral("件を") + number(p) + QStringLiteral("％検索が完了した時点で超えたため検索を中止しました。");
-    m_outputSheet->removeLeading(added);
-    return COMBINATION_FULL_REMOVED;
-}
-
 int NameSearchEngine::finishCombinationSearch(int before, int code)
 {
     const int added = m_outputSheet->size() - before;
     m_hitCount = added;
-    feedback().setStatusText(QStringLiteral("検索完了") + number(added) + QStringLiteral("件該当がありました"));
+    feedback().setStatusText(NameSearchTexts::combinationDone(added));
     feedback().setProgressNow(100, 1);
     if (added == 0)
         return COMBINATION_NO_HIT;
@@ -520,7 +519,7 @@ int NameSearchEngine::judgeEnteredName()
         ++length;
     for (int k = length + 1; k < 5; ++k) {
         if (!c.kanji[std::size_t(k)].isEmpty()) {
-            m_message = QStringLiteral("名前が完全に入力されていません。") + number(k) + QStringLiteral("番目の漢字を入力してください。");
+            m_message = NameSearchTexts::missingKanji(k);
             return JUDGEMENT_NAME_MISSING;
         }
     }
@@ -551,26 +550,15 @@ int NameSearchEngine::judgeEnteredName()
         }
     } catch (const NameListFullException &) {
         const int added = m_outputSheet->size() - before;
-        feedback().setStatusText(QStringLiteral("おなまえリストシートのデータ数超過エラー"));
-        const int answer = feedback().confirmYesNo(
-            QStringLiteral("条件に合う名前は") + number(added) + QStringLiteral("件以上見つかりました。\n")
-                + AppEnvironment::productTitle() + QStringLiteral("が扱えるおなまえリストシートの名前の数は") + capacityText()
-                + QStringLiteral("件です。\n検索実行前におなまえリストシートに既に") + number(before)
-                + QStringLiteral("件表示されていたため\n") + number(added) + QStringLiteral("件までしか表示できません。\n")
-                + number(added) + QStringLiteral("件までの検索結果を表示しますか？"),
-            QStringLiteral("おなまえリストシートのデータ数超過"));
-        if (answer != ApplicationFeedback::YES) {
-            feedback().setStatusText(QString());
-            m_message = AppEnvironment::productTitle() + QStringLiteral("が扱えるおなまえリストシートの名前の上限")
-                      + capacityText()
-                      + QStringLiteral("件を超えたため検索を中止しました。\n現在の条件に合う名前をすべておなまえリストシートに"
-                                       "表示するには新規におなまえリストシートを作成するか、\n現在表示されているおなまえ"
-                                       "リストシートの名前を削除する必要があります。");
-            m_outputSheet->removeLeading(added);
-            return JUDGEMENT_FULL_REMOVED;
-        }
-        feedback().setStatusText(number(added) + QStringLiteral("件名前を追加しました。"));
-        code = JUDGEMENT_FULL_KEPT;
+        code = meetFullList(added, {.resetsProgress = false,
+                                    .question = NameSearchTexts::judgementFullQuestion(added, before),
+                                    .title = QStringLiteral("おなまえリストシートのデータ数超過"),
+                                    .keptCode = JUDGEMENT_FULL_KEPT,
+                                    .keptStatus = NameSearchTexts::judgementFullKept(added),
+                                    .removedCode = JUDGEMENT_FULL_REMOVED,
+                                    .removedMessage = NameSearchTexts::judgementFullStop()});
+        if (code == JUDGEMENT_FULL_REMOVED)
+            return code;
     }
     const int added = m_outputSheet->size() - before;
     m_hitCount = added;

@@ -89,7 +89,11 @@ private:
     std::optional<int> refuseCombinationSearch();
     void reportCombinationProgress(int code, int start, int end, int added);
     int finishCombinationSearch(int before, int code);
-    int afterCombinationSearchFull(int before, int code, int start, int end);
+    // What a kind of search asks and says when the list fills up, and the codes of the two answers.
+    struct ListFull;
+    // Asks whether to keep the names the run added; they are removed unless kept. Returns the code of
+    // the answer.
+    int meetFullList(int added, const ListFull &full);
     // A run needs a family name of known characters: true, with the message set, when there is none.
     bool refuseWithoutFamilyName();
     // Shows the stop; the caller decides what happens to the names.

@@ -1,6 +1,7 @@
 #include "search/NameSearchEngine.h"
 
 #include "SearchFixture.h"
+#include "env/AppEnvironment.h"
 #include "support/FakeFeedback.h"
 
 #include <gtest/gtest.h>
@@ -278,7 +279,11 @@ TEST_F(NameSearchEngineTest, TypedNameIntoAFullList)
     EXPECT_EQ(list.size(), NameListSheet::CAPACITY);
     ASSERT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo")).size(), 1u);
     EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo")).front().title, u"おなまえリストシートのデータ数超過");
-    EXPECT_TRUE(engine.getMessage().contains(u"上限50000件を超えたため検索を中止しました。\n現在の条件に合う名前をすべて"));
+    EXPECT_EQ(engine.getMessage(),
+              AppEnvironment::productTitle()
+                  + u"が扱えるおなまえリストシートの名前の上限50000件を超えたため検索を中止しました。\n"
+                    "現在の条件に合う名前をすべておなまえリストシートに表示するには新規におなまえリストシートを作成するか、\n"
+                    "現在表示されているおなまえリストシートの名前を削除する必要があります。"_qs);
 }
 
 } // namespace
