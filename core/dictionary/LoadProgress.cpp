@@ -16,7 +16,7 @@ void show(const QString &what, int percent, bool paintNow)
         feedback.setProgressNow(percent, 1);
     else
         feedback.setProgress(percent);
-    feedback.setStatusText(what + QString::number(percent) + QStringLiteral("％完了"));
+    feedback.setStatusText(QStringLiteral("%1%2％完了").arg(what, QString::number(percent)));
 }
 
 } // namespace

@@ -24,10 +24,8 @@ bool nextCombination(std::vector<std::size_t> &chosen, const std::vector<NameLis
 
 void reportOutcome(int count, int size)
 {
-    AppEnvironment::getFeedback().setStatusTextEx(QString::number(count)
-                                                      + QStringLiteral("件該当しました。現在おなまえリストシートには")
-                                                      + QString::number(size) + QStringLiteral("件名前が登録されています"),
-                                                  0);
+    AppEnvironment::getFeedback().setStatusTextEx(
+        QStringLiteral("%1件該当しました。現在おなまえリストシートには%2件名前が登録されています").arg(count).arg(size), 0);
 }
 
 } // namespace

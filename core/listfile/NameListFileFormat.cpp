@@ -4,7 +4,7 @@
 
 QString NameListFileFormat::notOurFileMessage()
 {
-    return AppEnvironment::productTitle() + QStringLiteral("用のファイルではありません。");
+    return QStringLiteral("%1用のファイルではありません。").arg(AppEnvironment::productTitle());
 }
 
 QString NameListFileFormat::olderFormatNotice()

@@ -15,9 +15,9 @@ const QString UNKNOWN_FORMAT = QStringLiteral("形式不明のフォーマット
 
 bool refuse(const QString &reason)
 {
-    AppEnvironment::getFeedback().showError(reason + QStringLiteral("のため") + AppEnvironment::productTitle()
-                                                + QStringLiteral("では読み込めません。"),
-                                            NameListFileFormat::warningTitle());
+    AppEnvironment::getFeedback().showError(
+        QStringLiteral("%1のため%2では読み込めません。").arg(reason, AppEnvironment::productTitle()),
+        NameListFileFormat::warningTitle());
     return false;
 }
 

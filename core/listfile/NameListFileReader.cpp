@@ -135,15 +135,15 @@ void NameListFileReader::readRecords(DictionaryDataInputStream &in, int count, L
     for (int i = 0; i < count; ++i) {
         if (i % step == 0) {
             feedback.setProgress(percent);
-            feedback.setStatusText(QStringLiteral("おなまえリストシート") + path + QStringLiteral(" 読み込み中....(")
-                                   + QString::number(percent) + QStringLiteral("％完了)"));
+            feedback.setStatusText(
+                QStringLiteral("おなまえリストシート%1 読み込み中....(%2％完了)").arg(path, QString::number(percent)));
             percent = std::min(100, percent + 5);
         }
         if (!readRecord(in, layout))
             throw DamagedRecordError();
     }
 
-    feedback.setStatusText(QStringLiteral("おなまえリストシート") + path + QStringLiteral("読み込み完了"));
+    feedback.setStatusText(QStringLiteral("おなまえリストシート%1読み込み完了").arg(path));
     feedback.setProgress(100);
 }
 

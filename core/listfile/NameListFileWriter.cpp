@@ -17,11 +17,6 @@ namespace {
 // The stages of the error box's title.
 enum Stage { OPENING = 1, WRITING = 2, CLOSING = 3 };
 
-QString listLabel(const QString &path)
-{
-    return QStringLiteral("おなまえリストシート(") + path + u')';
-}
-
 bool fail(QIODevice &device, const QString &path, Stage stage)
 {
     // A save file that is not committed is discarded, leaving the previous file as it was.
@@ -29,9 +24,8 @@ bool fail(QIODevice &device, const QString &path, Stage stage)
         saveFile->cancelWriting();
     else
         device.close();
-    AppEnvironment::getFeedback().showError(QStringLiteral("おなまえリストシートを") + path
-                                                + QStringLiteral("に保存中にエラーが発生しました。"),
-                                            QStringLiteral("保存エラー(") + QString::number(stage) + u')');
+    AppEnvironment::getFeedback().showError(QStringLiteral("おなまえリストシートを%1に保存中にエラーが発生しました。").arg(path),
+                                            QStringLiteral("保存エラー(%1)").arg(int(stage)));
     return false;
 }
 
@@ -120,8 +114,8 @@ public:
         }
         m_percent = std::min(100, m_percent + 5);
         ApplicationFeedback &feedback = AppEnvironment::getFeedback();
-        feedback.setStatusText(listLabel(m_path) + QStringLiteral("保存中(") + QString::number(m_percent)
-                               + QStringLiteral("％完了)"));
+        feedback.setStatusText(
+            QStringLiteral("おなまえリストシート(%1)保存中(%2％完了)").arg(m_path, QString::number(m_percent)));
         feedback.setProgress(m_percent);
         m_counter = 1;
     }
@@ -153,7 +147,7 @@ bool NameListFileWriter::save(const NameListSheet &list, QIODevice &device, cons
     LittleEndianDataOutputStream out(device);
 
     ApplicationFeedback &feedback = AppEnvironment::getFeedback();
-    feedback.setStatusText(listLabel(path) + QStringLiteral("保存開始"));
+    feedback.setStatusText(QStringLiteral("おなまえリストシート(%1)保存開始").arg(path));
     feedback.setProgress(0);
 
     out.writeIntLE(NameListFileFormat::MAGIC);
@@ -178,7 +172,7 @@ bool NameListFileWriter::save(const NameListSheet &list, QIODevice &device, cons
     if (!finish(device))
         return fail(device, path, CLOSING);
 
-    feedback.setStatusText(listLabel(path) + QStringLiteral("保存完了"));
+    feedback.setStatusText(QStringLiteral("おなまえリストシート(%1)保存完了").arg(path));
     feedback.setProgress(100);
     return true;
 }

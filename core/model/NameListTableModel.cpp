@@ -4,6 +4,7 @@
 #include "env/ApplicationFeedback.h"
 #include "judgement/FiveGridCalculator.h"
 #include "model/NameListColumnTexts.h"
+#include "model/SortStatusTexts.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
@@ -225,9 +226,9 @@ void NameListTableModel::sortByColumn(int column)
     const QString order = NameListColumnTexts::caption(sortColumn)
         + NameListColumnTexts::sortDirectionLabel(sortColumn, reverse);
     ApplicationFeedback &feedback = AppEnvironment::getFeedback();
-    feedback.setStatusText(order + QStringLiteral("に並び替えています。"));
+    feedback.setStatusText(SortStatusTexts::sorting(order));
     m_list.sortRecords(sortColumn, reverse);
-    feedback.setStatusText(order + QStringLiteral("に並び替えが完了しました。"));
+    feedback.setStatusText(SortStatusTexts::sorted(order));
     m_reverseNext[std::size_t(column)] = !reverse;
     reportAllRowsChanged();
 }

@@ -3,6 +3,7 @@
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
 #include "kanji/UserKanjiComparator.h"
+#include "model/SortStatusTexts.h"
 #include "report/ResultReportExporter.h"
 
 #include <algorithm>
@@ -150,13 +151,13 @@ void UserDictionaryTableModel::sortByColumn(int column)
     const bool reversed = m_reversed[std::size_t(column)];
     ApplicationFeedback &feedback = AppEnvironment::getFeedback();
     const QString caption = sortCaption(column, reversed);
-    feedback.setStatusText(caption + QStringLiteral("に並び替えています。"));
+    feedback.setStatusText(SortStatusTexts::sorting(caption));
     m_busy = true;
     // The comparator puts larger values first when its order flag is set; a first click sorts ascending.
     const UserKanjiComparator comparator(column, reversed);
     std::stable_sort(list->begin(), list->end(), comparator);
     m_busy = false;
-    feedback.setStatusText(caption + QStringLiteral("に並び替えが完了しました。"));
+    feedback.setStatusText(SortStatusTexts::sorted(caption));
     m_reversed[std::size_t(column)] = !reversed;
     reportAllRowsChanged();
 }

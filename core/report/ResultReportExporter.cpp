@@ -32,9 +32,10 @@ std::optional<QString> ResultReportExporter::showFavouritesInBrowser(const NameL
     }
     const int printable = Settings::getInstance().getInt(QStringLiteral("WARNING_PRINT_NUM")).value_or(20);
     if (count > printable) {
-        feedback.showError(QStringLiteral("設定シートで指定している\n印刷可能名前数は") + QString::number(printable)
-                               + QStringLiteral("です。現在お気に入りとして選択されている名前数は")
-                               + QString::number(count) + QStringLiteral("です。そのため作成を中止しました。"),
+        feedback.showError(QStringLiteral("設定シートで指定している\n印刷可能名前数は%1です。"
+                                          "現在お気に入りとして選択されている名前数は%2です。そのため作成を中止しました。")
+                               .arg(printable)
+                               .arg(count),
                            QStringLiteral("エラー"));
         return std::nullopt;
     }

@@ -171,6 +171,18 @@ TEST(NameListFileLoader, ProgressAtEveryRecordOfA39NameFile)
     EXPECT_EQ(status.back(), QStringLiteral("おなまえリストシートnames.vrl読み込み完了"));
 }
 
+TEST(NameListFileLoader, AMarkerInTheFileNameStaysAsItIs)
+{
+    FakeFeedback feedback;
+    NameListSheet list;
+    QBuffer buffer;
+    buffer.setData(header(3, 39) + repeated(yamadaTaroRecord(), 39));
+    ASSERT_TRUE(NameListFileLoader::loadFile(list, buffer, QStringLiteral("%1%2.vrl"), dictionary()));
+    const QStringList status = feedback.messagesOf(QStringLiteral("setStatusText"));
+    EXPECT_EQ(status[2], QStringLiteral("おなまえリストシート%1%2.vrl 読み込み中....(5％完了)"));
+    EXPECT_EQ(status.back(), QStringLiteral("おなまえリストシート%1%2.vrl読み込み完了"));
+}
+
 TEST(NameListFileLoader, NeverMoreThanTheListCapacity)
 {
     const int count = NameListSheet::CAPACITY + 3;

@@ -93,6 +93,20 @@ TEST(NameListFileWriter, ReportsProgressAboutTwentyTimesAndFinishes)
     EXPECT_EQ(status.back(), QStringLiteral("おなまえリストシート(list.vrl)保存完了"));
 }
 
+// A file may be named with a place marker of its own; the percentage must still go to its place.
+TEST(NameListFileWriter, AMarkerInTheFileNameStaysAsItIs)
+{
+    NameListSheet list;
+    for (int i = 0; i < 40; ++i)
+        list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, 1, false);
+    FakeFeedback feedback;
+    QBuffer buffer;
+    ASSERT_TRUE(NameListFileWriter(dictionary()).save(list, buffer, QStringLiteral("%1%2.vrl")));
+    const QStringList status = feedback.messagesOf(QStringLiteral("setStatusText"));
+    EXPECT_EQ(status[1], QStringLiteral("おなまえリストシート(%1%2.vrl)保存中(5％完了)"));
+    EXPECT_EQ(status.back(), QStringLiteral("おなまえリストシート(%1%2.vrl)保存完了"));
+}
+
 TEST(NameListFileWriter, DeviceFailuresShowTheirStage)
 {
     NameListSheet list;
