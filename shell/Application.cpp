@@ -74,8 +74,8 @@ bool Application::start()
     // These texts and the first paint of the window are painted while the dictionaries load.
     m_splash->setPaintedByEventLoop(true);
     m_splash->setSplashProgress(5);
-    m_splash->setSplashText(title + QStringLiteral("初期化中"));
-    m_splash->setSplashText(title + QStringLiteral("初期化完了"));
+    m_splash->setSplashText(QStringLiteral("%1初期化中").arg(title));
+    m_splash->setSplashText(QStringLiteral("%1初期化完了").arg(title));
     m_splash->setSplashProgress(20);
 
     loadDictionaries();

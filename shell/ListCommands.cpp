@@ -106,7 +106,7 @@ NameListSheetFrame *ListCommands::newListSheet()
 {
     const QString title = QStringLiteral("おなまえリスト%1").arg(m_holder.size() + 1);
     NameListSheetBundle *bundle = createBundle(title);
-    feedback().setStatusText(title + QStringLiteral("を新規作成しました"));
+    feedback().setStatusText(QStringLiteral("%1を新規作成しました").arg(title));
     showInListArea(bundle->frame());
     return bundle->frame();
 }

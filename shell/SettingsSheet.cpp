@@ -226,8 +226,8 @@ void SettingsSheet::initialise()
 {
     ApplicationFeedback &feedback = AppEnvironment::getFeedback();
     const int resetSettings = feedback.confirmYesNo(
-        QStringLiteral("設定シートを初期化しますか？\n初期化すると") + AppEnvironment::productTitle()
-            + QStringLiteral("インストール時のオプション設定の状態に初期化されます。"),
+        QStringLiteral("設定シートを初期化しますか？\n初期化すると%1インストール時のオプション設定の状態に初期化されます。")
+            .arg(AppEnvironment::productTitle()),
         QStringLiteral("設定シート初期化確認"));
     if (resetSettings == ApplicationFeedback::YES) {
         Settings::getInstance().resetToDefaults();

@@ -15,17 +15,16 @@ bool ListSheetCloseConfirmer::mayClose()
         return true;
     ApplicationFeedback &feedback = AppEnvironment::getFeedback();
     const QString title = m_frame.windowTitle();
-    switch (feedback.confirmYesNoCancel(title + QStringLiteral("を保存しますか？"),
+    switch (feedback.confirmYesNoCancel(QStringLiteral("%1を保存しますか？").arg(title),
                                         QStringLiteral("おなまえリストシートの終了の確認"))) {
     case ApplicationFeedback::YES:
         return m_frame.saveOwnList();
     case ApplicationFeedback::NO:
-        feedback.setStatusText(QStringLiteral("おなまえリストシート") + title + QStringLiteral("を終了しました"));
+        feedback.setStatusText(QStringLiteral("おなまえリストシート%1を終了しました").arg(title));
         return true;
     default:
         // Closing the question box answers cancel: the names stay.
-        feedback.setStatusText(QStringLiteral("おなまえリストシート") + title
-                               + QStringLiteral("の終了がキャンセルされました"));
+        feedback.setStatusText(QStringLiteral("おなまえリストシート%1の終了がキャンセルされました").arg(title));
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "sheets/list/NameListRowActions.h"
 
+#include "sheets/list/NameRowStatusTexts.h"
 #include "sheets/list/SelectedRow.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
@@ -15,11 +16,6 @@ namespace {
 void clearStatusText()
 {
     AppEnvironment::getFeedback().setStatusText(QString());
-}
-
-QString nameAndReading(const NameRecord &record)
-{
-    return record.getGivenName() + u'(' + record.getGivenReading() + u')';
 }
 
 // A record may stand in several lists at once: every table that shows a name list hears that its
@@ -110,9 +106,7 @@ void NameListRowActions::toggleFavourite()
     record->toggleFavourite();
     announceToEveryList(m_model);
     selectRow(row);
-    AppEnvironment::getFeedback().setStatusText(
-        nameAndReading(*record)
-        + (record->getFavourite() ? QStringLiteral("をお気に入りに追加しました") : QStringLiteral("をお気に入りから削除しました")));
+    AppEnvironment::getFeedback().setStatusText(NameRowStatusTexts::favouriteToggled(*record));
 }
 
 void NameListRowActions::deleteSelected()
@@ -122,7 +116,7 @@ void NameListRowActions::deleteSelected()
     if (!record)
         return;
     m_model->removeRows(row, 1);
-    AppEnvironment::getFeedback().setStatusText(nameAndReading(*record) + QStringLiteral("を削除しました"));
+    AppEnvironment::getFeedback().setStatusText(NameRowStatusTexts::deleted(*record));
     selectRow(row);
 }
 

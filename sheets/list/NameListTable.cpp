@@ -3,6 +3,7 @@
 #include "sheets/list/NameListCellDelegate.h"
 #include "sheets/list/NameListHeaderView.h"
 #include "sheets/list/ListSheetPopupMenu.h"
+#include "sheets/list/NameRowStatusTexts.h"
 #include "sheets/list/NameRowTransferable.h"
 #include "sheets/list/WaitCursor.h"
 #include "env/AppEnvironment.h"
@@ -45,11 +46,6 @@ constexpr std::array<RowActionEntry, NameListTable::ROW_ACTION_COUNT> ROW_ACTION
 constexpr std::array<int, NameListTableModel::COLUMNS> COLUMN_WIDTHS = {
     0, 80, 80, 120, 64, 64, 48, 48, 48, 48, 48, 48, 56, 48, 48, 80,
 };
-
-QString judgedName(const NameRecord &record)
-{
-    return record.getGivenName() + QStringLiteral("(") + record.getGivenReading() + QStringLiteral(")");
-}
 
 } // namespace
 
@@ -233,9 +229,7 @@ void NameListTable::toggleSelectedFavourite()
         return;
     m_model.toggleFavourite(row);
     changeSelection(row);
-    AppEnvironment::getFeedback().setStatusText(
-        judgedName(*record)
-        + (record->getFavourite() ? QStringLiteral("をお気に入りに追加しました") : QStringLiteral("をお気に入りから削除しました")));
+    AppEnvironment::getFeedback().setStatusText(NameRowStatusTexts::favouriteToggled(*record));
 }
 
 void NameListTable::deleteSelectedRow()
@@ -245,7 +239,7 @@ void NameListTable::deleteSelectedRow()
     if (!record)
         return;
     m_model.removeRow(row);
-    AppEnvironment::getFeedback().setStatusText(judgedName(*record) + QStringLiteral("を削除しました"));
+    AppEnvironment::getFeedback().setStatusText(NameRowStatusTexts::deleted(*record));
     // The same position stays selected; past the end nothing is, so a second delete does nothing.
     if (row < m_model.rowCount())
         changeSelection(row);
