@@ -41,7 +41,8 @@ void NameListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const NameRecordPtr record = m_model.getRecord(index.row());
     if (!record)
         return;
-    painter->fillRect(option.rect, rowBackground(*record, option.state & QStyle::State_Selected));
+    const bool highlighted = m_popupRow >= 0 ? index.row() == m_popupRow : bool(option.state & QStyle::State_Selected);
+    painter->fillRect(option.rect, rowBackground(*record, highlighted));
 
     const auto column = NameListColumn(index.column());
     const QVariant value = m_model.data(index, Qt::DisplayRole);

@@ -351,10 +351,31 @@ void NameListTable::contextMenuEvent(QContextMenuEvent *event)
     if (row < 0)
         return;
     changeSelection(row);
-    if (!m_popupMenu)
+    if (!m_popupMenu) {
         m_popupMenu = new ListSheetPopupMenu(&m_model, selectionModel(), this);
+        connect(m_popupMenu, &QMenu::aboutToShow, this, &NameListTable::popupMenuShown);
+        connect(m_popupMenu, &QMenu::aboutToHide, this, &NameListTable::popupMenuHidden);
+    }
     m_popupMenu->showFor(event->globalPos());
     event->accept();
+}
+
+void NameListTable::popupMenuShown()
+{
+    // The menu acts on its own row: that row stays highlighted, and a selection that moves meanwhile
+    // reaches no one (not the counts, the sheets or this view's own painting), so nothing seems to
+    // follow a name the menu does not act on.
+    m_delegate->setPopupRow(m_popupMenu->getPopupRow());
+    selectionModel()->blockSignals(true);
+    viewport()->update();
+}
+
+void NameListTable::popupMenuHidden()
+{
+    // The menu hides before its item runs, so the item's own selection reaches everyone again.
+    selectionModel()->blockSignals(false);
+    m_delegate->setPopupRow(-1);
+    viewport()->update();
 }
 
 void NameListTable::dragEnterEvent(QDragEnterEvent *event)

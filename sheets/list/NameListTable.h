@@ -101,6 +101,8 @@ private:
     void moveSelection(int step);
     void sortByColumn(int column);
     void selectionHasChanged();
+    void popupMenuShown();
+    void popupMenuHidden();
     static void clearStatusText();
 
     NameListTableModel &m_model;

@@ -180,3 +180,90 @@ TEST(NameListTableView, ARightClickOpensThePopupMenuOnTheRowUnderThePointer)
     EXPECT_EQ(menu->characterMenuCount(), 2);
     menu->hide();
 }
+
+namespace {
+
+// A shown table of many names with the popup menu opened by a right click on one row.
+struct TableWithPopup
+{
+    explicit TableWithPopup(const ListFixture::Characters &c, int rows = 5) : shown(manyNames(c, rows)) {}
+    static NameListSheet manyNames(const ListFixture::Characters &c, int rows)
+    {
+        NameListSheet names;
+        for (int i = 0; i < rows; ++i)
+            ListFixture::append(names, c.tanaka, {{i % 2 ? &c.yuki : &c.hiro}});
+        return names;
+    }
+    ListSheetPopupMenu *openOn(int row)
+    {
+        shown.table.scrollTo(shown.model.index(row, 0));
+        const QPoint at = shown.centreOf(row);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, shown.table.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(shown.table.viewport(), &click);
+        return shown.table.findChild<ListSheetPopupMenu *>();
+    }
+    QColor colourOfRow(int row) const
+    {
+        const QImage picture = shown.table.viewport()->grab().toImage();
+        return picture.pixelColor(shown.table.visualRect(shown.model.index(row, 1)).topLeft() + QPoint(2, 2));
+    }
+    bool rowInView(int row) const
+    {
+        return shown.table.viewport()->rect().contains(shown.table.visualRect(shown.model.index(row, 1)));
+    }
+
+    ShownTable shown;
+};
+
+const QColor HIGHLIGHT(255, 255, 0);
+
+} // namespace
+
+TEST(NameListTablePopup, WhileTheMenuShowsItsRowStaysHighlightedAndSelectionChangesReachNoOne)
+{
+    const ListFixture::Characters c;
+    TableWithPopup table(c);
+    ListSheetPopupMenu *menu = table.openOn(3);
+    ASSERT_TRUE(menu && menu->isVisible());
+    QSignalSpy counts(&table.shown.table, &NameListTable::countsChanged);
+    QSignalSpy events(&table.shown.table, &NameListTable::sheetSelectionChanged);
+    QSignalSpy followers(table.shown.table.selectionModel(), &QItemSelectionModel::selectionChanged);
+
+    table.shown.table.selectionModel()->setCurrentIndex(table.shown.model.index(1, 0),
+                                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(table.colourOfRow(3), HIGHLIGHT);
+    EXPECT_NE(table.colourOfRow(1), HIGHLIGHT);
+    EXPECT_EQ(counts.count(), 0);
+    EXPECT_EQ(events.count(), 0);
+    EXPECT_EQ(followers.count(), 0);
+
+    menu->hide();
+    EXPECT_EQ(table.colourOfRow(1), HIGHLIGHT);
+    EXPECT_NE(table.colourOfRow(3), HIGHLIGHT);
+    table.shown.table.changeSelection(2);
+    EXPECT_EQ(counts.count(), 1);
+    EXPECT_EQ(events.count(), 1);
+}
+
+TEST(NameListTablePopup, ARowItemLeavesItsRowSelectedAndInView)
+{
+    const ListFixture::Characters c;
+    FakeFeedback feedback;
+    const QString items[] = {u"お気に入りの状態を反転"_qs, u"削除する"_qs};
+    for (const QString &text : items) {
+        SCOPED_TRACE(text.toStdString());
+        TableWithPopup table(c, 60);
+        ListSheetPopupMenu *menu = table.openOn(40);
+        ASSERT_TRUE(menu && menu->isVisible());
+        QAction *item = nullptr;
+        for (QAction *entry : menu->actions().first()->menu()->actions())
+            if (entry->text() == text)
+                item = entry;
+        ASSERT_NE(item, nullptr);
+        menu->hide();
+        item->trigger();
+        EXPECT_EQ(table.shown.table.selectedRow(), 40);
+        EXPECT_TRUE(table.rowInView(40));
+        EXPECT_EQ(table.colourOfRow(40), HIGHLIGHT);
+    }
+}
