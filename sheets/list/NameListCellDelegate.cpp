@@ -61,7 +61,7 @@ void NameListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     case Kind::Score:
         painter->setFont(m_font);
         painter->setPen(Qt::black);
-        painter->drawText(option.rect, Qt::AlignCenter, value.toString());
+        painter->drawText(option.rect, Qt::AlignCenter, fittedText(value.toString(), m_font, option.rect.width()));
         break;
     default: {
         const QString name = imageFor(column, value);

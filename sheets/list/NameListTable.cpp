@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -45,6 +46,16 @@ constexpr std::array<RowActionEntry, NameListTable::ROW_ACTION_COUNT> ROW_ACTION
 constexpr std::array<int, NameListTableModel::COLUMNS> COLUMN_WIDTHS = {
     0, 80, 80, 120, 64, 64, 48, 48, 48, 48, 48, 48, 56, 48, 48, 80,
 };
+
+// The longest usual texts of the text columns, which grow with the list font: a family name of
+// four characters, a given name of five (アイリーン) and a reading of seven kana (じゅんいちろう).
+// Rarer, longer texts are shortened with an ellipsis by the cell delegate.
+const std::pair<NameListColumn, const char16_t *> LONGEST_USUAL_TEXTS[] = {
+    {NameListColumn::FAMILY_NAME, u"勅使河原"},
+    {NameListColumn::GIVEN_NAME, u"アイリーン"},
+    {NameListColumn::READING, u"じゅんいちろう"},
+};
+constexpr int TEXT_PADDING = 12;
 
 QString judgedName(const NameRecord &record)
 {
@@ -120,6 +131,7 @@ void NameListTable::installColumns()
         m_header->resizeSection(column, width);
     }
     m_header->setFixedHeight(headerHeight + 4);
+    fitTextColumns();
     connect(m_header, &QHeaderView::sectionClicked, this, &NameListTable::sortByColumn);
     connect(m_header, &NameListHeaderView::hoverHintChanged, this, &NameListTable::hoverHintRequested);
 }
@@ -178,7 +190,19 @@ void NameListTable::changeSelection(int row)
 void NameListTable::refreshRenderers()
 {
     m_delegate->applyFontSize();
+    fitTextColumns();
     viewport()->update();
+}
+
+void NameListTable::fitTextColumns()
+{
+    const QFontMetrics metrics(m_delegate->cellFont());
+    for (const auto &[column, text] : LONGEST_USUAL_TEXTS) {
+        const int index = int(column);
+        const int picture = int(m_header->headerPixmap(index).deviceIndependentSize().width()) + 8;
+        const int content = metrics.horizontalAdvance(QString::fromUtf16(text)) + TEXT_PADDING;
+        m_header->resizeSection(index, std::max({COLUMN_WIDTHS[std::size_t(index)], picture, content}));
+    }
 }
 
 void NameListTable::refreshDisplay()

@@ -5,6 +5,7 @@
 #include "sheets/list/NameListCellRenderers.h"
 #include "sheets/list/NameListHeaderView.h"
 #include "settings/Settings.h"
+#include "ui/UiUtil.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -135,6 +136,51 @@ TEST(NameListTableView, AHeaderClickSortsAndKeepsTheSelectedPosition)
     EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs).size(), 2);
     EXPECT_NE(shown.names(), (QStringList{u"浩"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs}));
     EXPECT_EQ(shown.table.selectedRow(), 2);
+}
+
+TEST(NameListTableView, LongUsualNamesFitTheirCellsInBothListFonts)
+{
+    auto entry = [](int id, const char16_t *reading, const char16_t *character) {
+        return KanjiEntry{id, 3, 3, QString::fromUtf16(reading), QString::fromUtf16(character), KanjiEntry::NAME_KANJI};
+    };
+    const KanjiEntry family[] = {entry(31, u"こ", u"小"), entry(32, u"ひ", u"比"), entry(33, u"るい", u"類"),
+                                 entry(34, u"まき", u"巻")};
+    const KanjiEntry katakana[] = {entry(41, u"え", u"エ"), entry(42, u"み", u"ミ"), entry(43, u"り", u"リ"),
+                                   entry(44, u"あ", u"ア"), entry(45, u"な", u"ナ")};
+    const KanjiEntry kanji[] = {entry(51, u"りゅう", u"竜"), entry(52, u"いち", u"一"), entry(53, u"ろう", u"郎")};
+    FamilyNameEntry kohiruimaki;
+    for (const KanjiEntry &e : family)
+        kohiruimaki.add(&e);
+    kohiruimaki.setReading(u"こひるいまき"_qs);
+    NameListSheet names;
+    ListFixture::append(names, kohiruimaki,
+                        {{&katakana[0], &katakana[1], &katakana[2], &katakana[3], &katakana[4]},
+                         {&kanji[0], &kanji[1], &kanji[2]}});
+    ShownTable shown(std::move(names));
+    auto *delegate = qobject_cast<NameListCellDelegate *>(shown.table.itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    for (const int large : {0, 1}) {
+        Settings::getInstance().put(u"NAMELIST_FONTSIZE"_qs, large);
+        shown.table.refreshRenderers();
+        const QFontMetrics metrics(delegate->cellFont());
+        for (int row = 0; row < shown.model.rowCount(); ++row)
+            for (const int column : {1, 2, 3}) {
+                const QString text = shown.model.data(shown.model.index(row, column)).toString();
+                SCOPED_TRACE(text.toStdString() + (large ? " large" : " normal"));
+                EXPECT_LE(metrics.horizontalAdvance(text), shown.table.columnWidth(column) - 4);
+            }
+    }
+    Settings::getInstance().put(u"NAMELIST_FONTSIZE"_qs, 0);
+}
+
+TEST(NameListTableView, ATextLongerThanItsCellEndsInAnEllipsis)
+{
+    using NameListCellRenderers::fittedText;
+    const QFont font = UiUtil::applicationFont(12);
+    const QString shown = fittedText(u"にじゅうさんかいどう"_qs, font, 80);
+    EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown), 80);
+    EXPECT_EQ(fittedText(u"ゆき"_qs, font, 80), u"ゆき"_qs);
 }
 
 TEST(NameListTableView, TheHeaderExplainsTheColumnUnderThePointer)
