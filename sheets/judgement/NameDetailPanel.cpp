@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace {
 
@@ -185,6 +186,40 @@ void NameDetailPanel::buildLayout()
     if (ScreenMetrics::getScreenHeight() < SMALL_SCREEN_HEIGHT)
         for (QLabel *corner : m_corners)
             corner->hide();
+}
+
+void NameDetailPanel::markAsSample()
+{
+    if (m_sampleStamp)
+        return;
+    m_sampleStamp = new QLabel(QStringLiteral("見本"));
+    QFont stampFont = UiUtil::applicationFont(16);
+    stampFont.setBold(true);
+    m_sampleStamp->setFont(stampFont);
+    m_sampleStamp->setObjectName(QStringLiteral("sampleStamp"));
+    m_sampleStamp->setStyleSheet(QStringLiteral("QLabel#sampleStamp { color: #dd0000; border: 2px solid #dd0000;"
+                                                " padding: 2px 8px; }"));
+    static_cast<QGridLayout *>(layout())->addWidget(m_sampleStamp, 0, 1, 1, 3, Qt::AlignCenter);
+
+    std::vector<QLabel *> texts = {m_scoreLabel, m_initialsLabel};
+    texts.insert(texts.end(), m_commentAreas.begin(), m_commentAreas.end());
+    texts.insert(texts.end(), m_characterBoxes.begin(), m_characterBoxes.end());
+    texts.insert(texts.end(), m_strokeBoxes.begin(), m_strokeBoxes.end());
+    for (QLabel *text : texts) {
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
+        text->setPalette(palette);
+    }
+}
+
+QString NameDetailPanel::sampleStamp() const
+{
+    return m_sampleStamp ? m_sampleStamp->text() : QString();
+}
+
+QColor NameDetailPanel::textColour() const
+{
+    return m_commentAreas[0]->palette().color(QPalette::WindowText);
 }
 
 QWidget *NameDetailPanel::buildSummaryRows()

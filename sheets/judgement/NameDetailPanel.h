@@ -2,6 +2,7 @@
 
 #include "record/NameRecord.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QString>
 #include <array>
@@ -29,6 +30,13 @@ public:
     const NameRecordPtr &getRecord() const { return m_record; }
     // Fills the page from the record's judgement; a null record changes nothing.
     void showName(const NameRecordPtr &record);
+    // For a page that is never filled (the sheet's help page): a stamp says its values are a sample,
+    // and its sample texts are grey, so it does not read as the judgement of a name.
+    void markAsSample();
+    // The stamp's text, or empty on a page that is not a sample.
+    QString sampleStamp() const;
+    // The colour of the page's texts (the comments, the score, the initials and the name's boxes).
+    QColor textColour() const;
 
     // The picture of a judgement level.
     static QString levelImageName(int level);
@@ -77,4 +85,5 @@ private:
     std::array<QLabel *, GRID_COUNT> m_commentAreas{};
     std::array<QLabel *, 4> m_corners{};
     GridBracketStrip *m_brackets = nullptr;
+    QLabel *m_sampleStamp = nullptr;
 };

@@ -59,6 +59,7 @@ const QString HELP_TITLE = QStringLiteral("ヘルプ");
 const QString ERROR_TITLE = QStringLiteral("エラー");
 const QString BROWSER_TITLE = QStringLiteral("ブラウザへの名前の表示について");
 constexpr double SCREEN_SHARE = 0.8;
+constexpr int WINDOW_FRAME_ROOM = 10;
 constexpr int NAME_JUDGEMENT_HIDE_TIP = 50;
 
 ApplicationFeedback &feedback()
@@ -96,6 +97,7 @@ void NameJudgementSheetDialog::buildLayout()
     grid->addWidget(buildToolbar(), 0, 0, 8, 1, Qt::AlignLeft | Qt::AlignTop);
     m_pageTabs = new JudgementTabbedPane;
     m_helpPage = new NameDetailPanel;
+    m_helpPage->markAsSample();
     grid->addWidget(m_pageTabs, 0, 1, 8, 9);
     grid->setColumnStretch(1, 9);
     bindButtons();
@@ -103,7 +105,10 @@ void NameJudgementSheetDialog::buildLayout()
     const int width = ScreenMetrics::getScreenWidth();
     const int height = ScreenMetrics::getScreenHeight();
     resize(int(width * SCREEN_SHARE), int(height * SCREEN_SHARE));
-    move(int(width * (1 - SCREEN_SHARE) / 2), int(height * (1 - SCREEN_SHARE) / 2));
+    // The spare width lies left of the sheet (less room for the window's frame on the right), so the
+    // main window's hover information panel at the left edge, where the sheet's own buttons explain
+    // themselves, stays in sight.
+    move(int(width * (1 - SCREEN_SHARE)) - WINDOW_FRAME_ROOM, int(height * (1 - SCREEN_SHARE) / 2));
     m_pageTabs->addPage(HELP_TITLE, m_helpPage);
 }
 

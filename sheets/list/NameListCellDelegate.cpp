@@ -41,7 +41,8 @@ void NameListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const NameRecordPtr record = m_model.getRecord(index.row());
     if (!record)
         return;
-    painter->fillRect(option.rect, rowBackground(*record, option.state & QStyle::State_Selected));
+    const bool highlighted = m_popupRow >= 0 ? index.row() == m_popupRow : bool(option.state & QStyle::State_Selected);
+    painter->fillRect(option.rect, rowBackground(*record, highlighted));
 
     const auto column = NameListColumn(index.column());
     const QVariant value = m_model.data(index, Qt::DisplayRole);
@@ -60,7 +61,7 @@ void NameListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     case Kind::Score:
         painter->setFont(m_font);
         painter->setPen(Qt::black);
-        painter->drawText(option.rect, Qt::AlignCenter, value.toString());
+        painter->drawText(option.rect, Qt::AlignCenter, fittedText(value.toString(), m_font, option.rect.width()));
         break;
     default: {
         const QString name = imageFor(column, value);

@@ -25,6 +25,10 @@ public:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 
+    // While the table's popup menu shows, its row is the one highlighted, whatever is selected; -1
+    // when no menu shows.
+    void setPopupRow(int row) { m_popupRow = row; }
+
     // Reads the NAMELIST_FONTSIZE setting again: 1 draws texts FONT_STEP points larger.
     void applyFontSize();
     const QFont &cellFont() const { return m_font; }
@@ -35,5 +39,6 @@ private:
     NameListTableModel &m_model;
     int m_baseFontSize;
     QFont m_font;
+    int m_popupRow = -1;
     mutable QHash<QString, QPixmap> m_pixmaps;
 };

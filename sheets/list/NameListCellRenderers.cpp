@@ -3,6 +3,8 @@
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 
+#include <QFontMetrics>
+
 namespace NameListCellRenderers {
 
 Kind kindOf(NameListColumn column)
@@ -61,6 +63,12 @@ QString imageFor(NameListColumn column, const QVariant &value)
                                   : QStringLiteral("common/listsheet/honji.gif");
     default: return QString();
     }
+}
+
+QString fittedText(const QString &text, const QFont &font, int cellWidth)
+{
+    constexpr int MARGIN = 4;
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, cellWidth - MARGIN);
 }
 
 QColor rowBackground(const NameRecord &record, bool highlighted)

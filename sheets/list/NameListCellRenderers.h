@@ -4,6 +4,7 @@
 #include "record/NameRecord.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QVariant>
 
@@ -18,6 +19,9 @@ Kind kindOf(NameListColumn column);
 // columns and for a value without a picture.
 QString imageFor(NameListColumn column, const QVariant &value);
 QString judgementImage(int level);
+// The text as a cell of that width shows it: a text longer than the cell ends in an ellipsis
+// rather than losing both its ends.
+QString fittedText(const QString &text, const QFont &font, int cellWidth);
 // Yellow while highlighted; else grey for a favourite, pink for a name a search just added, white.
 QColor rowBackground(const NameRecord &record, bool highlighted);
 

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -46,6 +47,16 @@ constexpr std::array<RowActionEntry, NameListTable::ROW_ACTION_COUNT> ROW_ACTION
 constexpr std::array<int, NameListTableModel::COLUMNS> COLUMN_WIDTHS = {
     0, 80, 80, 120, 64, 64, 48, 48, 48, 48, 48, 48, 56, 48, 48, 80,
 };
+
+// The longest usual texts of the text columns, which grow with the list font: a family name of
+// four characters, a given name of five (アイリーン) and a reading of seven kana (じゅんいちろう).
+// Rarer, longer texts are shortened with an ellipsis by the cell delegate.
+const std::pair<NameListColumn, const char16_t *> LONGEST_USUAL_TEXTS[] = {
+    {NameListColumn::FAMILY_NAME, u"勅使河原"},
+    {NameListColumn::GIVEN_NAME, u"アイリーン"},
+    {NameListColumn::READING, u"じゅんいちろう"},
+};
+constexpr int TEXT_PADDING = 12;
 
 } // namespace
 
@@ -116,6 +127,7 @@ void NameListTable::installColumns()
         m_header->resizeSection(column, width);
     }
     m_header->setFixedHeight(headerHeight + 4);
+    fitTextColumns();
     connect(m_header, &QHeaderView::sectionClicked, this, &NameListTable::sortByColumn);
     connect(m_header, &NameListHeaderView::hoverHintChanged, this, &NameListTable::hoverHintRequested);
 }
@@ -174,7 +186,19 @@ void NameListTable::changeSelection(int row)
 void NameListTable::refreshRenderers()
 {
     m_delegate->applyFontSize();
+    fitTextColumns();
     viewport()->update();
+}
+
+void NameListTable::fitTextColumns()
+{
+    const QFontMetrics metrics(m_delegate->cellFont());
+    for (const auto &[column, text] : LONGEST_USUAL_TEXTS) {
+        const int index = int(column);
+        const int picture = int(m_header->headerPixmap(index).deviceIndependentSize().width()) + 8;
+        const int content = metrics.horizontalAdvance(QString::fromUtf16(text)) + TEXT_PADDING;
+        m_header->resizeSection(index, std::max({COLUMN_WIDTHS[std::size_t(index)], picture, content}));
+    }
 }
 
 void NameListTable::refreshDisplay()
@@ -345,10 +369,31 @@ void NameListTable::contextMenuEvent(QContextMenuEvent *event)
     if (row < 0)
         return;
     changeSelection(row);
-    if (!m_popupMenu)
+    if (!m_popupMenu) {
         m_popupMenu = new ListSheetPopupMenu(&m_model, selectionModel(), this);
+        connect(m_popupMenu, &QMenu::aboutToShow, this, &NameListTable::popupMenuShown);
+        connect(m_popupMenu, &QMenu::aboutToHide, this, &NameListTable::popupMenuHidden);
+    }
     m_popupMenu->showFor(event->globalPos());
     event->accept();
+}
+
+void NameListTable::popupMenuShown()
+{
+    // The menu acts on its own row: that row stays highlighted, and a selection that moves meanwhile
+    // reaches no one (not the counts, the sheets or this view's own painting), so nothing seems to
+    // follow a name the menu does not act on.
+    m_delegate->setPopupRow(m_popupMenu->getPopupRow());
+    selectionModel()->blockSignals(true);
+    viewport()->update();
+}
+
+void NameListTable::popupMenuHidden()
+{
+    // The menu hides before its item runs, so the item's own selection reaches everyone again.
+    selectionModel()->blockSignals(false);
+    m_delegate->setPopupRow(-1);
+    viewport()->update();
 }
 
 void NameListTable::dragEnterEvent(QDragEnterEvent *event)

@@ -93,6 +93,8 @@ protected:
 private:
     void createRowActions();
     void installColumns();
+    // Widens the text columns to their longest usual texts in the present list font.
+    void fitTextColumns();
     void connectModel();
     void runRowAction(RowAction action);
     void toggleSelectedFavourite();
@@ -101,6 +103,8 @@ private:
     void moveSelection(int step);
     void sortByColumn(int column);
     void selectionHasChanged();
+    void popupMenuShown();
+    void popupMenuHidden();
     static void clearStatusText();
 
     NameListTableModel &m_model;

@@ -4,6 +4,8 @@
 #include "sheets/judgement/NameJudgementSheetDialog.h"
 #include "sheets/judgement/SimpleJudgementSheet.h"
 #include "sheets/list/QuickSearchPanel.h"
+#include "sheets/panels/LuckInfoPanel.h"
+#include "ui/ScreenMetrics.h"
 
 #include <QAction>
 #include <QTest>
@@ -46,4 +48,24 @@ TEST(ResultSheetsInMainWindow, TheQuickSearchStandsRightOfTheToolBar)
     EXPECT_GE(quick.left(), toolbar.right());
     EXPECT_EQ(quick.top(), toolbar.top());
     EXPECT_LE(quick.right(), frame.centralWidget()->width());
+}
+
+TEST(ResultSheetsInMainWindow, TheJudgementSheetLeavesTheHoverInformationPanelInSight)
+{
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(screen.width());
+        ScreenMetrics::setScreenSize(screen);
+        MainWindowFrame frame;
+        frame.createSheets();
+        frame.show();
+        frame.action(Command::DetailJudgeDialog)->trigger();
+        QCoreApplication::processEvents();
+        const QWidget *panel = frame.luckInfoPanel();
+        const QRect panelOnScreen(panel->mapToGlobal(QPoint()), panel->size());
+        const QWidget *judgement = frame.sheet(SheetId::NameJudgement);
+        ASSERT_TRUE(judgement->isVisible());
+        EXPECT_FALSE(judgement->frameGeometry().intersects(panelOnScreen));
+        EXPECT_LE(judgement->frameGeometry().right(), screen.width() - 1);
+    }
+    ScreenMetrics::setScreenSize({1024, 768});
 }

@@ -107,6 +107,39 @@ TEST_F(NameJudgementSheetTest, AFreshSheetHoldsOnlyTheHelpPage)
         EXPECT_EQ(sheet.button(NameJudgementSheetDialog::Button(i))->caption(), captions[i]);
 }
 
+TEST_F(NameJudgementSheetTest, LongCaptionsGoOntoTwoLinesBetweenWordsAndEveryLineFits)
+{
+    sheet.show();
+    const std::pair<NameJudgementSheetDialog::Button, QStringList> twoLines[] = {
+        {NameJudgementSheetDialog::ADD_FAVOURITES, {u"お気に入りの"_qs, u"名前を追加"_qs}},
+        {NameJudgementSheetDialog::ALL_IN_BROWSER, {u"すべての名前を"_qs, u"ブラウザ表示"_qs}},
+        {NameJudgementSheetDialog::SELECTED_IN_BROWSER, {u"選択中の名前を"_qs, u"ブラウザ表示"_qs}},
+    };
+    for (const auto &[which, lines] : twoLines)
+        EXPECT_EQ(sheet.button(which)->shownLines(), lines);
+    for (int i = 0; i < NameJudgementSheetDialog::BUTTON_COUNT; ++i) {
+        const CaptionButton *button = sheet.button(NameJudgementSheetDialog::Button(i));
+        SCOPED_TRACE(button->caption().toStdString());
+        const QFontMetrics metrics(button->font());
+        EXPECT_LE(button->shownLines().size(), 2);
+        for (const QString &line : button->shownLines())
+            EXPECT_LE(metrics.horizontalAdvance(line), button->width() - 8);
+    }
+}
+
+TEST_F(NameJudgementSheetTest, TheHelpPageIsStampedAsASampleAndANamePageIsNot)
+{
+    sheet.setCurrentList(&active.model, &active.selection);
+    drop({active.list.getRecord(0)});
+    const NameDetailPanel *help = sheet.helpPage();
+    const NameDetailPanel *name = sheet.page(1);
+    EXPECT_EQ(help->sampleStamp(), u"見本"_qs);
+    EXPECT_EQ(help->textColour(), QColor(128, 128, 128));
+    EXPECT_EQ(name->sampleStamp(), QString());
+    EXPECT_EQ(name->textColour(), QColor(Qt::black));
+    EXPECT_EQ(selectedTab(), 1);
+}
+
 TEST_F(NameJudgementSheetTest, HoveringAButtonShowsItsHint)
 {
     sendEnter(sheet.button(NameJudgementSheetDialog::CLOSE));

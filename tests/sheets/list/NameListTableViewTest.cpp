@@ -5,6 +5,7 @@
 #include "sheets/list/NameListCellRenderers.h"
 #include "sheets/list/NameListHeaderView.h"
 #include "settings/Settings.h"
+#include "ui/UiUtil.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -137,6 +138,51 @@ TEST(NameListTableView, AHeaderClickSortsAndKeepsTheSelectedPosition)
     EXPECT_EQ(shown.table.selectedRow(), 2);
 }
 
+TEST(NameListTableView, LongUsualNamesFitTheirCellsInBothListFonts)
+{
+    auto entry = [](int id, const char16_t *reading, const char16_t *character) {
+        return KanjiEntry{id, 3, 3, QString::fromUtf16(reading), QString::fromUtf16(character), KanjiEntry::NAME_KANJI};
+    };
+    const KanjiEntry family[] = {entry(31, u"こ", u"小"), entry(32, u"ひ", u"比"), entry(33, u"るい", u"類"),
+                                 entry(34, u"まき", u"巻")};
+    const KanjiEntry katakana[] = {entry(41, u"え", u"エ"), entry(42, u"み", u"ミ"), entry(43, u"り", u"リ"),
+                                   entry(44, u"あ", u"ア"), entry(45, u"な", u"ナ")};
+    const KanjiEntry kanji[] = {entry(51, u"りゅう", u"竜"), entry(52, u"いち", u"一"), entry(53, u"ろう", u"郎")};
+    FamilyNameEntry kohiruimaki;
+    for (const KanjiEntry &e : family)
+        kohiruimaki.add(&e);
+    kohiruimaki.setReading(u"こひるいまき"_qs);
+    NameListSheet names;
+    ListFixture::append(names, kohiruimaki,
+                        {{&katakana[0], &katakana[1], &katakana[2], &katakana[3], &katakana[4]},
+                         {&kanji[0], &kanji[1], &kanji[2]}});
+    ShownTable shown(std::move(names));
+    auto *delegate = qobject_cast<NameListCellDelegate *>(shown.table.itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    for (const int large : {0, 1}) {
+        Settings::getInstance().put(u"NAMELIST_FONTSIZE"_qs, large);
+        shown.table.refreshRenderers();
+        const QFontMetrics metrics(delegate->cellFont());
+        for (int row = 0; row < shown.model.rowCount(); ++row)
+            for (const int column : {1, 2, 3}) {
+                const QString text = shown.model.data(shown.model.index(row, column)).toString();
+                SCOPED_TRACE(text.toStdString() + (large ? " large" : " normal"));
+                EXPECT_LE(metrics.horizontalAdvance(text), shown.table.columnWidth(column) - 4);
+            }
+    }
+    Settings::getInstance().put(u"NAMELIST_FONTSIZE"_qs, 0);
+}
+
+TEST(NameListTableView, ATextLongerThanItsCellEndsInAnEllipsis)
+{
+    using NameListCellRenderers::fittedText;
+    const QFont font = UiUtil::applicationFont(12);
+    const QString shown = fittedText(u"にじゅうさんかいどう"_qs, font, 80);
+    EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown), 80);
+    EXPECT_EQ(fittedText(u"ゆき"_qs, font, 80), u"ゆき"_qs);
+}
+
 TEST(NameListTableView, TheHeaderExplainsTheColumnUnderThePointer)
 {
     const ListFixture::Characters c;
@@ -179,4 +225,91 @@ TEST(NameListTableView, ARightClickOpensThePopupMenuOnTheRowUnderThePointer)
     // One submenu per character of the name 浩之.
     EXPECT_EQ(menu->characterMenuCount(), 2);
     menu->hide();
+}
+
+namespace {
+
+// A shown table of many names with the popup menu opened by a right click on one row.
+struct TableWithPopup
+{
+    explicit TableWithPopup(const ListFixture::Characters &c, int rows = 5) : shown(manyNames(c, rows)) {}
+    static NameListSheet manyNames(const ListFixture::Characters &c, int rows)
+    {
+        NameListSheet names;
+        for (int i = 0; i < rows; ++i)
+            ListFixture::append(names, c.tanaka, {{i % 2 ? &c.yuki : &c.hiro}});
+        return names;
+    }
+    ListSheetPopupMenu *openOn(int row)
+    {
+        shown.table.scrollTo(shown.model.index(row, 0));
+        const QPoint at = shown.centreOf(row);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, shown.table.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(shown.table.viewport(), &click);
+        return shown.table.findChild<ListSheetPopupMenu *>();
+    }
+    QColor colourOfRow(int row) const
+    {
+        const QImage picture = shown.table.viewport()->grab().toImage();
+        return picture.pixelColor(shown.table.visualRect(shown.model.index(row, 1)).topLeft() + QPoint(2, 2));
+    }
+    bool rowInView(int row) const
+    {
+        return shown.table.viewport()->rect().contains(shown.table.visualRect(shown.model.index(row, 1)));
+    }
+
+    ShownTable shown;
+};
+
+const QColor HIGHLIGHT(255, 255, 0);
+
+} // namespace
+
+TEST(NameListTablePopup, WhileTheMenuShowsItsRowStaysHighlightedAndSelectionChangesReachNoOne)
+{
+    const ListFixture::Characters c;
+    TableWithPopup table(c);
+    ListSheetPopupMenu *menu = table.openOn(3);
+    ASSERT_TRUE(menu && menu->isVisible());
+    QSignalSpy counts(&table.shown.table, &NameListTable::countsChanged);
+    QSignalSpy events(&table.shown.table, &NameListTable::sheetSelectionChanged);
+    QSignalSpy followers(table.shown.table.selectionModel(), &QItemSelectionModel::selectionChanged);
+
+    table.shown.table.selectionModel()->setCurrentIndex(table.shown.model.index(1, 0),
+                                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(table.colourOfRow(3), HIGHLIGHT);
+    EXPECT_NE(table.colourOfRow(1), HIGHLIGHT);
+    EXPECT_EQ(counts.count(), 0);
+    EXPECT_EQ(events.count(), 0);
+    EXPECT_EQ(followers.count(), 0);
+
+    menu->hide();
+    EXPECT_EQ(table.colourOfRow(1), HIGHLIGHT);
+    EXPECT_NE(table.colourOfRow(3), HIGHLIGHT);
+    table.shown.table.changeSelection(2);
+    EXPECT_EQ(counts.count(), 1);
+    EXPECT_EQ(events.count(), 1);
+}
+
+TEST(NameListTablePopup, ARowItemLeavesItsRowSelectedAndInView)
+{
+    const ListFixture::Characters c;
+    FakeFeedback feedback;
+    const QString items[] = {u"お気に入りの状態を反転"_qs, u"削除する"_qs};
+    for (const QString &text : items) {
+        SCOPED_TRACE(text.toStdString());
+        TableWithPopup table(c, 60);
+        ListSheetPopupMenu *menu = table.openOn(40);
+        ASSERT_TRUE(menu && menu->isVisible());
+        QAction *item = nullptr;
+        for (QAction *entry : menu->actions().first()->menu()->actions())
+            if (entry->text() == text)
+                item = entry;
+        ASSERT_NE(item, nullptr);
+        menu->hide();
+        item->trigger();
+        EXPECT_EQ(table.shown.table.selectedRow(), 40);
+        EXPECT_TRUE(table.rowInView(40));
+        EXPECT_EQ(table.colourOfRow(40), HIGHLIGHT);
+    }
 }
