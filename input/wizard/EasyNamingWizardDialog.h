@@ -49,6 +49,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void alignComboBoxes();
     void showStep();
     void enableBySearchKind(int searchKind);
     void nameDataChanged(int position);
