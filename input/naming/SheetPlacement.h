@@ -15,7 +15,12 @@ namespace SheetPlacement {
 // stays on the screen; one taller than the room below the tool bar rises only as far as it must.
 QPoint belowToolbar(const QSize &sheet, const QRect &area, const QRect &window, const QRect &screen);
 
-// Moves the sheet there, for the host's area and window on the screen the program measured.
+// Where a sheet that is centred on the screen opens: centred still, but lowered to the top of the area
+// below the tool bar when the centre would put it over the tool bar, and kept on the screen.
+QPoint centredBelowToolbar(const QSize &sheet, const QRect &area, const QRect &screen);
+
+// Move the sheet to those places, for the host's area and window on the screen the program measured.
 void placeBelowToolbar(QWidget *sheet, SheetHost &host);
+void placeCentredBelowToolbar(QWidget *sheet, SheetHost &host);
 
 } // namespace SheetPlacement

@@ -1,5 +1,6 @@
 #include "input/wizard/EasyNamingWizardDialog.h"
 
+#include "input/naming/SheetPlacement.h"
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
 #include "dictionary/KanjiDictionary.h"
@@ -199,6 +200,16 @@ void EasyNamingWizardDialog::hideSheet()
 void EasyNamingWizardDialog::reject()
 {
     hideSheet();
+}
+
+void EasyNamingWizardDialog::showEvent(QShowEvent *event)
+{
+    // The main window has its final layout only once it is shown, which comes before the wizard.
+    if (m_host && !m_placed) {
+        m_placed = true;
+        SheetPlacement::placeCentredBelowToolbar(this, *m_host);
+    }
+    WizardSheet::showEvent(event);
 }
 
 void EasyNamingWizardDialog::closeEvent(QCloseEvent *event)

@@ -104,4 +104,20 @@ TEST(NamingSheetStartup, TheSheetOpensBelowTheToolBarWithoutASliverOfTheHintPane
     EXPECT_TRUE(placed.left() <= frame->frameGeometry().left() || placed.left() >= hintsRight) << placed.left();
 }
 
+TEST(NamingSheetStartup, TheWizardOpensCentredAcrossButBelowTheToolBar)
+{
+    Application application;
+    ASSERT_TRUE(application.start());
+    MainWindowFrame *frame = Application::getMainWindow();
+    QWidget *wizard = frame->sheet(SheetId::EasyWizard);
+    ASSERT_NE(wizard, nullptr);
+    frame->action(Command::EasyVarolaDialog)->trigger();
+    ASSERT_TRUE(wizard->isVisible());
+    const QRect placed = wizard->frameGeometry();
+    const QWidget *toolbar = frame->toolbarPanel();
+    EXPECT_GE(placed.top(), toolbar->mapToGlobal(QPoint(0, toolbar->height())).y());
+    EXPECT_LE(placed.bottom(), 767);
+    EXPECT_EQ(placed.left(), (1024 - placed.width()) / 2);
+}
+
 } // namespace

@@ -45,4 +45,38 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"a window moved off to the right: pulled back onto the screen", QSize(1020, 496),
                       QRect(452, 182, 872, 560), QRect(300, 0, 1024, 768), QRect(0, 0, 1024, 768), QPoint(4, 182)}));
 
+struct CentredCase
+{
+    const char *name;
+    QSize sheet;
+    QRect area;
+    QRect screen;
+    QPoint expected;
+};
+
+void PrintTo(const CentredCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CentredPlacementTest : public ::testing::TestWithParam<CentredCase>
+{
+};
+
+TEST_P(CentredPlacementTest, StaysCentredUnlessThatCoversTheToolbar)
+{
+    const CentredCase &c = GetParam();
+    EXPECT_EQ(SheetPlacement::centredBelowToolbar(c.sheet, c.area, c.screen), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CentredPlacementTest,
+    ::testing::Values(
+        CentredCase{"centred below the tool bar already: stays centred", QSize(506, 562), QRect(152, 182, 1128, 816),
+                    QRect(0, 0, 1280, 1024), QPoint(387, 231)},
+        CentredCase{"centred over the tool bar: lowered to the list area", QSize(506, 562), QRect(152, 182, 872, 560),
+                    QRect(0, 0, 1024, 768), QPoint(259, 182)},
+        CentredCase{"too tall for the room below the tool bar: rises as far as it must", QSize(506, 700),
+                    QRect(152, 182, 872, 560), QRect(0, 0, 1024, 768), QPoint(259, 68)}));
+
 } // namespace
