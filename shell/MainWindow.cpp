@@ -310,6 +310,11 @@ SheetFileChooser *MainWindow::fileChooser()
     return m_fileChooser;
 }
 
+QRect MainWindow::sheetArea()
+{
+    return QRect(m_listArea->mapToGlobal(QPoint(0, 0)), m_listArea->size());
+}
+
 void MainWindow::registerSheet(SheetId which, QWidget *sheet)
 {
     m_sheets[std::size_t(which)] = sheet;

@@ -47,6 +47,7 @@ public:
     QProgressBar *progressBar() const { return m_progressBar; }
     SheetFileChooser *fileChooser() override;
     QWidget *hostWindow() override { return this; }
+    QRect sheetArea() override;
 
     // Hands a created sheet to the window: its command and menu item become available, and closing
     // it with its close box is followed like a hide from the menu.

@@ -1,5 +1,7 @@
 #include "ui/SheetHost.h"
 
+#include <QWidget>
+
 namespace {
 
 SheetHost *current = nullptr;
@@ -20,4 +22,10 @@ SheetHost::~SheetHost()
 {
     if (current == this)
         current = nullptr;
+}
+
+QRect SheetHost::sheetArea()
+{
+    const QWidget *window = hostWindow();
+    return window ? QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) : QRect();
 }

@@ -3,6 +3,7 @@
 #include "ui/Command.h"
 #include "ui/SheetId.h"
 
+#include <QRect>
 #include <QString>
 
 class QAction;
@@ -32,6 +33,9 @@ public:
     virtual SheetFileChooser *fileChooser() = 0;
     // The window that boxes and sheets are placed over.
     virtual QWidget *hostWindow() = 0;
+    // Where a large sheet may open without hiding the tool bar, in screen coordinates: the area the
+    // name lists open in. A host without such an area offers its whole window.
+    virtual QRect sheetArea();
 
 protected:
     SheetHost();

@@ -99,9 +99,22 @@ void UserDictionaryHeader::paintSection(QPainter *painter, const QRect &rect, in
     const QImage image = UiUtil::loadImage(this, name);
     if (image.isNull())
         return;
-    const QRect target(rect.x() + (rect.width() - image.width()) / 2, rect.y() + (rect.height() - image.height()) / 2,
-                       image.width(), image.height());
-    painter->drawImage(target, image);
+    // The picture sits centred in its cell. A wider cell continues the picture's plain edges, so the
+    // header runs without gaps; a narrower one cuts the picture short. Either way the picture's last
+    // column, the divider between cells, ends the cell.
+    const int divider = image.width() - 1;
+    const int left = std::max(rect.left(), rect.x() + (rect.width() - image.width()) / 2);
+    const int top = rect.y() + (rect.height() - image.height()) / 2;
+    const int body = std::min(divider, rect.right() - left);
+    const auto drawColumns = [&](int from, int to, int column, int columns) {
+        if (to > from)
+            painter->drawImage(QRect(from, top, to - from, image.height()), image,
+                               QRect(column, 0, columns, image.height()));
+    };
+    drawColumns(rect.left(), left, 0, 1);
+    drawColumns(left, left + body, 0, body);
+    drawColumns(left + body, rect.right(), divider - 1, 1);
+    drawColumns(rect.right(), rect.right() + 1, divider, 1);
 }
 
 void UserDictionaryHeader::mouseReleaseEvent(QMouseEvent *event)

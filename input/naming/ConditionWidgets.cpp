@@ -27,7 +27,7 @@ ConditionWidgets ConditionWidgets::create(LayoutMode layoutMode, const QString &
             new KanjiConditionPanel,
             new ReadingSpecPanel,
             new AllReadingsSelector(layoutMode),
-            new InitialConditionPanel};
+            new InitialConditionPanel(layoutMode)};
 }
 
 NamingInputs ConditionWidgets::read() const

@@ -5,6 +5,12 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
+namespace {
+
+constexpr int FIELD_SPACING = 16;
+
+} // namespace
+
 FamilyNameField::FamilyNameField(const QString &initialText, LayoutMode layoutMode, QWidget *parent)
     : LabeledTextFieldPanel(QStringLiteral("姓"), initialText, 7, layoutMode, parent)
 {
@@ -47,7 +53,8 @@ FamilyNameInputPanel::FamilyNameInputPanel(const QString &familyName, const QStr
 {
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    // The fields sit side by side; the gap keeps the reading's caption from touching the name's field.
+    layout->setSpacing(FIELD_SPACING);
     layout->addWidget(m_familyNameField, 0, 0);
     layout->addWidget(m_readingField, 0, 1);
 }

@@ -16,7 +16,7 @@ InitialComboBox::InitialComboBox(QWidget *parent)
     setFixedWidth(80);
 }
 
-InitialConditionPanel::InitialConditionPanel(QWidget *parent)
+InitialConditionPanel::InitialConditionPanel(LayoutMode layoutMode, QWidget *parent)
     : QWidget(parent)
     , m_caption(new QLabel(QStringLiteral("イニシャルを指定する ")))
 {
@@ -27,7 +27,10 @@ InitialConditionPanel::InitialConditionPanel(QWidget *parent)
     layout->addWidget(m_caption, 0, 0);
     for (int i = 0; i < 2; ++i) {
         m_combos[std::size_t(i)] = new InitialComboBox;
-        layout->addWidget(m_combos[std::size_t(i)], 0, i + 1);
+        if (layoutMode == LayoutMode::Below)
+            layout->addWidget(m_combos[std::size_t(i)], 1, i, Qt::AlignLeft);
+        else
+            layout->addWidget(m_combos[std::size_t(i)], 0, i + 1);
     }
     m_combos[1]->hide();
 }

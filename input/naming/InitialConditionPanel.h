@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/LayoutMode.h"
+
 #include <QComboBox>
 #include <QStringList>
 #include <QWidget>
@@ -17,13 +19,14 @@ public:
 };
 
 // The initial letters the given name's reading must start with. Only the first can be chosen on
-// screen; the second is kept, read and written all the same.
+// screen; the second is kept, read and written all the same. The combo boxes follow the caption in
+// its row, or stand below it as every control of the wizard does.
 class InitialConditionPanel : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit InitialConditionPanel(QWidget *parent = nullptr);
+    explicit InitialConditionPanel(LayoutMode layoutMode = LayoutMode::SideBySide, QWidget *parent = nullptr);
 
     QStringList getInitials() const;
     QString getInitial(int index) const;

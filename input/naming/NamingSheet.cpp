@@ -1,5 +1,6 @@
 #include "input/naming/NamingSheet.h"
 
+#include "input/naming/SheetPlacement.h"
 #include "input/search/NameSearchJob.h"
 #include "input/search/SearchExecuteAction.h"
 #include "ui/BackgroundImageLabel.h"
@@ -38,8 +39,9 @@ QString buttonHint(int which)
     return UiUtil::hintHtml(QString::fromUtf16(BUTTON_HINTS[which].title), QString::fromUtf16(BUTTON_HINTS[which].text));
 }
 
-// Narrow enough that the family-name row, the widest, fits a screen 1024 pixels wide.
-constexpr int FAMILY_ROW_SPACING = 2;
+// Between the groups of the family-name row, the widest row: enough to tell the groups apart, narrow
+// enough that the sheet still fits a screen 1024 pixels wide.
+constexpr int FAMILY_ROW_SPACING = 12;
 
 QPushButton *sheetButton(const QString &caption)
 {
@@ -296,6 +298,16 @@ void NamingSheet::closeByUser()
 {
     hideSheet();
     emit closedByUser();
+}
+
+void NamingSheet::showEvent(QShowEvent *event)
+{
+    // The main window has its final layout only once it is shown, which comes before this sheet.
+    if (!m_placed) {
+        m_placed = true;
+        SheetPlacement::placeBelowToolbar(this, m_host);
+    }
+    QDialog::showEvent(event);
 }
 
 void NamingSheet::reject()

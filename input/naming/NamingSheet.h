@@ -65,6 +65,9 @@ signals:
 public slots:
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildLayout();
     void alignSelectors(std::initializer_list<LabeledComboPanel *> selectors);
@@ -87,4 +90,6 @@ private:
     QPointer<NameSearchJob> m_searchJob;
     SearchExecuteAction *m_searchAction = nullptr;
     EasySheetResetAction *m_stopAction = nullptr;
+    // The sheet opens below the tool bar the first time; after that it stays where the user leaves it.
+    bool m_placed = false;
 };

@@ -1,5 +1,6 @@
 #include "input/wizard/EasyNamingWizardDialog.h"
 
+#include "input/naming/SheetPlacement.h"
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
 #include "dictionary/KanjiDictionary.h"
@@ -8,6 +9,7 @@
 #include "state/NameDataChoices.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,15 +54,34 @@ EasyNamingWizardDialog::EasyNamingWizardDialog(QWidget *owner, SheetHost *host, 
         addPage(m_pages[std::size_t(step)]);
     }
 
+    alignComboBoxes();
+
     connect(nameDataSelector(), &LabeledComboPanel::selectionChanged, this,
             [this] { nameDataChanged(nameDataSelector()->getSelectedIndex()); });
     connect(getButton(0), &QPushButton::clicked, this, &EasyNamingWizardDialog::goPrevious);
     connect(getButton(1), &QPushButton::clicked, this, &EasyNamingWizardDialog::goNext);
     connect(getButton(2), &QPushButton::clicked, this, &EasyNamingWizardDialog::hideSheet);
     showStep();
+    // Step 1 has no step before it.
+    setPrevEnabled(false);
+    fitHelpPaneTo(EasyWizardState::allHelpPages());
     // Every step has the same size, so the window keeps its place from step to step.
     adjustSize();
     UiUtil::centerOnScreen(this, size());
+}
+
+void EasyNamingWizardDialog::alignComboBoxes()
+{
+    // One width for the combo box of every step, the widest one's, so that going from step to step
+    // the control stays in its place and size.
+    const std::array<QComboBox *, 6> combos{nameDataSelector()->comboBox(),      kanjiLengthSelector()->comboBox(),
+                                            readingLengthSelector()->comboBox(), luckSelector()->comboBox(),
+                                            maxStrokesSelector()->comboBox(),    initialPanel()->combo(0)};
+    int width = 0;
+    for (const QComboBox *combo : combos)
+        width = std::max(width, combo->width());
+    for (QComboBox *combo : combos)
+        combo->setFixedWidth(width);
 }
 
 NamingInputs EasyNamingWizardDialog::answers() const
@@ -179,6 +200,16 @@ void EasyNamingWizardDialog::hideSheet()
 void EasyNamingWizardDialog::reject()
 {
     hideSheet();
+}
+
+void EasyNamingWizardDialog::showEvent(QShowEvent *event)
+{
+    // The main window has its final layout only once it is shown, which comes before the wizard.
+    if (m_host && !m_placed) {
+        m_placed = true;
+        SheetPlacement::placeCentredBelowToolbar(this, *m_host);
+    }
+    WizardSheet::showEvent(event);
 }
 
 void EasyNamingWizardDialog::closeEvent(QCloseEvent *event)

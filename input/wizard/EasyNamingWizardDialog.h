@@ -47,8 +47,10 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void alignComboBoxes();
     void showStep();
     void enableBySearchKind(int searchKind);
     void nameDataChanged(int position);
@@ -61,4 +63,7 @@ private:
     EasyWizardState m_state;
     // One page per step and an unused thirteenth entry, as the sub-states run.
     std::array<QWidget *, EasyWizardState::SUB_STATE_COUNT> m_pages{};
+    // The wizard is placed clear of the tool bar the first time it opens; after that it stays where
+    // the user leaves it.
+    bool m_placed = false;
 };

@@ -9,7 +9,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -27,6 +33,15 @@ QPushButton *stepButton(const QString &caption, const QString &hintTitle, const 
     UiUtil::setBackground(button, AppEnvironment::BACKGROUND_COLOR);
     UiUtil::createHoverListener(button, UiUtil::hintHtml(hintTitle, hintText));
     return button;
+}
+
+// A built-in help page as HTML; none when it is missing.
+std::optional<QString> helpPageHtml(const QString &name)
+{
+    const auto device = AppEnvironment::openResource(name);
+    if (!device)
+        return std::nullopt;
+    return decodeHelpPage(device->readAll());
 }
 
 } // namespace
@@ -65,7 +80,7 @@ WizardSheet::WizardSheet(QWidget *owner, const QString &stepTitle)
     m_helpPane->setOpenLinks(false);
     m_helpPane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_helpPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_helpPane->setMinimumSize(420, 200);
+    m_helpPane->setMinimumSize(HELP_WIDTH, HELP_HEIGHT);
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -122,13 +137,29 @@ void WizardSheet::setCaption(const QString &text)
 void WizardSheet::showHelpPage(const QString &name)
 {
     m_shownHelpPage = name;
-    const auto device = AppEnvironment::openResource(name);
-    if (!device) {
-        // A page that is missing must not leave the previous step's explanation standing.
+    if (const auto html = helpPageHtml(name))
+        m_helpPane->setHtml(*html);
+    else // A page that is missing must not leave the previous step's explanation standing.
         m_helpPane->setPlainText(QStringLiteral("この手順の説明は見つかりませんでした。"));
-        return;
+}
+
+void WizardSheet::fitHelpPaneTo(const QStringList &pages)
+{
+    // The pane's width follows from the steps' pages, so lay them out first.
+    layout()->activate();
+    const int frame = 2 * m_helpPane->frameWidth();
+    const int textWidth = m_helpPane->width() - frame - m_helpPane->verticalScrollBar()->sizeHint().width();
+    int tallest = 0;
+    for (const QString &name : pages) {
+        const auto html = helpPageHtml(name);
+        if (!html)
+            continue;
+        const std::unique_ptr<QTextDocument> page(m_helpPane->document()->clone());
+        page->setHtml(*html);
+        page->setTextWidth(textWidth);
+        tallest = std::max(tallest, int(std::ceil(page->size().height())));
     }
-    m_helpPane->setHtml(decodeHelpPage(device->readAll()));
+    m_helpPane->setMinimumHeight(std::max(HELP_HEIGHT, tallest + frame));
 }
 
 void WizardSheet::addPage(QWidget *page)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
@@ -16,6 +17,8 @@ class WizardSheet : public QDialog
 public:
     static constexpr int PAGE_WIDTH = 480;
     static constexpr int PAGE_HEIGHT = 200;
+    static constexpr int HELP_WIDTH = 420;
+    static constexpr int HELP_HEIGHT = 200;
 
     WizardSheet(QWidget *owner, const QString &stepTitle);
 
@@ -30,6 +33,8 @@ public:
     void showHelpPage(const QString &name);
     QTextBrowser *helpPane() const { return m_helpPane; }
     const QString &shownHelpPage() const { return m_shownHelpPage; }
+    // Makes the help pane tall enough for the longest of these pages, so that none needs scrolling.
+    void fitHelpPaneTo(const QStringList &pages);
 
 protected:
     // Adds a step's page; pages are shown one at a time in the same place.

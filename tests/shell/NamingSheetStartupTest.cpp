@@ -1,5 +1,6 @@
 #include "shell/Application.h"
 #include "shell/MainWindowFrame.h"
+#include "sheets/panels/LuckInfoPanel.h"
 #include "input/naming/NamingSheet.h"
 #include "state/SavedInputState.h"
 #include "support/FakeFeedback.h"
@@ -81,6 +82,42 @@ TEST(NamingSheetStartup, ADamagedStateFileLeavesTheFirstInputs)
     NamingSheet *sheet = Application::getMainWindow()->namingSheet();
     EXPECT_EQ(sheet->familyNameInput()->getFamilyName(), SavedInputState::sampleFamilyName());
     EXPECT_EQ(sheet->luckSelector()->getSelectedIndex(), 0);
+}
+
+TEST(NamingSheetStartup, TheSheetOpensBelowTheToolBarWithoutASliverOfTheHintPanelBesideIt)
+{
+    Application application;
+    ASSERT_TRUE(application.start());
+    MainWindowFrame *frame = Application::getMainWindow();
+    NamingSheet *sheet = frame->namingSheet();
+    sheet->hide();
+    frame->action(Command::VarolaDialog)->trigger();
+    ASSERT_TRUE(sheet->isVisible());
+    const QRect placed = sheet->frameGeometry();
+    const QWidget *toolbar = frame->toolbarPanel();
+    EXPECT_GE(placed.top(), toolbar->mapToGlobal(QPoint(0, toolbar->height())).y());
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    // The hint panel is either left whole beside the sheet or covered from its left edge.
+    const QWidget *hints = frame->luckInfoPanel();
+    const int hintsLeft = hints->mapToGlobal(QPoint(0, 0)).x();
+    const int hintsRight = hintsLeft + hints->width();
+    EXPECT_TRUE(placed.left() <= frame->frameGeometry().left() || placed.left() >= hintsRight) << placed.left();
+}
+
+TEST(NamingSheetStartup, TheWizardOpensCentredAcrossButBelowTheToolBar)
+{
+    Application application;
+    ASSERT_TRUE(application.start());
+    MainWindowFrame *frame = Application::getMainWindow();
+    QWidget *wizard = frame->sheet(SheetId::EasyWizard);
+    ASSERT_NE(wizard, nullptr);
+    frame->action(Command::EasyVarolaDialog)->trigger();
+    ASSERT_TRUE(wizard->isVisible());
+    const QRect placed = wizard->frameGeometry();
+    const QWidget *toolbar = frame->toolbarPanel();
+    EXPECT_GE(placed.top(), toolbar->mapToGlobal(QPoint(0, toolbar->height())).y());
+    EXPECT_LE(placed.bottom(), 767);
+    EXPECT_EQ(placed.left(), (1024 - placed.width()) / 2);
 }
 
 } // namespace

@@ -334,4 +334,28 @@ TEST_F(KanjiDictionarySheetTest, TheLargeFontSettingTakesEffectWhenTheSheetIsAsk
     EXPECT_EQ(sheet.table()->renderer()->cellFont().pointSizeF(), normal);
 }
 
+TEST_F(KanjiDictionarySheetTest, TheHeaderPicturesRunFromEdgeToEdgeOfTheirCells)
+{
+    shownSheet();
+    QHeaderView *header = sheet.table()->horizontalHeader();
+    const QImage shot = header->grab().toImage();
+    for (int column = 0; column < header->count(); ++column) {
+        const QString name = header->model()->headerData(column, Qt::Horizontal,
+                                                         UserDictionaryTableModel::HeaderImageRole).toString();
+        const QImage picture(QStringLiteral(":/resources/win/images/") + name);
+        ASSERT_FALSE(picture.isNull()) << name.toStdString();
+        const int left = header->sectionViewportPosition(column);
+        const int right = left + header->sectionSize(column) - 1;
+        // The cell begins and ends as its picture does, at the dark bottom line and at mid-height,
+        // where the picture's last column is the divider to the next cell.
+        const int last = picture.width() - 1;
+        for (const int y : {picture.height() - 1, picture.height() / 2}) {
+            SCOPED_TRACE(name.toStdString() + " at height " + std::to_string(y));
+            EXPECT_EQ(shot.pixelColor(left, y).name(), picture.pixelColor(0, y).name());
+            EXPECT_EQ(shot.pixelColor(right - 1, y).name(), picture.pixelColor(last - 1, y).name());
+            EXPECT_EQ(shot.pixelColor(right, y).name(), picture.pixelColor(last, y).name());
+        }
+    }
+}
+
 } // namespace

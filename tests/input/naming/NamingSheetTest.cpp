@@ -3,6 +3,7 @@
 #include "support/SampleNamingInputs.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -194,6 +195,41 @@ TEST_F(NamingSheetTest, TabFollowsTheSheetFromTopLeftToTheButtons)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
     }
+}
+
+// The left edge of a widget of the sheet and the right edge, in the sheet's coordinates.
+int leftOf(const QWidget *widget)
+{
+    return widget->mapTo(widget->window(), QPoint(0, 0)).x();
+}
+int rightOf(const QWidget *widget)
+{
+    return leftOf(widget) + widget->width();
+}
+
+TEST_F(NamingSheetTest, TheFamilyNameRowKeepsItsGroupsApartAndFitsTheSmallerScreen)
+{
+    sheet.show();
+    const FamilyNameInputPanel *family = sheet.familyNameInput();
+    struct Neighbours
+    {
+        const char *between;
+        const QWidget *left;
+        const QWidget *right;
+    };
+    const Neighbours groups[] = {
+        {"姓 and 姓(よみ)", family->getFamilyNameField()->textField(), family->getReadingField()->caption()},
+        {"姓(よみ) and 性別", family->getReadingField()->textField(), sheet.sexSelector()->label()},
+        {"男 and 画数", sheet.sexSelector()->buttons().back(), sheet.strokeMethodSelector()->label()},
+    };
+    for (const Neighbours &pair : groups)
+        EXPECT_GE(leftOf(pair.right) - rightOf(pair.left), 10) << pair.between;
+    EXPECT_GE(sheet.width() - rightOf(sheet.strokeMethodSelector()->buttons().back()), 6) << "本体字 and the edge";
+    EXPECT_LE(sheet.width(), 1024);
+    for (const QLabel *caption : {family->getFamilyNameField()->caption(), family->getReadingField()->caption(),
+                                  sheet.sexSelector()->label(), sheet.strokeMethodSelector()->label()})
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
+            << caption->text().toStdString();
 }
 
 } // namespace

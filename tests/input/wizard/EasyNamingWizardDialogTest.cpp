@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +71,8 @@ TEST_F(EasyNamingWizardDialogTest, StepOneShowsItsTitleCaptionAndPage)
     EXPECT_EQ(wizard.getButton(1)->text(), QStringLiteral("次へ>>"));
     EXPECT_EQ(wizard.getButton(2)->text(), QStringLiteral("閉じる"));
     EXPECT_EQ(wizard.getButton(3), nullptr);
-    EXPECT_TRUE(wizard.getButton(0)->isEnabled());
+    // Nothing comes before step 1, and the back button looks it.
+    EXPECT_FALSE(wizard.getButton(0)->isEnabled());
 }
 
 TEST_F(EasyNamingWizardDialogTest, StepOneRefusesAMissingFamilyNameAndAnUnloadedDictionary)
@@ -212,6 +214,35 @@ TEST_F(EasyNamingWizardDialogTest, AnswersCopiedBackFillEveryStepAndKeepTheHidde
     wizard.setAnswers(answers);
     EXPECT_EQ(wizard.answers(), answers);
     EXPECT_FALSE(wizard.initialPanel()->combo(1)->isVisibleTo(&wizard));
+}
+
+TEST_F(EasyNamingWizardDialogTest, TheStepsShareOneWidthAndTheFamilyNameFieldsKeepApart)
+{
+    wizard.show();
+    const QComboBox *const combos[] = {wizard.nameDataSelector()->comboBox(),      wizard.kanjiLengthSelector()->comboBox(),
+                                       wizard.readingLengthSelector()->comboBox(), wizard.luckSelector()->comboBox(),
+                                       wizard.maxStrokesSelector()->comboBox(),    wizard.initialPanel()->combo(0)};
+    for (const QComboBox *combo : combos) {
+        EXPECT_EQ(combo->width(), combos[0]->width()) << combo->currentText().toStdString();
+        // Every choice can be read in the closed box.
+        for (int item = 0; item < combo->count(); ++item)
+            EXPECT_LT(combo->fontMetrics().horizontalAdvance(combo->itemText(item)), combo->width());
+    }
+    const FamilyNameInputPanel *family = wizard.familyNameInput();
+    const QWidget *nameField = family->getFamilyNameField()->textField();
+    const QWidget *readingCaption = family->getReadingField()->caption();
+    EXPECT_GE(readingCaption->mapTo(&wizard, QPoint(0, 0)).x() - nameField->mapTo(&wizard, QPoint(nameField->width(), 0)).x(), 10);
+}
+
+TEST_F(EasyNamingWizardDialogTest, EveryHelpPageFitsItsPaneAndTheWizardFitsTheSmallerScreen)
+{
+    wizard.show();
+    for (const QString &page : EasyWizardState::allHelpPages()) {
+        wizard.showHelpPage(page);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(wizard.helpPane()->verticalScrollBar()->maximum(), 0) << page.toStdString();
+    }
+    EXPECT_LE(wizard.height(), 768 - 60);
 }
 
 } // namespace
