@@ -74,11 +74,14 @@ InformationSheetDialog::InformationSheetDialog(SheetHost &host)
     // Links leave the program: the sheet hands them to the browser instead of following them itself.
     m_aboutPane->setOpenLinks(false);
     m_aboutPane->setHtml(aboutPage());
-    // The sheet opens at the page's own size, every line on one row and no scroll bar.
+    // The sheet opens at the page's own size, every line on one row and no scroll bar. At its bare
+    // width the addresses in the last column run up to the frame, so the pane is wider by the room
+    // the labels keep on the left.
     QTextDocument *page = m_aboutPane->document();
     page->setTextWidth(-1);
     const int frame = 2 * m_aboutPane->frameWidth();
-    m_aboutPane->setMinimumSize(page->size().toSize() + QSize(frame, frame));
+    const int addressRoom = 2 * int(page->documentMargin());
+    m_aboutPane->setMinimumSize(page->size().toSize() + QSize(frame + addressRoom, frame));
     connect(m_aboutPane, &QTextBrowser::anchorClicked, this, [](const QUrl &link) {
         AppServices::getUserDictionaryService().openInBrowser(link.toString());
     });

@@ -18,6 +18,7 @@
 #include "sheets/judgement/SimpleJudgementSheet.h"
 #include "sheets/list/ListSheetPopupMenu.h"
 #include "sheets/list/NameListTable.h"
+#include "sheets/panels/StatusProgressBar.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "services/AppServices.h"
@@ -116,7 +117,7 @@ QString text(const char16_t *utf16)
 
 MainWindow::MainWindow()
     : m_listArea(new QMdiArea)
-    , m_progressBar(new QProgressBar)
+    , m_progressBar(new StatusProgressBar)
     , m_statusLabel(new QLabel)
     , m_statusBar(new QWidget)
 {

@@ -11,6 +11,7 @@
 #include "env/ApplicationFeedback.h"
 #include "settings/Settings.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -22,6 +23,8 @@ const QString HELP_TITLE = QStringLiteral("設定シートヘルプ");
 constexpr int MIN_CAPTION_WIDTH = 200;
 // Room between the longest caption and its first button.
 constexpr int CAPTION_GAP = 16;
+// Air above and below the row of buttons, which has no rules of its own.
+constexpr int BUTTON_ROW_GAP = 6;
 
 struct OptionRowText
 {
@@ -95,6 +98,20 @@ QString sliderHint()
                                                        "名前リストの最大数を指定します。 "));
 }
 
+// Rows are told apart by a hairline in a light grey, not by a box round each.
+QFrame *rowRule()
+{
+    auto *rule = new QFrame;
+    rule->setObjectName(QStringLiteral("rowRule"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setFixedHeight(1);
+    QPalette light = rule->palette();
+    light.setColor(QPalette::WindowText, QColor(0xdd, 0xdd, 0xdd));
+    rule->setPalette(light);
+    return rule;
+}
+
 constexpr int FONT_ROWS_LARGE_SCREEN_DEFAULT = 1;
 constexpr const char *FONT_SIZE_KEYS[] = {"NAMELIST_FONTSIZE", "USERJISYO_FONTSIZE"};
 constexpr int PRINT_COUNT_MAXIMUM = 50;
@@ -124,7 +141,7 @@ void SettingsSheet::buildRows()
 {
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
     auto *column = new QVBoxLayout(this);
-    column->setSpacing(2);
+    column->setSpacing(0);
     column->addWidget(createDecorativeStrip());
 
     const std::vector<OptionRowText> texts = optionRowTexts();
@@ -136,6 +153,8 @@ void SettingsSheet::buildRows()
                                            UiUtil::hintHtml(text->hintTitle, text->hintText),
                                            SettingOptionPanel::Style::SettingsRow);
         row->setObjectName(entry.first);
+        if (!m_rowPanels.empty())
+            column->addWidget(rowRule());
         m_rowPanels.emplace(entry.first, row);
         column->addWidget(row);
     }
@@ -159,7 +178,10 @@ void SettingsSheet::buildRows()
     m_printCountSlider = new SliderSettingPanel(QStringLiteral("印刷可能名前数"), 0, PRINT_COUNT_MAXIMUM, initial);
     m_printCountSlider->setObjectName(QString::fromLatin1(SLIDER_KEY));
     m_printCountSlider->installEventFilter(new HoverHintMouseListener(sliderHint(), m_printCountSlider, &m_host));
+    column->addWidget(rowRule());
     column->addWidget(m_printCountSlider);
+    column->addWidget(rowRule());
+    column->addSpacing(BUTTON_ROW_GAP);
 
     const QString title = AppEnvironment::productTitle();
     struct ButtonText
@@ -194,6 +216,7 @@ void SettingsSheet::buildRows()
     }
     buttonRow->addStretch();
     column->addLayout(buttonRow);
+    column->addSpacing(BUTTON_ROW_GAP);
     column->addWidget(createDecorativeStrip());
 
     // The laid-out size, which placing then clips to the screen (adjustSize would cap it at two

@@ -18,7 +18,7 @@ constexpr int TICK_SPACING = 10;
 
 SliderSettingPanel::SliderSettingPanel(const QString &caption, int minimum, int maximum, int initialValue,
                                        QWidget *parent)
-    : QGroupBox(parent)
+    : QWidget(parent)
     , m_captionLabel(new QLabel(caption))
     , m_valueLabel(new QLabel)
     , m_slider(new QSlider(Qt::Horizontal))

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QGroupBox>
+#include <QWidget>
 
 class QLabel;
 class QSlider;
 
 // A settings row for a number: its caption, the current value as digits, and a slider.
-class SliderSettingPanel : public QGroupBox
+class SliderSettingPanel : public QWidget
 {
     Q_OBJECT
 

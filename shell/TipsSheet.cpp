@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -81,7 +82,8 @@ TipsSheet::TipsSheet(QWidget *owner)
     m_tipPane->setObjectName(QStringLiteral("tipPane"));
     m_tipPane->setReadOnly(true);
     m_tipPane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_tipPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The pages are written to the pane's width; a wider one still gets its bar.
+    m_tipPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_tipPane->document()->setIndentWidth(LIST_INDENT);
     loadPage(QStringLiteral("blank.htm"));
 
@@ -146,6 +148,12 @@ bool TipsSheet::showTip(int n)
     loadPage(pageName(n));
     if (isHidden())
         show();
+    // A tip explains what the user meets now, so it stays in sight over the sheets: raised now, and
+    // again once the action that asked for it is over, since that action may still open a sheet
+    // (finishing the wizard hides it, which asks for a tip, and then shows the naming sheet).
+    // Raising leaves the focus where the user works.
+    raise();
+    QTimer::singleShot(0, this, &QWidget::raise);
     return true;
 }
 

@@ -17,12 +17,10 @@ SettingOptionPanel::SettingOptionPanel(const QString &caption, const ChoiceList 
     , m_fontSize(style == Style::SettingsRow ? 12 : 15)
     , m_layoutMode(layoutMode)
 {
-    if (style == Style::SettingsRow)
-        setFrameShape(QFrame::Box);
-    initButtons(hint);
+    initButtons(hint, style);
 }
 
-void SettingOptionPanel::initButtons(const QString &hint)
+void SettingOptionPanel::initButtons(const QString &hint, Style style)
 {
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
     const QFont font = UiUtil::applicationFont(m_fontSize);
@@ -30,8 +28,7 @@ void SettingOptionPanel::initButtons(const QString &hint)
     m_label->setTextFormat(Qt::PlainText);
 
     auto *layout = new QGridLayout(this);
-    // Inside a settings row's box the caption keeps clear of the line.
-    if (frameShape() == QFrame::Box)
+    if (style == Style::SettingsRow)
         layout->setContentsMargins(8, 4, 8, 4);
     else
         layout->setContentsMargins(0, 2, 0, 2);

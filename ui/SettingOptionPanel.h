@@ -17,7 +17,8 @@ class SettingOptionPanel : public QFrame
     Q_OBJECT
 
 public:
-    // A settings sheet row is boxed and uses a smaller font than a condition selector of the input sheets.
+    // A settings sheet row uses a smaller font than a condition selector of the input sheets and keeps
+    // its caption clear of the sheet's edge; neither is boxed.
     enum class Style { SettingsRow, Selector };
 
     SettingOptionPanel(const QString &caption, const ChoiceList &choices, const QString &hint, Style style,
@@ -42,7 +43,7 @@ public:
     int fontSize() const { return m_fontSize; }
 
 private:
-    void initButtons(const QString &hint);
+    void initButtons(const QString &hint, Style style);
 
     QLabel *m_label;
     QList<QRadioButton *> m_buttons;

@@ -5,6 +5,7 @@
 #include "env/AppEnvironment.h"
 
 #include <QAction>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -84,4 +85,28 @@ TEST(InformationSheet, CloseButtonAndMenuBothClearTheMenuMark)
     item->trigger();
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_FALSE(item->isChecked());
+}
+
+TEST(InformationSheet, TheSupportAddressKeepsAsMuchRoomToTheFrameAsTheLabels)
+{
+    MainWindowFrame frame;
+    frame.createSheets();
+    InformationSheetDialog *sheet = informationSheet(frame);
+    frame.action(Command::InfoDialog)->trigger();
+    const QImage page = sheet->aboutPane()->viewport()->grab().toImage();
+    // The labels are dark text, the addresses blue links; the logo is the only other ink and is red.
+    int leftmostLabelInk = page.width();
+    int rightmostLinkInk = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor ink = page.pixelColor(x, y);
+            if (ink.red() < 90 && ink.green() < 90 && ink.blue() < 90)
+                leftmostLabelInk = std::min(leftmostLabelInk, x);
+            if (ink.blue() > 150 && ink.red() < 90 && ink.green() < 90)
+                rightmostLinkInk = std::max(rightmostLinkInk, x);
+        }
+    }
+    ASSERT_LT(leftmostLabelInk, page.width());
+    ASSERT_GE(rightmostLinkInk, 0);
+    EXPECT_GE(page.width() - 1 - rightmostLinkInk, leftmostLabelInk);
 }

@@ -22,6 +22,8 @@
 #include "settings/Settings.h"
 
 #include <QFile>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -360,5 +362,32 @@ TEST_F(SettingsSheetTest, EveryPartShowsItsHintWhileThePointerIsOverIt)
         EXPECT_EQ(m_frame->luckInfoPanel()->infoHtml(), UiUtil::hintHtml(c.hintTitle, c.hintText));
         sendLeave(c.widget);
         EXPECT_EQ(m_frame->luckInfoPanel()->infoHtml(), UiUtil::blankHint());
+    }
+}
+
+TEST_F(SettingsSheetTest, RowsArePartedByHairlinesInsteadOfBoxes)
+{
+    SettingsSheet *sheet = createSheets();
+    std::vector<QWidget *> rows;
+    for (const auto &[key, row] : sheet->rows())
+        rows.push_back(row);
+    rows.push_back(sheet->printCountSlider());
+    std::sort(rows.begin(), rows.end(), [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    const QList<QFrame *> rules = sheet->findChildren<QFrame *>(QStringLiteral("rowRule"));
+    const QColor background = UiUtil::color(AppEnvironment::BACKGROUND_COLOR);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i]->objectName().toStdString());
+        // No outline: the row's corners show the sheet's background.
+        const QImage picture = rows[i]->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(0, 0), background);
+        EXPECT_EQ(picture.pixelColor(picture.width() - 1, picture.height() - 1), background);
+        if (i + 1 == rows.size())
+            break;
+        const int gapTop = rows[i]->geometry().bottom();
+        const int gapBottom = rows[i + 1]->y();
+        const auto between = std::count_if(rules.begin(), rules.end(), [&](const QFrame *rule) {
+            return rule->isVisible() && rule->height() == 1 && rule->y() > gapTop && rule->y() < gapBottom;
+        });
+        EXPECT_EQ(between, 1);
     }
 }

@@ -5,9 +5,12 @@
 #include "env/AppEnvironment.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -185,4 +188,88 @@ TEST(TipsSheet, EveryTipIsListedInTheHelpPage)
         ++listed;
     }
     EXPECT_EQ(listed, 16);
+}
+
+namespace {
+
+// Records, in order, the sheets that were shown and the tips sheet being raised.
+class StackingLog : public QObject
+{
+public:
+    StackingLog(QWidget *tips, QWidget *other)
+        : m_tips(tips)
+    {
+        tips->installEventFilter(this);
+        other->installEventFilter(this);
+    }
+    QStringList entries;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_tips && event->type() == QEvent::ZOrderChange)
+            entries.append(QStringLiteral("tips raised"));
+        else if (watched != m_tips && event->type() == QEvent::Show)
+            entries.append(QStringLiteral("other shown"));
+        return false;
+    }
+
+private:
+    QWidget *m_tips;
+};
+
+} // namespace
+
+TEST(TipsSheet, ATipComesToTheFrontEvenWhenItsActionThenOpensASheet)
+{
+    QWidget owner;
+    TipsSheet sheet(&owner);
+    QDialog other(&owner);
+    const struct { const char *name; bool sheetShownBefore; } cases[] = {
+        {"the tips sheet is hidden", false},
+        {"the tips sheet is already open", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet.hide();
+        other.hide();
+        if (c.sheetShownBefore)
+            sheet.showTip(40);
+        QCoreApplication::processEvents();
+        StackingLog log(&sheet, &other);
+        // As when finishing the wizard: its hiding asks for a tip, then the naming sheet opens.
+        sheet.showTip(11);
+        other.show();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(log.entries.isEmpty());
+        EXPECT_EQ(log.entries.last(), QStringLiteral("tips raised")) << log.entries.join(u',').toStdString();
+        EXPECT_FALSE(other.isHidden());
+    }
+}
+
+TEST(TipsSheet, NoTipPageNeedsAHorizontalScrollBar)
+{
+    QWidget owner;
+    TipsSheet sheet(&owner);
+    const auto *pane = sheet.findChild<QTextBrowser *>(QStringLiteral("tipPane"));
+    for (int n = 0; n < 120; ++n) {
+        if (TipsSheet::pageName(n).isEmpty())
+            continue;
+        ASSERT_TRUE(sheet.showTip(n)) << n;
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(pane->horizontalScrollBar()->isVisible()) << TipsSheet::pageName(n).toStdString();
+        // The vertical bar stays, so the text does not reflow between short and long pages.
+        EXPECT_TRUE(pane->verticalScrollBar()->isVisible()) << n;
+    }
+}
+
+TEST(TipsSheet, APageWiderThanThePaneStillScrollsSideways)
+{
+    QWidget owner;
+    TipsSheet sheet(&owner);
+    auto *pane = sheet.findChild<QTextBrowser *>(QStringLiteral("tipPane"));
+    sheet.show();
+    pane->setHtml(QStringLiteral("<table width=\"600\"><tr><td>広い表</td></tr></table>"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pane->horizontalScrollBar()->isVisible());
 }

@@ -85,12 +85,12 @@ TEST(SettingOptionPanel, LaysTheButtonsBesideOrBelowTheCaption)
     EXPECT_EQ(d[2]->x(), d[0]->x());
 }
 
-TEST(SettingOptionPanel, ASettingsRowIsBoxedInTheSmallerFont)
+TEST(SettingOptionPanel, ASettingsRowIsUnboxedInTheSmallerFont)
 {
     SettingOptionPanel row(QStringLiteral("表示"), THREE, QString(), SettingOptionPanel::Style::SettingsRow);
     SettingOptionPanel selector(QStringLiteral("表示"), THREE, QString(), SettingOptionPanel::Style::Selector);
     EXPECT_EQ(row.fontSize(), 12);
-    EXPECT_EQ(row.frameShape(), QFrame::Box);
+    EXPECT_EQ(row.frameShape(), QFrame::NoFrame);
     EXPECT_EQ(selector.fontSize(), 15);
     EXPECT_EQ(selector.frameShape(), QFrame::NoFrame);
     EXPECT_EQ(selector.buttons()[0]->font().pointSize(), 15);
