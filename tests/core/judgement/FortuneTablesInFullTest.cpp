@@ -4,7 +4,7 @@
 #include "judgement/FortuneTables.h"
 
 #include <gtest/gtest.h>
-#include <initializer_list>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -86,7 +86,8 @@ constexpr int PERSON_EARTH_BY_GROUP[5][5] = {
 // An exception: the digits of the third grid for which it holds, and the level then and otherwise.
 struct Exception
 {
-    std::initializer_list<int> thirdDigits;
+    // An array, not an initializer_list: a list's backing array would die with the table's initialiser.
+    std::array<int, 2> thirdDigits;
     int levelIfHolds;
     int levelOtherwise;
 };
