@@ -71,7 +71,7 @@ void choose(StyledComboBox *combo, const char16_t *label)
 void BM_QuickSearch(benchmark::State &state)
 {
     // The second argument is the DOUNDO setting: with it on, every run first copies the list.
-    Settings::getInstance().put(QStringLiteral("DOUNDO"), int(state.range(1)));
+    Settings::getInstance().put(SettingKey::DOUNDO, int(state.range(1)));
     FullList full;
     QuickSearchPanel panel;
     panel.setCurrentList(&full.model);

@@ -100,7 +100,7 @@ QString ReportPages::favouritesReport(const NameListSheet &list)
 
 QString ReportPages::favouritesTable(const NameListSheet &list)
 {
-    const bool coloured = Settings::getInstance().getInt(QStringLiteral("LISTSHEET_BACKGROUND")).value_or(1) == 1;
+    const bool coloured = Settings::getInstance().value(SettingKey::LISTSHEET_BACKGROUND) == 1;
     QString page = headOf(QStringLiteral("おなまえリストシート"))
                    + QStringLiteral(R"(<body text="black"><table border="1" width="100%">)");
     page += QStringLiteral("<tr ") + TableRow(coloured).attribute(AppEnvironment::HTML_BACKGROUND_COLOR)

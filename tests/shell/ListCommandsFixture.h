@@ -83,8 +83,8 @@ class ListCommandsTest : public ::testing::Test
 protected:
     ListCommandsTest()
     {
-        setSetting("CONFIRM_CLOSE", 1);
-        setSetting("AUTO_NAME_EXTENSION", 1);
+        setSetting(SettingKey::CONFIRM_CLOSE, 1);
+        setSetting(SettingKey::AUTO_NAME_EXTENSION, 1);
         window.show();
         // Every list window's model is watched by Qt's model tester while it lives.
         QObject::connect(&window, &MainWindow::currentListChanged, [](NameListSheetBundle *bundle) {
@@ -95,7 +95,7 @@ protected:
         AppServices::getUserDictionaryService().setBrowserLauncher(std::make_unique<RecordingLauncher>(opened));
     }
 
-    static void setSetting(const char *key, int value) { Settings::getInstance().put(QString::fromLatin1(key), value); }
+    static void setSetting(SettingKey key, int value) { Settings::getInstance().put(key, value); }
     static void loadDictionaries()
     {
         if (!KanjiDictionary::shared().isLoaded())

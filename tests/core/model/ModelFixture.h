@@ -52,9 +52,9 @@ protected:
         append(names, c.tanaka, {{&c.hiroWide}}, Sex::FEMALE, 2); // 広 ひろ
         return names;
     }
-    ~ModelTest() override { Settings::getInstance().put(QStringLiteral("DOUNDO"), 0); }
+    ~ModelTest() override { Settings::getInstance().put(SettingKey::DOUNDO, 0); }
 
-    void setUndo(int value) { Settings::getInstance().put(QStringLiteral("DOUNDO"), value); }
+    void setUndo(int value) { Settings::getInstance().put(SettingKey::DOUNDO, value); }
     QStringList names() const { return ListFixture::givenNames(list); }
 
     const ListFixture::Characters c;

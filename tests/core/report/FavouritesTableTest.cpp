@@ -58,7 +58,7 @@ TEST(FavouritesTable, OneRowPerFavouriteWithOrWithoutColours)
 
     for (const bool coloured : {true, false}) {
         Exporter e;
-        const SettingsOverride background("LISTSHEET_BACKGROUND", coloured ? 1 : 0);
+        const SettingsOverride background(SettingKey::LISTSHEET_BACKGROUND, coloured ? 1 : 0);
         const auto path = e.exporter.exportHtml(list);
         ASSERT_TRUE(path);
         EXPECT_TRUE(QFileInfo(*path).fileName().startsWith(u"listsheet"));
@@ -73,7 +73,7 @@ TEST(FavouritesTable, OneRowPerFavouriteWithOrWithoutColours)
 TEST(FavouritesTable, WithoutColoursEveryTagHasAnEmptyAttribute)
 {
     Exporter e;
-    const SettingsOverride background("LISTSHEET_BACKGROUND", 0);
+    const SettingsOverride background(SettingKey::LISTSHEET_BACKGROUND, 0);
     NameListSheet list;
     list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, 2, true);
     const QString page = readText(e.exporter.exportHtml(list).value());

@@ -114,7 +114,7 @@ TEST(JudgementReport, ChosenNamesPageNumbersEveryName)
 TEST(JudgementReport, WithoutPrintLuckTheGridsShowOnlyTheirNumbers)
 {
     Exporter e;
-    const SettingsOverride printLuck("PRINT_LUCK", 0);
+    const SettingsOverride printLuck(SettingKey::PRINT_LUCK, 0);
     const NameRecordPtr taro = yamadaTaro();
     const auto path = e.exporter.writeReportFile({taro});
     ASSERT_TRUE(path);

@@ -46,7 +46,7 @@ struct Exporter
 class SettingsOverride
 {
 public:
-    SettingsOverride(const char *key, int value) { Settings::getInstance().put(QString::fromLatin1(key), value); }
+    SettingsOverride(SettingKey key, int value) { Settings::getInstance().put(key, value); }
     ~SettingsOverride() { Settings::getInstance().resetToDefaults(); }
 };
 

@@ -326,10 +326,10 @@ TEST_F(KanjiDictionarySheetTest, TheLargeFontSettingTakesEffectWhenTheSheetIsAsk
     sheet.refreshRenderers(); // before the first showing there is nothing to refresh
     shownSheet();
     const qreal normal = sheet.table()->renderer()->cellFont().pointSizeF();
-    Settings::getInstance().put(QStringLiteral("USERJISYO_FONTSIZE"), 1);
+    Settings::getInstance().put(SettingKey::USERJISYO_FONTSIZE, 1);
     sheet.refreshRenderers();
     EXPECT_EQ(sheet.table()->renderer()->cellFont().pointSizeF(), normal + 4);
-    Settings::getInstance().put(QStringLiteral("USERJISYO_FONTSIZE"), 0);
+    Settings::getInstance().put(SettingKey::USERJISYO_FONTSIZE, 0);
     sheet.refreshRenderers();
     EXPECT_EQ(sheet.table()->renderer()->cellFont().pointSizeF(), normal);
 }

@@ -36,7 +36,7 @@ public:
         list.addLoadedName(family, NameEntry{ta}, Sex::MALE, 1, false);
         return list;
     }
-    static void setAutoClose(int value) { Settings::getInstance().put(QStringLiteral("AUTO_INPUT_DIALOG"), value); }
+    static void setAutoClose(int value) { Settings::getInstance().put(SettingKey::AUTO_INPUT_DIALOG, value); }
 
     int run()
     {

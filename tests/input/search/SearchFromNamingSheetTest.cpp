@@ -267,12 +267,12 @@ TEST_F(SearchFromNamingSheet, ARunThatAddsNothingShowsItsAdviceAndNoTip)
 
 TEST_F(SearchFromNamingSheet, WithAutomaticClosingTheSheetStepsAsideAfterARunWithNames)
 {
-    Settings::getInstance().put(QStringLiteral("AUTO_INPUT_DIALOG"), 1);
+    Settings::getInstance().put(SettingKey::AUTO_INPUT_DIALOG, 1);
     typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
     sheet.nameDataSelector()->setSelectedIndex(7);
     sheet.kanjiPanel()->setTexts({"翔", "太"});
     pressSearch();
-    Settings::getInstance().put(QStringLiteral("AUTO_INPUT_DIALOG"), 0);
+    Settings::getInstance().put(SettingKey::AUTO_INPUT_DIALOG, 0);
     EXPECT_GT(current().size(), 0);
     EXPECT_FALSE(sheet.isVisible());
     ASSERT_EQ(host.tips.size(), 2u);
