@@ -65,9 +65,8 @@ QString favouriteRow(const NameRecord &record, bool coloured)
     row.addCell(QString::number(score), row.attribute(AppEnvironment::levelColor(score / 10)));
     const int sexCode = record.getSexCode();
     row.addCell(sexCode != 0 ? QStringLiteral("男") : QStringLiteral("女"), row.attribute(AppEnvironment::sexColor(sexCode)));
-    const int method = record.getStrokeMethod();
-    row.addCell(method == 1 ? QStringLiteral("新体字") : QStringLiteral("本体字"),
-                row.attribute(AppEnvironment::methodColor(method)));
+    const CountingMethod method = record.getStrokeMethod();
+    row.addCell(countingMethodName(method), row.attribute(AppEnvironment::methodColor(method)));
     row.addCell(escapeHtml(record.getInitials()), QString());
     return row.html();
 }

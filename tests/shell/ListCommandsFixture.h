@@ -129,7 +129,7 @@ protected:
         family.setReading(QStringLiteral("たなか"));
         const char16_t given[] = {u'浩', u'雪', u'美', u'翔', u'奈'};
         for (int i = 0; i < count; ++i)
-            bundle->sheet().addLoadedName(family, NameEntry{kanji.findByCharacter(given[i % 5])}, Sex::MALE, 1,
+            bundle->sheet().addLoadedName(family, NameEntry{kanji.findByCharacter(given[i % 5])}, Sex::MALE, CountingMethod::NEW_FORM,
                                           i < favourites);
         bundle->model()->reportAllRowsChanged();
         return bundle;

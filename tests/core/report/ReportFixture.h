@@ -50,7 +50,7 @@ public:
     ~SettingsOverride() { Settings::getInstance().resetToDefaults(); }
 };
 
-inline NameRecordPtr record(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int method,
+inline NameRecordPtr record(const FamilyNameEntry &family, const NameEntry &given, Sex sex, CountingMethod method,
                             bool favourite = true)
 {
     auto r = std::make_shared<NameRecord>();
@@ -59,7 +59,7 @@ inline NameRecordPtr record(const FamilyNameEntry &family, const NameEntry &give
     return r;
 }
 
-inline NameRecordPtr yamadaTaro(int method = 1)
+inline NameRecordPtr yamadaTaro(CountingMethod method = CountingMethod::NEW_FORM)
 {
     using namespace ListFileFixture;
     return record(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE, method);
