@@ -43,7 +43,7 @@ SearchConditions tanaka()
     c.familyName = QStringLiteral("田中");
     c.familyReading = QStringLiteral("たなか");
     c.sex = Sex::MALE;
-    c.countingMethod = 1;
+    c.countingMethod = CountingMethod::NEW_FORM;
     return c;
 }
 
@@ -120,9 +120,9 @@ void BM_BuildRecords(benchmark::State &state)
     family.setReading(QStringLiteral("たなか"));
     std::vector<NameEntry> names;
     for (int strokes = 1; names.size() < 50000 && strokes <= 28; ++strokes)
-        if (const auto *firsts = kanji.queryByStrokes(strokes, 2, 1, true))
+        if (const auto *firsts = kanji.queryByStrokes(strokes, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, true))
             for (const KanjiEntry *first : *firsts)
-                for (const KanjiEntry *second : *kanji.queryByStrokes(10, 2, 1, true))
+                for (const KanjiEntry *second : *kanji.queryByStrokes(10, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, true))
                     if (names.size() < 50000)
                         names.push_back(NameEntry{first, second});
     for (auto _ : state) {
@@ -130,7 +130,7 @@ void BM_BuildRecords(benchmark::State &state)
         records.reserve(names.size());
         for (const NameEntry &name : names) {
             auto record = NameRecord::create();
-            record->init(family, name, Sex::MALE, 1);
+            record->init(family, name, Sex::MALE, CountingMethod::NEW_FORM);
             records.push_back(std::move(record));
         }
         benchmark::DoNotOptimize(records.data());

@@ -38,7 +38,7 @@ void BM_KanjiSheetFill(benchmark::State &state)
     const int strokes = int(state.range(0));
     int rows = 0;
     for (auto _ : state) {
-        for (const int method : {1, 2}) {
+        for (const CountingMethod method : {CountingMethod::NEW_FORM, CountingMethod::OLD_FORM}) {
             model.select(strokes, method);
             rows = std::max(rows, model.rowCount());
             benchmark::DoNotOptimize(readAllCells(model));
@@ -60,7 +60,7 @@ void BM_KanjiSheetSortLargestGroup(benchmark::State &state)
             size = entries.size();
             largest = strokes;
         }
-    model.select(largest, 1);
+    model.select(largest, CountingMethod::NEW_FORM);
     for (auto _ : state) {
         model.sortByColumn(UserDictionaryTableModel::READING);
         benchmark::DoNotOptimize(readAllCells(model));

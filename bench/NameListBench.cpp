@@ -51,7 +51,7 @@ struct FullList
                 strokes.push_back(1 + (i / 7 + length * 13) % 29);
             }
             const Sex sex = sexes[i % 3];
-            const int method = 1 + i / 3 % 2;
+            const CountingMethod method = countingMethodFromCode(1 + i / 3 % 2);
             list.addName(family, given, sex, method);
             list.getRecord(0)->recalculate({10, 1 + i % 17}, strokes, sex, method);
             list.setFavouriteAt(i % 5 == 0, 0);

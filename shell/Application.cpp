@@ -9,6 +9,7 @@
 #include "env/AppEnvironment.h"
 #include "report/ResultReportExporter.h"
 #include "services/AppServices.h"
+#include "settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -97,9 +98,9 @@ bool Application::start()
 
     m_mainWindow->show();
     setStatusText(oneLineTitle());
-    if (AppServices::getSetting(QStringLiteral("AUTO_HELP_DIALOG")) == 1)
+    if (Settings::getInstance().value(SettingKey::AUTO_HELP_DIALOG) == 1)
         UiUtil::openDocument(AppEnvironment::documentBase(), QStringLiteral("doc/index.htm"));
-    m_mainWindow->showFirstSheet(AppServices::getSetting(QStringLiteral("USER_MODE")).value_or(0));
+    m_mainWindow->showFirstSheet(Settings::getInstance().value(SettingKey::USER_MODE));
     return true;
 }
 

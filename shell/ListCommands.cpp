@@ -11,6 +11,7 @@
 #include "dictionary/NameDictionary.h"
 #include "env/AppEnvironment.h"
 #include "services/AppServices.h"
+#include "settings/Settings.h"
 #include "env/ApplicationFeedback.h"
 #include "listfile/NameListFileWriter.h"
 #include "model/NameListTableModel.h"
@@ -226,7 +227,7 @@ bool ListCommands::saveListSheetAs(NameListSheetBundle *bundle)
         return false;
     }
     QString path = QFileInfo(*chosen).absoluteFilePath();
-    if (AppServices::getSetting(QStringLiteral("AUTO_NAME_EXTENSION")) == 1
+    if (Settings::getInstance().value(SettingKey::AUTO_NAME_EXTENSION) == 1
         && !path.endsWith(QLatin1String(SheetFileFilter::EXTENSION), Qt::CaseInsensitive))
         path += QLatin1String(SheetFileFilter::EXTENSION);
     if (QFileInfo::exists(path)

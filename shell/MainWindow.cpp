@@ -22,6 +22,7 @@
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "services/AppServices.h"
+#include "settings/Settings.h"
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 
@@ -549,7 +550,7 @@ void MainWindow::showSimpleJudgementWhenAsked()
 {
     // The sheet follows the current list's selection by itself; the setting only decides that it shows.
     QWidget *simple = sheet(SheetId::SimpleJudgement);
-    if (AppServices::getSetting(QStringLiteral("AUTO_SHORT_DIALOG")) != 1 || !simple || simple->isVisible())
+    if (Settings::getInstance().value(SettingKey::AUTO_SHORT_DIALOG) != 1 || !simple || simple->isVisible())
         return;
     simple->show();
     updateSheetMenuState(SheetId::SimpleJudgement);

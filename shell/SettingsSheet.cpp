@@ -28,7 +28,7 @@ constexpr int BUTTON_ROW_GAP = 6;
 
 struct OptionRowText
 {
-    const char *key;
+    SettingKey key;
     QString label;
     Choice first;
     Choice second;
@@ -41,52 +41,52 @@ const Choice DO_NOT{QStringLiteral("しない"), 0};
 const Choice INCLUDE{QStringLiteral("含める"), 1};
 const Choice EXCLUDE{QStringLiteral("含めない"), 0};
 
-// The option rows by setting; the sheet lists them in the order of their keys.
+// The option rows by setting; the sheet lists them in the order of the settings.
 std::vector<OptionRowText> optionRowTexts()
 {
     const QString title = AppEnvironment::productTitle();
     const QString shortTitle = UiUtil::getPlatformTitleShort();
     return {
-        {"AUTO_HELP_DIALOG", QStringLiteral("起動時にヘルプを表示"), DO, DO_NOT, HELP_TITLE,
+        {SettingKey::AUTO_HELP_DIALOG, QStringLiteral("起動時にヘルプを表示"), DO, DO_NOT, HELP_TITLE,
          QStringLiteral("このオプションで「する」を選ぶと") + shortTitle
              + QStringLiteral("を起動時にヘルプシートが自動表示されます。")},
-        {"AUTO_INPUT_DIALOG", QStringLiteral("命名シートを検索後自動的に閉じる"), DO, DO_NOT, HELP_TITLE,
+        {SettingKey::AUTO_INPUT_DIALOG, QStringLiteral("命名シートを検索後自動的に閉じる"), DO, DO_NOT, HELP_TITLE,
          QStringLiteral("命名シートで検索実行結果ヒットする名前があった場合に命名シートを自動的に閉じるかどうかを指定します。")},
-        {"AUTO_NAME_EXTENSION", QStringLiteral("保存時に自動的に拡張子を追加"), DO, DO_NOT, HELP_TITLE,
+        {SettingKey::AUTO_NAME_EXTENSION, QStringLiteral("保存時に自動的に拡張子を追加"), DO, DO_NOT, HELP_TITLE,
          QStringLiteral("このオプションで「する」を選ぶと、おなまえリストシートを保存するときにファイル名の最後に拡張子"
                         "「.vrl」が自動的に追加されます。")},
-        {"AUTO_SHORT_DIALOG", QStringLiteral("簡易判断シートを自動的に表示"), DO, DO_NOT, HELP_TITLE,
+        {SettingKey::AUTO_SHORT_DIALOG, QStringLiteral("簡易判断シートを自動的に表示"), DO, DO_NOT, HELP_TITLE,
          QStringLiteral("簡易判断シートを表示するかどうかを指定します。")},
-        {"CONFIRM_CLOSE", QStringLiteral("おなまえリストシートを閉じる時に保存確認をする"), DO, DO_NOT, HELP_TITLE,
+        {SettingKey::CONFIRM_CLOSE, QStringLiteral("おなまえリストシートを閉じる時に保存確認をする"), DO, DO_NOT, HELP_TITLE,
          QStringLiteral("このオプションで「する」を選ぶと") + shortTitle
              + QStringLiteral("終了時におなまえリストシートを保存するかどうかの確認画面が出ます。")},
-        {"DOUNDO", QStringLiteral("おなまえリストシートのUNDOを"), INCLUDE, EXCLUDE, HELP_TITLE,
+        {SettingKey::DOUNDO, QStringLiteral("おなまえリストシートのUNDOを"), INCLUDE, EXCLUDE, HELP_TITLE,
          QStringLiteral("このオプションで「しない」を選ぶと、検索シートで「戻る」が実行できなくなります。検索の動作が遅い場合などに"
                         "「しない」を選んでください。 ")},
-        {"HIT_ZERO_INFO", QStringLiteral("命名シートで名前がヒットしない場合に通知"), DO, DO_NOT, HELP_TITLE,
+        {SettingKey::HIT_ZERO_INFO, QStringLiteral("命名シートで名前がヒットしない場合に通知"), DO, DO_NOT, HELP_TITLE,
          QStringLiteral("命名シートで検索実行結果ヒット件数が0件の場合にその情報をシートに表示するかを指定します。")},
-        {"LISTSHEET_BACKGROUND", QStringLiteral("おなまえリストシート印刷に背景を"), INCLUDE, EXCLUDE, HELP_TITLE,
+        {SettingKey::LISTSHEET_BACKGROUND, QStringLiteral("おなまえリストシート印刷に背景を"), INCLUDE, EXCLUDE, HELP_TITLE,
          QStringLiteral("このオプションで「ない」を選ぶと、おなまえリストシートをブラウザに表示する時に背景が無地となります。")},
-        {"NAMELIST_FONTSIZE", QStringLiteral("おなまえリストシートのフォントサイズを大きく"), DO, DO_NOT, HELP_TITLE,
+        {SettingKey::NAMELIST_FONTSIZE, QStringLiteral("おなまえリストシートのフォントサイズを大きく"), DO, DO_NOT, HELP_TITLE,
          QStringLiteral("このオプションで「する」を選ぶと、なまえシートの文字サイズを大きくします。高解像度で") + title
              + QStringLiteral("をご利用の場合に「する」を選択してください。")},
-        {"PRINT_LUCK", QStringLiteral("詳細印刷に吉凶を含める"), INCLUDE, EXCLUDE, HELP_TITLE,
+        {SettingKey::PRINT_LUCK, QStringLiteral("詳細印刷に吉凶を含める"), INCLUDE, EXCLUDE, HELP_TITLE,
          QStringLiteral("姓名判断の表示内容を印刷するときに、吉、凶などの運勢まで含めて印刷するかどうかを指定します。運勢を気にしない"
                         "場合にはこのオプションを含めないにします。")},
-        {"USERJISYO_FONTSIZE", QStringLiteral("漢字辞書シートのフォントサイズを大きく"), DO, DO_NOT,
+        {SettingKey::USERJISYO_FONTSIZE, QStringLiteral("漢字辞書シートのフォントサイズを大きく"), DO, DO_NOT,
          QStringLiteral("漢字辞書シートヘルプ"),
          QStringLiteral("このオプションで「する」を選ぶと、漢字辞書シートの文字サイズを大きくします。高解像度で") + title
              + QStringLiteral("をご利用の場合に「する」を選択してください。")},
-        {"USER_MODE", QStringLiteral("モード"), {QStringLiteral("エキスパート"), 1}, {QStringLiteral("ビギナー"), 0},
+        {SettingKey::USER_MODE, QStringLiteral("モード"), {QStringLiteral("エキスパート"), 1}, {QStringLiteral("ビギナー"), 0},
          HELP_TITLE,
          QStringLiteral("エキスパートの場合には、起動時に命名シートが、ビギナーの場合には、起動時に簡単命名シートがたちあがります。")},
     };
 }
 
-const OptionRowText *findRowText(const std::vector<OptionRowText> &texts, const QString &key)
+const OptionRowText *findRowText(const std::vector<OptionRowText> &texts, SettingKey key)
 {
     for (const OptionRowText &each : texts) {
-        if (key == QLatin1String(each.key))
+        if (each.key == key)
             return &each;
     }
     return nullptr;
@@ -113,7 +113,7 @@ QFrame *rowRule()
 }
 
 constexpr int FONT_ROWS_LARGE_SCREEN_DEFAULT = 1;
-constexpr const char *FONT_SIZE_KEYS[] = {"NAMELIST_FONTSIZE", "USERJISYO_FONTSIZE"};
+constexpr SettingKey FONT_SIZE_KEYS[] = {SettingKey::NAMELIST_FONTSIZE, SettingKey::USERJISYO_FONTSIZE};
 constexpr int PRINT_COUNT_MAXIMUM = 50;
 
 } // namespace
@@ -130,8 +130,8 @@ SettingsSheet::SettingsSheet(SheetHost &host)
     settings.load();
     // On a large screen the larger fonts read better, so 初期設定 restores them; today's values stay.
     if (UiUtil::isLargeScreen()) {
-        for (const char *key : FONT_SIZE_KEYS)
-            settings.getDefaults()[QString::fromLatin1(key)] = FONT_ROWS_LARGE_SCREEN_DEFAULT;
+        for (const SettingKey key : FONT_SIZE_KEYS)
+            settings.setDefault(key, FONT_ROWS_LARGE_SCREEN_DEFAULT);
     }
     buildRows();
     showCurrentValues();
@@ -145,17 +145,17 @@ void SettingsSheet::buildRows()
     column->addWidget(createDecorativeStrip());
 
     const std::vector<OptionRowText> texts = optionRowTexts();
-    for (const auto &entry : Settings::getInstance().getValues()) {
-        const OptionRowText *text = findRowText(texts, entry.first);
+    for (const SettingDefinition &setting : SETTINGS) {
+        const OptionRowText *text = findRowText(texts, setting.key);
         if (!text)
             continue;
         auto *row = new SettingOptionPanel(text->label, {text->first, text->second},
                                            UiUtil::hintHtml(text->hintTitle, text->hintText),
                                            SettingOptionPanel::Style::SettingsRow);
-        row->setObjectName(entry.first);
+        row->setObjectName(settingName(setting.key));
         if (!m_rowPanels.empty())
             column->addWidget(rowRule());
-        m_rowPanels.emplace(entry.first, row);
+        m_rowPanels.emplace(setting.key, row);
         column->addWidget(row);
     }
 
@@ -174,9 +174,9 @@ void SettingsSheet::buildRows()
             choice->setMinimumWidth(choiceWidth);
     }
 
-    const int initial = std::get<int>(Settings::getInstance().getDefaults().at(QString::fromLatin1(SLIDER_KEY)));
+    const int initial = Settings::getInstance().defaultValue(SLIDER_KEY);
     m_printCountSlider = new SliderSettingPanel(QStringLiteral("印刷可能名前数"), 0, PRINT_COUNT_MAXIMUM, initial);
-    m_printCountSlider->setObjectName(QString::fromLatin1(SLIDER_KEY));
+    m_printCountSlider->setObjectName(settingName(SLIDER_KEY));
     m_printCountSlider->installEventFilter(new HoverHintMouseListener(sliderHint(), m_printCountSlider, &m_host));
     column->addWidget(rowRule());
     column->addWidget(m_printCountSlider);
@@ -226,7 +226,7 @@ void SettingsSheet::buildRows()
     setSizeGripEnabled(true);
 }
 
-SettingOptionPanel *SettingsSheet::row(const QString &key) const
+SettingOptionPanel *SettingsSheet::row(SettingKey key) const
 {
     const auto found = m_rowPanels.find(key);
     return found == m_rowPanels.end() ? nullptr : found->second;
@@ -235,14 +235,15 @@ SettingOptionPanel *SettingsSheet::row(const QString &key) const
 void SettingsSheet::showCurrentValues()
 {
     Settings &settings = Settings::getInstance();
-    for (const auto &[key, value] : settings.getValues()) {
-        SettingOptionPanel *shown = row(key);
-        const int *number = std::get_if<int>(&value);
-        if (shown && number)
+    // A text or a double that a file gave a setting is no choice; its row stays as it was.
+    for (const auto &[key, shown] : m_rowPanels) {
+        const TypedValue held = settings.get(key);
+        if (const int *number = std::get_if<int>(&held))
             shown->selectValue(*number);
     }
-    if (const auto printCount = settings.getInt(QString::fromLatin1(SLIDER_KEY)))
-        m_printCountSlider->setValue(*printCount);
+    const TypedValue printCount = settings.get(SLIDER_KEY);
+    if (const int *number = std::get_if<int>(&printCount))
+        m_printCountSlider->setValue(*number);
 }
 
 void SettingsSheet::initialise()
@@ -272,7 +273,7 @@ void SettingsSheet::save()
         if (const QVariant selected = row->getSelectedValue(); selected.isValid())
             settings.put(key, selected.toInt());
     }
-    settings.put(QString::fromLatin1(SLIDER_KEY), m_printCountSlider->value());
+    settings.put(SLIDER_KEY, m_printCountSlider->value());
     if (!settings.save()) {
         AppEnvironment::getFeedback().showError(QStringLiteral("設定保存ファイルの保存に失敗しました。"),
                                                 QStringLiteral("設定保存ファイル保存エラー"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingKey.h"
+
 #include <QDialog>
 #include <QSize>
 #include <map>
@@ -17,15 +19,15 @@ class SettingsSheet : public QDialog
 
 public:
     // The setting the slider edits; every other setting has an option row.
-    static constexpr const char *SLIDER_KEY = "WARNING_PRINT_NUM";
+    static constexpr SettingKey SLIDER_KEY = SettingKey::WARNING_PRINT_NUM;
 
     explicit SettingsSheet(SheetHost &host);
 
     // Selects in every row the option of the setting's current value and sets the slider.
     void showCurrentValues();
 
-    SettingOptionPanel *row(const QString &key) const;
-    const std::map<QString, SettingOptionPanel *> &rows() const { return m_rowPanels; }
+    SettingOptionPanel *row(SettingKey key) const;
+    const std::map<SettingKey, SettingOptionPanel *> &rows() const { return m_rowPanels; }
     SliderSettingPanel *printCountSlider() const { return m_printCountSlider; }
 
 signals:
@@ -47,7 +49,7 @@ private:
     void hideSheet();
 
     SheetHost &m_host;
-    std::map<QString, SettingOptionPanel *> m_rowPanels;
+    std::map<SettingKey, SettingOptionPanel *> m_rowPanels;
     SliderSettingPanel *m_printCountSlider = nullptr;
     QSize m_packedSize;
 };

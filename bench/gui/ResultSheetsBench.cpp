@@ -59,7 +59,7 @@ struct FullList
     {
         const Sex sexes[] = {Sex::MALE, Sex::FEMALE};
         for (int i = 0; i < NameListSheet::CAPACITY; ++i)
-            list.addLoadedName(characters().family, givenName(i), sexes[i % 2], 1 + i / 2 % 2, false);
+            list.addLoadedName(characters().family, givenName(i), sexes[i % 2], countingMethodFromCode(1 + i / 2 % 2), false);
     }
 };
 
@@ -71,7 +71,7 @@ void choose(StyledComboBox *combo, const char16_t *label)
 void BM_QuickSearch(benchmark::State &state)
 {
     // The second argument is the DOUNDO setting: with it on, every run first copies the list.
-    Settings::getInstance().put(QStringLiteral("DOUNDO"), int(state.range(1)));
+    Settings::getInstance().put(SettingKey::DOUNDO, int(state.range(1)));
     FullList full;
     QuickSearchPanel panel;
     panel.setCurrentList(&full.model);
@@ -95,7 +95,7 @@ BENCHMARK(BM_QuickSearch)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->ArgNames({"tab",
 void BM_DetailedPage(benchmark::State &state)
 {
     auto record = std::make_shared<NameRecord>();
-    record->init(characters().family, givenName(77), Sex::FEMALE, 1);
+    record->init(characters().family, givenName(77), Sex::FEMALE, CountingMethod::NEW_FORM);
     for (auto _ : state) {
         NameDetailPanel page;
         page.showName(record);

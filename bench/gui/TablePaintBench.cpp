@@ -50,7 +50,7 @@ struct FullWindow
             NameEntry given;
             for (int digits = i, length = 1 + i % 3; length > 0; --length, digits /= 8)
                 given.add(&characters[std::size_t(digits % 8)]);
-            list.addName(family, given, sexes[i % 3], 1 + i / 3 % 2);
+            list.addName(family, given, sexes[i % 3], countingMethodFromCode(1 + i / 3 % 2));
             list.setFavouriteAt(i % 5 == 0, 0);
         }
         listBytes = allocatedBytes() - before;

@@ -150,21 +150,24 @@ bool KanjiDictionary::isTextInCharacterClass(const QString &text, int characterC
     return true;
 }
 
-const KanjiDictionary::StrokeIndex *KanjiDictionary::strokeIndexFor(int mode, bool allReadings) const
+const KanjiDictionary::StrokeIndex *KanjiDictionary::strokeIndexFor(NameDataMode mode, bool allReadings) const
 {
     switch (mode) {
-    case NAME_KANJI: return allReadings ? &m_nameAll : &m_namePrimary;
-    case NATURAL_KANJI: return allReadings ? &m_naturalAll : &m_naturalPrimary;
-    case HIRAGANA: return &m_hiragana;
-    case KATAKANA: return &m_katakana;
-    case KANA: return &m_kana;
-    case USER_SELECTION: return allReadings ? &m_userAll : &m_userPrimary;
-    default: return nullptr;
+    case NameDataMode::ALL_NAME_KANJI: return allReadings ? &m_nameAll : &m_namePrimary;
+    case NameDataMode::NATURAL_KANJI: return allReadings ? &m_naturalAll : &m_naturalPrimary;
+    case NameDataMode::HIRAGANA: return &m_hiragana;
+    case NameDataMode::KATAKANA: return &m_katakana;
+    case NameDataMode::KANA: return &m_kana;
+    case NameDataMode::USER_SELECTION: return allReadings ? &m_userAll : &m_userPrimary;
+    case NameDataMode::NAME_DICTIONARY:
+    case NameDataMode::TYPED_NAME_CHECKED:
+    case NameDataMode::TYPED_NAME: break;
     }
+    return nullptr;
 }
 
-const KanjiDictionary::EntryList *KanjiDictionary::queryByStrokes(int strokes, int mode, int countingMethod,
-                                                                  bool allReadings) const
+const KanjiDictionary::EntryList *KanjiDictionary::queryByStrokes(int strokes, NameDataMode mode,
+                                                                  CountingMethod countingMethod, bool allReadings) const
 {
     const StrokeIndex *index = strokeIndexFor(mode, allReadings);
     return index ? index->find(strokes, countingMethod) : nullptr;
@@ -217,11 +220,7 @@ void KanjiDictionary::StrokeIndex::clear()
     byOldForm.clear();
 }
 
-const KanjiDictionary::EntryList *KanjiDictionary::StrokeIndex::find(int strokes, int countingMethod) const
+const KanjiDictionary::EntryList *KanjiDictionary::StrokeIndex::find(int strokes, CountingMethod countingMethod) const
 {
-    if (countingMethod == KanjiEntry::NEW_FORM)
-        return byNewForm.find(strokes);
-    if (countingMethod == KanjiEntry::OLD_FORM)
-        return byOldForm.find(strokes);
-    return nullptr;
+    return countingMethod == CountingMethod::OLD_FORM ? byOldForm.find(strokes) : byNewForm.find(strokes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/KanjiIndexMap.h"
+#include "dictionary/NameDataMode.h"
 #include "dictionary/UserAwareIndexMap.h"
 #include "kanji/KanjiEntry.h"
 #include "kanji/UserKanjiEntry.h"
@@ -19,16 +20,6 @@ class KanjiDictionary
 {
 public:
     using EntryList = std::vector<const KanjiEntry *>;
-
-    // Name-data modes that select a stroke index.
-    enum NameDataMode {
-        NAME_KANJI = 2,
-        NATURAL_KANJI = 3,
-        HIRAGANA = 4,
-        KATAKANA = 5,
-        KANA = 6,
-        USER_SELECTION = 9,
-    };
 
     KanjiDictionary();
     KanjiDictionary(const KanjiDictionary &) = delete;
@@ -53,9 +44,10 @@ public:
     const EntryList *entriesForCharacter(int code) const;
     bool isTextInCharacterClass(const QString &text, int characterClass) const;
 
-    // The entries with that stroke count under the method (1 新体字, 2 本体字) from the index the mode
-    // selects; null when the method or mode selects nothing or no entry has that count.
-    const EntryList *queryByStrokes(int strokes, int mode, int countingMethod, bool allReadings) const;
+    // The entries with that stroke count under the method from the index the mode selects; null when
+    // the mode selects no index or no entry has that count.
+    const EntryList *queryByStrokes(int strokes, NameDataMode mode, CountingMethod countingMethod,
+                                    bool allReadings) const;
 
     static EntryList filterByMaxReadingLength(const EntryList &entries, int maxLength);
     static EntryList filterByCharacterCode(const EntryList &entries, int code);
@@ -78,11 +70,11 @@ private:
         KanjiIndexMap byOldForm;
         void add(const KanjiEntry *entry);
         void clear();
-        const EntryList *find(int strokes, int countingMethod) const;
+        const EntryList *find(int strokes, CountingMethod countingMethod) const;
     };
 
     void file(const KanjiEntry *entry);
-    const StrokeIndex *strokeIndexFor(int mode, bool allReadings) const;
+    const StrokeIndex *strokeIndexFor(NameDataMode mode, bool allReadings) const;
     void reportProgress(int reports);
 
     bool m_loaded = false;

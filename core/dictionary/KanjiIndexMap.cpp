@@ -3,8 +3,8 @@
 std::optional<int> indexKeyOf(const KanjiEntry &entry, int keyKind)
 {
     switch (IndexKey(keyKind)) {
-    case IndexKey::NEW_FORM_STROKES: return entry.getBoxedStrokes(KanjiEntry::NEW_FORM);
-    case IndexKey::OLD_FORM_STROKES: return entry.getBoxedStrokes(KanjiEntry::OLD_FORM);
+    case IndexKey::NEW_FORM_STROKES: return entry.getBoxedStrokes(CountingMethod::NEW_FORM);
+    case IndexKey::OLD_FORM_STROKES: return entry.getBoxedStrokes(CountingMethod::OLD_FORM);
     case IndexKey::ID: return entry.getId();
     case IndexKey::CHARACTER: return entry.getCharacterKey();
     }

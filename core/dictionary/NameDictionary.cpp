@@ -93,7 +93,7 @@ void NameDictionary::loadFrom(QIODevice &device, const KanjiDictionary &kanji)
     LoadProgress::finish(QStringLiteral("名前辞書ファイルの読込"), true);
 }
 
-std::optional<NameSearchResultList> NameDictionary::search(Sex sex, const QString &initial, int maxStrokes, int method,
+std::optional<NameSearchResultList> NameDictionary::search(Sex sex, const QString &initial, int maxStrokes, CountingMethod method,
                                                            const CharacterCodes *codes, const Readings *readings) const
 {
     if (!m_loaded)
@@ -118,28 +118,28 @@ std::optional<NameSearchResultList> NameDictionary::search(Sex sex, const QStrin
 }
 
 std::optional<NameSearchResultList> NameDictionary::searchNames(Sex sex, const QString &initial, int maxStrokes,
-                                                                int method) const
+                                                                CountingMethod method) const
 {
     return search(sex, initial, maxStrokes, method, nullptr, nullptr);
 }
 
 std::optional<NameSearchResultList> NameDictionary::searchNamesByCharacters(const CharacterCodes &codes, Sex sex,
                                                                             const QString &initial, int maxStrokes,
-                                                                            int method) const
+                                                                            CountingMethod method) const
 {
     return search(sex, initial, maxStrokes, method, &codes, nullptr);
 }
 
 std::optional<NameSearchResultList> NameDictionary::searchNamesByReadings(const Readings &readings, Sex sex,
                                                                           const QString &initial, int maxStrokes,
-                                                                          int method) const
+                                                                          CountingMethod method) const
 {
     return search(sex, initial, maxStrokes, method, nullptr, &readings);
 }
 
 std::optional<NameSearchResultList> NameDictionary::searchNamesByCharactersAndReadings(
     const CharacterCodes &codes, const Readings &readings, Sex sex, const QString &initial, int maxStrokes,
-    int method) const
+    CountingMethod method) const
 {
     return search(sex, initial, maxStrokes, method, &codes, &readings);
 }

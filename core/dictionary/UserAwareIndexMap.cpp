@@ -2,7 +2,7 @@
 
 void UserAwareIndexMap::attachSourceEntry(const KanjiEntry *entry)
 {
-    const List *users = find(entry->getBoxedStrokes(KanjiEntry::NEW_FORM));
+    const List *users = find(entry->getBoxedStrokes(CountingMethod::NEW_FORM));
     if (!users)
         return;
     // The character codes first: comparing them is far cheaper than the texts, and they rarely match.

@@ -106,11 +106,6 @@ const QString &AppEnvironment::userHome()
     return current().userHome;
 }
 
-QString AppEnvironment::strokeMethodName(int method)
-{
-    return method == 2 ? QStringLiteral("本体字") : QStringLiteral("新体字");
-}
-
 void AppEnvironment::setFeedback(ApplicationFeedback *feedback)
 {
     registeredFeedback() = feedback;

@@ -2,6 +2,7 @@
 
 #include "env/PlatformValues.h"
 #include "env/Rgb.h"
+#include "kanji/CountingMethod.h"
 
 #include <QIODevice>
 #include <QString>
@@ -40,7 +41,6 @@ public:
     static QString getVersionString() { return QStringLiteral("1.0(Hotfix20120101)"); }
     static QString webSite() { return QStringLiteral("https://www.varolapro.example.jp/"); }
     static QString dictionaryQuery() { return QStringLiteral("https://kanji.dictionary.example.jp/search.php?mode=1&kind=jn&"); }
-    static QString strokeMethodName(int method);
 
     static void setFeedback(ApplicationFeedback *feedback);
     // The registered feedback; before start-up registers one, a silent stand-in that answers "no".
@@ -55,7 +55,6 @@ public:
 
     // Lookups by number wrap at 81, as the number tables do.
     static int boxedInt(int n) { return n % 81; }
-    static int strokeMethodBoxed(int n) { return n == 2 ? 2 : 1; }
 
     // The colour of a fortune level: higher levels are paler.
     static Rgb levelColor(int level);
@@ -77,7 +76,10 @@ public:
     static constexpr std::array<Rgb, 5> JUDGEMENT_PANEL_COLORS{
         Rgb{0xCC, 0xFF, 0xFF}, Rgb{0xFF, 0xFF, 0x99}, Rgb{0xFF, 0x99, 0x99}, Rgb{0x33, 0x99, 0x99}, Rgb{0xCC, 0x66, 0x99}};
     // By counting method 1 and 2, by sex code 0 and 1, by yin-yang result.
-    static Rgb methodColor(int method) { return method == 2 ? Rgb{0x66, 0xFF, 0xFF} : Rgb{0xFF, 0xCC, 0xCC}; }
+    static Rgb methodColor(CountingMethod method)
+    {
+        return method == CountingMethod::OLD_FORM ? Rgb{0x66, 0xFF, 0xFF} : Rgb{0xFF, 0xCC, 0xCC};
+    }
     static Rgb sexColor(int code) { return code == 0 ? Rgb{0xFF, 0xCC, 0xCC} : Rgb{0x66, 0xFF, 0xFF}; }
     static Rgb yinYangColor(int result) { return result == 0 ? Rgb{0xFF, 0x00, 0x00} : Rgb{0x00, 0x00, 0xFF}; }
 };

@@ -45,9 +45,8 @@ public:
 
     Sex sex() const { return m_sex; }
     void setSex(Sex sex) { m_sex = sex; }
-    int strokeMethod() const { return m_strokeMethod; }
-    // Any method other than 2 (本体字) is stored as 1 (新体字).
-    void setStrokeMethod(int method) { m_strokeMethod = method == 2 ? 2 : 1; }
+    CountingMethod strokeMethod() const { return m_strokeMethod; }
+    void setStrokeMethod(CountingMethod method) { m_strokeMethod = method; }
 
     FamilyNameEntry &familyEntries() { return m_familyEntries; }
     const FamilyNameEntry &familyEntries() const { return m_familyEntries; }
@@ -69,7 +68,7 @@ private:
     FamilyNameEntry m_familyEntries;
     NameEntry m_givenEntries;
     Sex m_sex = Sex::UNSPECIFIED;
-    int m_strokeMethod = 1;
+    CountingMethod m_strokeMethod = CountingMethod::NEW_FORM;
     mutable QString m_givenName;
     mutable QString m_givenReading;
     mutable bool m_givenTextsJoined = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kanji/CountingMethod.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -18,10 +20,6 @@ public:
         HIRAGANA = 4,
     };
 
-    // Counting methods, also the indexes of getStrokes.
-    static constexpr int NEW_FORM = 1; // 新体字
-    static constexpr int OLD_FORM = 2; // 本体字
-
     KanjiEntry(std::int32_t id, int newFormStrokes, int oldFormStrokes, const QString &reading,
                const QString &character, int category);
     virtual ~KanjiEntry() = default;
@@ -33,11 +31,9 @@ public:
     int getCategory() const { return m_category; }
     const QString &getInitial() const { return m_initial; }
 
-    // Index 1 is the new-form count, 2 the old-form count, 0 a copy of the new-form count. Any other
-    // index reads the new-form count, as any counting method other than 2 counts as 1.
-    int getStrokes(int index) const { return m_strokes[strokeIndex(index)]; }
+    int getStrokes(CountingMethod method) const { return m_strokes[std::size_t(method)]; }
     // The count as a key of the stroke indexes, which file counts modulo 81.
-    int getBoxedStrokes(int index) const { return m_strokes[strokeIndex(index)] % 81; }
+    int getBoxedStrokes(CountingMethod method) const { return getStrokes(method) % 81; }
 
     virtual bool isSearchTarget() const;
 
@@ -49,8 +45,6 @@ public:
     static const QString &characterClassDescription(int characterClass);
 
 private:
-    static std::size_t strokeIndex(int index) { return index >= 0 && index <= OLD_FORM ? std::size_t(index) : 0; }
-
     std::int32_t m_id;
     std::array<std::int8_t, 3> m_strokes;
     QString m_reading;

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 UserKanjiEntry::UserKanjiEntry(const KanjiEntry &source)
-    : KanjiEntry(source.getId(), source.getStrokes(NEW_FORM), source.getStrokes(OLD_FORM), source.getReading(),
+    : KanjiEntry(source.getId(), source.getStrokes(CountingMethod::NEW_FORM), source.getStrokes(CountingMethod::OLD_FORM), source.getReading(),
                  source.getCharacter(), source.getCategory())
     , m_sourceEntries{&source}
 {

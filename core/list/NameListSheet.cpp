@@ -60,14 +60,14 @@ std::vector<NameRecordPtr> NameListSheet::getFavourites() const
     return favourites;
 }
 
-void NameListSheet::addName(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int countingMethod)
+void NameListSheet::addName(const FamilyNameEntry &family, const NameEntry &given, Sex sex, CountingMethod countingMethod)
 {
     checkCapacity();
     m_records.push_front(judgedRecord(family, given, sex, countingMethod));
 }
 
 bool NameListSheet::addNameChecked(const FamilyNameEntry &family, const NameEntry &given, Sex sex,
-                                   int countingMethod, bool checkReadingLength, int requiredReadingLength)
+                                   CountingMethod countingMethod, bool checkReadingLength, int requiredReadingLength)
 {
     if (checkReadingLength && requiredReadingLength != 0 && given.getReadingLength() != requiredReadingLength)
         return false;
@@ -76,7 +76,7 @@ bool NameListSheet::addNameChecked(const FamilyNameEntry &family, const NameEntr
 }
 
 bool NameListSheet::addLoadedName(const FamilyNameEntry &family, const NameEntry &given, Sex sex,
-                                  int countingMethod, bool favourite)
+                                  CountingMethod countingMethod, bool favourite)
 {
     if (size() >= CAPACITY)
         return false;
@@ -93,7 +93,7 @@ void NameListSheet::insertNameAt(NameRecordPtr record, int position)
 }
 
 int NameListSheet::generateCombinations(const FamilyNameEntry &family, const std::vector<CandidateList> &candidates,
-                                        Sex sex, int countingMethod, bool checkReadingLength,
+                                        Sex sex, CountingMethod countingMethod, bool checkReadingLength,
                                         int requiredReadingLength)
 {
     const auto isEmpty = [](const CandidateList &list) { return list.empty(); };
@@ -257,7 +257,7 @@ void NameListSheet::checkCapacity() const
 }
 
 NameRecordPtr NameListSheet::judgedRecord(const FamilyNameEntry &family, const NameEntry &given, Sex sex,
-                                          int countingMethod)
+                                          CountingMethod countingMethod)
 {
     auto record = NameRecord::create();
     record->init(family, given, sex, countingMethod);

@@ -66,13 +66,13 @@ public:
     std::vector<NameRecordPtr> getFavourites() const;
 
     // Judges the name and puts it at the head. Throws NameListFullException when the list is full.
-    void addName(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int countingMethod);
+    void addName(const FamilyNameEntry &family, const NameEntry &given, Sex sex, CountingMethod countingMethod);
     // As addName, except that with the check on and a required reading length other than 0 (any),
     // a name whose readings do not add up to that length is refused with false.
-    bool addNameChecked(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int countingMethod,
+    bool addNameChecked(const FamilyNameEntry &family, const NameEntry &given, Sex sex, CountingMethod countingMethod,
                         bool checkReadingLength, int requiredReadingLength);
     // Appends a name read from a file; false, adding nothing, when the list is full.
-    bool addLoadedName(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int countingMethod,
+    bool addLoadedName(const FamilyNameEntry &family, const NameEntry &given, Sex sex, CountingMethod countingMethod,
                        bool favourite);
     // No capacity check. A position outside the list is taken as its nearer end; the size appends.
     void insertNameAt(NameRecordPtr record, int position);
@@ -80,7 +80,7 @@ public:
     // slowest, as addNameChecked does, and returns the number added; 0 for no list or more than 5.
     // A full list throws NameListFullException out of the loops and keeps the names added before.
     int generateCombinations(const FamilyNameEntry &family, const std::vector<CandidateList> &candidates, Sex sex,
-                             int countingMethod, bool checkReadingLength, int requiredReadingLength);
+                             CountingMethod countingMethod, bool checkReadingLength, int requiredReadingLength);
 
     // Drops the first count records, as a search does that gives up its names.
     void removeLeading(int count);
@@ -114,7 +114,7 @@ private:
     void setFavouriteOfMarked(bool favourite);
     void checkCapacity() const;
     static NameRecordPtr judgedRecord(const FamilyNameEntry &family, const NameEntry &given, Sex sex,
-                                      int countingMethod);
+                                      CountingMethod countingMethod);
 
     std::deque<NameRecordPtr> m_records;
 };

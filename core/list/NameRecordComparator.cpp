@@ -43,7 +43,7 @@ NameRecordComparator::SortKey NameRecordComparator::key(const NameRecord &record
     case NameListColumn::YIN_YANG: return {record.getYinYangCode(), {}};
     case NameListColumn::SCORE: return {record.getScoreBoxed(), {}};
     case NameListColumn::SEX: return {-record.getSexCode(), {}};
-    case NameListColumn::COUNTING_METHOD: return {-record.getStrokeMethod(), {}};
+    case NameListColumn::COUNTING_METHOD: return {-record.getStrokeMethodBoxed(), {}};
     case NameListColumn::INITIALS: return {initialsKey(record), {}};
     case NameListColumn::COUNT: break;
     }

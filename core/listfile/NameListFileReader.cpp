@@ -173,12 +173,12 @@ bool NameListFileReader::readRecord(DictionaryDataInputStream &in, Layout layout
 
     const std::int32_t flags = in.readIntLE();
     const std::int32_t method = in.readIntLE();
-    if (method != KanjiEntry::NEW_FORM && method != KanjiEntry::OLD_FORM)
+    if (method != countingMethodCode(CountingMethod::NEW_FORM) && method != countingMethodCode(CountingMethod::OLD_FORM))
         return false;
     const Sex sex = (flags & NameListFileFormat::MALE_FLAG) ? Sex::MALE : Sex::FEMALE;
     const bool favourite = flags & NameListFileFormat::FAVOURITE_FLAG;
     try {
-        m_list.addLoadedName(*m_family, m_given, sex, method, favourite);
+        m_list.addLoadedName(*m_family, m_given, sex, countingMethodFromCode(method), favourite);
     } catch (const std::invalid_argument &) {
         return false; // a name without family or given characters cannot be judged
     }

@@ -163,7 +163,7 @@ bool NameListFileWriter::save(const NameListSheet &list, QIODevice &device, cons
             return fail(device, path, WRITING);
         const std::int32_t sexFlag = record->getSex().isFemale() ? 0 : NameListFileFormat::MALE_FLAG;
         out.writeIntLE(sexFlag | (record->getFavourite() ? NameListFileFormat::FAVOURITE_FLAG : 0));
-        out.writeIntLE(record->getStrokeMethod());
+        out.writeIntLE(countingMethodCode(record->getStrokeMethod()));
         if (out.hasFailed())
             return fail(device, path, WRITING);
     }

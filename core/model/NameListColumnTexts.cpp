@@ -1,5 +1,6 @@
 #include "model/NameListColumnTexts.h"
 
+#include "kanji/CountingMethod.h"
 #include "model/HintHtml.h"
 
 #include <QStringView>
@@ -88,7 +89,8 @@ QString sortDirectionLabel(NameListColumn column, bool reverse)
     case NameListColumn::INITIALS: return reverse ? QStringLiteral("逆順") : QStringLiteral("正順");
     case NameListColumn::SEX: return reverse ? QStringLiteral("女性→男性") : QStringLiteral("男性→女性");
     case NameListColumn::COUNTING_METHOD:
-        return reverse ? QStringLiteral("新体字→本体字") : QStringLiteral("本体字→新体字");
+        return reverse ? countingMethodName(CountingMethod::NEW_FORM) + u'→' + countingMethodName(CountingMethod::OLD_FORM)
+                       : countingMethodName(CountingMethod::OLD_FORM) + u'→' + countingMethodName(CountingMethod::NEW_FORM);
     case NameListColumn::HEAVEN_PERSON:
     case NameListColumn::PERSON_EARTH:
     case NameListColumn::HEAVEN:

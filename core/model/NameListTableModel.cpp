@@ -27,7 +27,7 @@ private:
 
 bool undoEnabled()
 {
-    return Settings::getInstance().getInt(QStringLiteral("DOUNDO")) == 1;
+    return Settings::getInstance().value(SettingKey::DOUNDO) == 1;
 }
 
 QString initialsOf(const NameRecord &record)

@@ -49,7 +49,7 @@ QString UserDictionaryTableModel::sortCaption(int column, bool reversed)
 
 UserAwareIndexMap::List *UserDictionaryTableModel::currentList() const
 {
-    UserAwareIndexMap &index = m_service.countingMethod() == KanjiEntry::OLD_FORM ? m_service.userEntriesByOldStrokes()
+    UserAwareIndexMap &index = m_service.countingMethod() == CountingMethod::OLD_FORM ? m_service.userEntriesByOldStrokes()
                                                                                   : m_service.userEntriesByNewStrokes();
     return index.find(m_service.selectedStrokes());
 }
@@ -88,9 +88,9 @@ QVariant UserDictionaryTableModel::data(const QModelIndex &index, int role) cons
     case CHARACTER:
         return entry->getCharacter();
     case NEW_FORM:
-        return QString::number(entry->getStrokes(0));
+        return QString::number(entry->getStrokes(CountingMethod::NEW_FORM));
     case OLD_FORM:
-        return QString::number(entry->getStrokes(2));
+        return QString::number(entry->getStrokes(CountingMethod::OLD_FORM));
     case READING:
         return entry->joinedText();
     default:
@@ -128,7 +128,7 @@ bool UserDictionaryTableModel::setData(const QModelIndex &index, const QVariant 
     return true;
 }
 
-void UserDictionaryTableModel::select(int strokes, int countingMethod)
+void UserDictionaryTableModel::select(int strokes, CountingMethod countingMethod)
 {
     m_service.setSelectedStrokes(strokes);
     m_service.setCountingMethod(countingMethod);

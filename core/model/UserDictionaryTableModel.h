@@ -44,7 +44,7 @@ public:
     UserKanjiEntry *entryAt(int row) const;
 
     // Shows another stroke count or counting method.
-    void select(int strokes, int countingMethod);
+    void select(int strokes, CountingMethod countingMethod);
     // Ticks or unticks every character on display; nothing is written.
     void setAllEnabled(bool enabled);
     // Sorts the list on display by a column, first ascending, then reversed on each further call, and

@@ -29,7 +29,7 @@ public:
     const QString &getInitial() const { return m_data->initial; }
 
     const QString &getCharacter(int i) const { return get(i)->getCharacter(); }
-    int getStrokes(int i, int countingMethod) const { return get(i)->getStrokes(countingMethod); }
+    int getStrokes(int i, CountingMethod countingMethod) const { return get(i)->getStrokes(countingMethod); }
 
     // The same dictionary entries position by position: the same characters with the same readings.
     bool sameCharacters(const FamilyNameEntry &other) const { return m_data->entries == other.m_data->entries; }

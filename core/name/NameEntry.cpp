@@ -21,7 +21,7 @@ bool NameEntry::sameEntries(const NameEntry &a, const NameEntry &b)
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
-std::vector<int> NameEntry::getStrokeArray(int countingMethod) const
+std::vector<int> NameEntry::getStrokeArray(CountingMethod countingMethod) const
 {
     std::vector<int> strokes;
     strokes.reserve(std::size_t(m_size));
@@ -30,7 +30,7 @@ std::vector<int> NameEntry::getStrokeArray(int countingMethod) const
     return strokes;
 }
 
-int NameEntry::getStrokeTotal(int countingMethod) const
+int NameEntry::getStrokeTotal(CountingMethod countingMethod) const
 {
     int total = 0;
     for (const KanjiEntry *entry : *this)

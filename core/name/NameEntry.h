@@ -31,8 +31,8 @@ public:
     const KanjiEntry *const *begin() const { return m_entries.data(); }
     const KanjiEntry *const *end() const { return m_entries.data() + m_size; }
 
-    std::vector<int> getStrokeArray(int countingMethod) const;
-    int getStrokeTotal(int countingMethod) const;
+    std::vector<int> getStrokeArray(CountingMethod countingMethod) const;
+    int getStrokeTotal(CountingMethod countingMethod) const;
     // The reading's length in UTF-16 units.
     int getReadingLength() const;
     QString getReading() const;
@@ -40,7 +40,7 @@ public:
 
     const QString &getCharacterAt(int i) const { return get(i)->getCharacter(); }
     const QString &getReadingAt(int i) const { return get(i)->getReading(); }
-    int getStrokeAt(int i, int countingMethod) const { return get(i)->getStrokes(countingMethod); }
+    int getStrokeAt(int i, CountingMethod countingMethod) const { return get(i)->getStrokes(countingMethod); }
     bool hasCharacterCodeAt(int i, int code) const { return get(i)->getCharacterKey() == code; }
     bool hasReadingAt(int i, const QString &reading) const { return get(i)->getReading() == reading; }
 

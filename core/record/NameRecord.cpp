@@ -36,26 +36,25 @@ std::shared_ptr<NameRecord> NameRecord::copy() const
     return copy;
 }
 
-void NameRecord::init(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int countingMethod)
+void NameRecord::init(const FamilyNameEntry &family, const NameEntry &given, Sex sex, CountingMethod countingMethod)
 {
     FiveGridCalculator &c = ensureCalculator();
     c.familyEntries() = family;
     c.setGivenEntries(given);
     c.setSex(sex);
     c.setStrokeMethod(countingMethod);
-    const int method = c.strokeMethod();
 
     c.familyStrokes().clear();
     for (const KanjiEntry *entry : family.entries())
-        c.familyStrokes().push_back(entry->getStrokes(method));
+        c.familyStrokes().push_back(entry->getStrokes(countingMethod));
     c.givenStrokes().clear();
     for (const KanjiEntry *entry : given)
-        c.givenStrokes().push_back(entry->getStrokes(method));
+        c.givenStrokes().push_back(entry->getStrokes(countingMethod));
     c.compute();
 }
 
 void NameRecord::recalculate(const std::vector<int> &familyStrokes, const std::vector<int> &givenStrokes, Sex sex,
-                             int countingMethod)
+                             CountingMethod countingMethod)
 {
     FiveGridCalculator &c = ensureCalculator();
     c.familyStrokes() = familyStrokes;
@@ -101,7 +100,7 @@ int NameRecord::getGivenStrokeTotal() const
 
 QString NameRecord::getStrokeMethodName() const
 {
-    return getStrokeMethod() == 1 ? QStringLiteral("新体字") : QStringLiteral("本体字");
+    return countingMethodName(getStrokeMethod());
 }
 
 QString NameRecord::getInitials() const

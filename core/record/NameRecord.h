@@ -29,11 +29,11 @@ public:
     // A new record with the same flags, sharing this record's calculator.
     std::shared_ptr<NameRecord> copy() const;
 
-    // Judges the name from its dictionary entries under the counting method (2 本体字, else 1 新体字).
-    void init(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int countingMethod);
+    // Judges the name from its dictionary entries under the counting method.
+    void init(const FamilyNameEntry &family, const NameEntry &given, Sex sex, CountingMethod countingMethod);
     // Judges from stroke counts alone; entries and texts stay as they were.
     void recalculate(const std::vector<int> &familyStrokes, const std::vector<int> &givenStrokes, Sex sex,
-                     int countingMethod);
+                     CountingMethod countingMethod);
     void setGivenStrokes(const std::vector<int> &givenStrokes);
 
     // Releases the calculator of a discarded record; every accessor fails afterwards.
@@ -62,8 +62,9 @@ public:
     Sex getSex() const { return calc().sex(); }
     std::int8_t getSexCode() const { return calc().sex().toBoxedCode(); }
     QString getSexChildLabel() const { return calc().sex().childLabel(); }
-    int getStrokeMethod() const { return calc().strokeMethod(); }
-    int getStrokeMethodBoxed() const { return calc().strokeMethod(); }
+    CountingMethod getStrokeMethod() const { return calc().strokeMethod(); }
+    // The method's code 1 or 2, as the list table shows and orders it.
+    int getStrokeMethodBoxed() const { return countingMethodCode(calc().strokeMethod()); }
     QString getStrokeMethodName() const;
 
     const QString &getFamilyName() const { return calc().familyName(); }

@@ -29,7 +29,7 @@ void appendTitleBar(QString &out, const NameRecord &record, int k, int n, Varian
     out += QStringLiteral(R"()</b></font></td></tr></table>)");
 }
 
-void appendCharacterRow(QString &out, const KanjiEntry &entry, int method)
+void appendCharacterRow(QString &out, const KanjiEntry &entry, CountingMethod method)
 {
     out += QStringLiteral(R"(<tr><td width="50%" bgcolor="#ffccff"><font size="7"><b>)");
     out += escapeHtml(entry.getCharacter());
@@ -41,20 +41,20 @@ void appendCharacterRow(QString &out, const KanjiEntry &entry, int method)
 void appendCharacterColumn(QString &out, const NameRecord &record)
 {
     out += QStringLiteral(R"(<table border="0" width="100%"><tr><td width="12%"><table border="0" width="12%" height="105">)");
-    const int method = record.getStrokeMethod();
+    const CountingMethod method = record.getStrokeMethod();
     for (const KanjiEntry *entry : record.getFamilyEntries().entries())
         appendCharacterRow(out, *entry, method);
     for (const KanjiEntry *entry : record.getGivenEntries())
         appendCharacterRow(out, *entry, method);
     out += QStringLiteral(R"(<tr><td width="50%"><font size="2">算出方式</font></td><td width="50%"><font size="2">)");
-    out += method == 1 ? QStringLiteral("新体字") : QStringLiteral("本体字");
+    out += countingMethodName(method);
     out += QStringLiteral("</font></td></tr>");
     out += QStringLiteral("</table>");
 }
 
 void appendGridColumn(QString &out, const NameRecord &record, Variant variant)
 {
-    const bool printLuck = Settings::getInstance().getInt(QStringLiteral("PRINT_LUCK")).value_or(1) == 1;
+    const bool printLuck = Settings::getInstance().value(SettingKey::PRINT_LUCK) == 1;
     const QString bold = variant == Variant::CHOSEN_NAMES ? QStringLiteral("<b>") : QStringLiteral("&nbsp;<b>");
     const QString meaningCell = QStringLiteral(R"(<td width="93%" bgcolor="#ffccff"><font color="black">)");
 

@@ -65,9 +65,8 @@ QString favouriteRow(const NameRecord &record, bool coloured)
     row.addCell(QString::number(score), row.attribute(AppEnvironment::levelColor(score / 10)));
     const int sexCode = record.getSexCode();
     row.addCell(sexCode != 0 ? QStringLiteral("男") : QStringLiteral("女"), row.attribute(AppEnvironment::sexColor(sexCode)));
-    const int method = record.getStrokeMethod();
-    row.addCell(method == 1 ? QStringLiteral("新体字") : QStringLiteral("本体字"),
-                row.attribute(AppEnvironment::methodColor(method)));
+    const CountingMethod method = record.getStrokeMethod();
+    row.addCell(countingMethodName(method), row.attribute(AppEnvironment::methodColor(method)));
     row.addCell(escapeHtml(record.getInitials()), QString());
     return row.html();
 }
@@ -100,7 +99,7 @@ QString ReportPages::favouritesReport(const NameListSheet &list)
 
 QString ReportPages::favouritesTable(const NameListSheet &list)
 {
-    const bool coloured = Settings::getInstance().getInt(QStringLiteral("LISTSHEET_BACKGROUND")).value_or(1) == 1;
+    const bool coloured = Settings::getInstance().value(SettingKey::LISTSHEET_BACKGROUND) == 1;
     QString page = headOf(QStringLiteral("おなまえリストシート"))
                    + QStringLiteral(R"(<body text="black"><table border="1" width="100%">)");
     page += QStringLiteral("<tr ") + TableRow(coloured).attribute(AppEnvironment::HTML_BACKGROUND_COLOR)

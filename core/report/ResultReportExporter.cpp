@@ -30,7 +30,7 @@ std::optional<QString> ResultReportExporter::showFavouritesInBrowser(const NameL
                            QStringLiteral("エラー"));
         return std::nullopt;
     }
-    const int printable = Settings::getInstance().getInt(QStringLiteral("WARNING_PRINT_NUM")).value_or(20);
+    const int printable = Settings::getInstance().value(SettingKey::WARNING_PRINT_NUM);
     if (count > printable) {
         feedback.showError(QStringLiteral("設定シートで指定している\n印刷可能名前数は%1です。"
                                           "現在お気に入りとして選択されている名前数は%2です。そのため作成を中止しました。")

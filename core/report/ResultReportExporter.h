@@ -50,8 +50,8 @@ public:
     // What the kanji dictionary sheet shows, kept here so it survives the sheet being hidden.
     int selectedStrokes() const { return m_selectedStrokes; }
     void setSelectedStrokes(int strokes) { m_selectedStrokes = strokes; }
-    int countingMethod() const { return m_countingMethod; }
-    void setCountingMethod(int method) { m_countingMethod = method; }
+    CountingMethod countingMethod() const { return m_countingMethod; }
+    void setCountingMethod(CountingMethod method) { m_countingMethod = method; }
     const UserAwareIndexMap &userEntriesByNewStrokes() const { return m_dictionary.userEntriesByNewStrokes(); }
     const UserAwareIndexMap &userEntriesByOldStrokes() const { return m_dictionary.userEntriesByOldStrokes(); }
     UserAwareIndexMap &userEntriesByNewStrokes() { return m_dictionary.userEntriesByNewStrokes(); }
@@ -66,5 +66,5 @@ private:
     TemporaryPageFiles m_pages;
     UserKanjiExclusionFile m_exclusions;
     int m_selectedStrokes = 1;
-    int m_countingMethod = 1;
+    CountingMethod m_countingMethod = CountingMethod::NEW_FORM;
 };

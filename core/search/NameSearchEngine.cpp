@@ -52,8 +52,6 @@ NameSearchEngine::NameSearchEngine(NameListSheet *outputSheet, const KanjiDictio
 void NameSearchEngine::setConditions(const SearchConditions &conditions)
 {
     m_conditions = conditions;
-    // As everywhere else, any counting method other than 2 (本体字) counts as 1 (新体字).
-    m_conditions.countingMethod = conditions.countingMethod == 2 ? 2 : 1;
 
     m_familyEntry = FamilyNameEntry();
     m_familyStrokes.clear();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "dictionary/NameDataMode.h"
 #include "judgement/Sex.h"
+#include "kanji/CountingMethod.h"
 
 #include <QString>
 #include <array>
@@ -8,27 +10,17 @@
 // The thirteen conditions of a name search, as the input sheets hand them over.
 struct SearchConditions
 {
-    // Where candidates come from.
-    enum NameDataMode {
-        NAME_DICTIONARY = 1,
-        ALL_NAME_KANJI = 2,
-        NATURAL_KANJI = 3,
-        HIRAGANA = 4,
-        KATAKANA = 5,
-        KANA = 6,
-        TYPED_NAME_CHECKED = 7,
-        TYPED_NAME = 8,
-        USER_SELECTION = 9,
-    };
+    // The modes read as values of the conditions: SearchConditions::NATURAL_KANJI.
+    using enum NameDataMode;
     static constexpr int ANY_LENGTH = 31;
     static constexpr int ANYTHING_GOES = 12; // the luck criterion "何でもよい"
 
     QString familyName;
     QString familyReading;
     Sex sex = Sex::MALE;
-    int countingMethod = 1;
+    CountingMethod countingMethod = CountingMethod::NEW_FORM;
     bool allReadings = false;
-    int nameDataMode = NATURAL_KANJI;
+    NameDataMode nameDataMode = NATURAL_KANJI;
     int lengthMask = 2;     // bit n-1 accepts n characters
     int readingLength = 0;  // total kana of the reading; 0 for any
     int luckCriterion = 0;  // 0..12

@@ -3,7 +3,6 @@
 #include "dictionary/KanjiDictionary.h"
 #include "report/ProcessBrowserLauncher.h"
 #include "report/ResultReportExporter.h"
-#include "settings/Settings.h"
 
 #include <QDir>
 
@@ -13,9 +12,4 @@ ResultReportExporter &AppServices::getUserDictionaryService()
     static ResultReportExporter exporter(KanjiDictionary::shared(), std::make_unique<ProcessBrowserLauncher>(),
                                          QDir::tempPath());
     return exporter;
-}
-
-std::optional<int> AppServices::getSetting(const QString &key)
-{
-    return Settings::getInstance().getInt(key);
 }

@@ -7,38 +7,9 @@
 
 #include <QFileInfo>
 
-namespace {
-
-struct Default
-{
-    const char *key;
-    int value;
-};
-
-// Every setting with its default; reads and writes of settings go through this one table.
-constexpr Default DEFAULTS[] = {
-    {"USER_MODE", 0},           // 0 beginner, 1 expert: which sheet opens first
-    {"HIT_ZERO_INFO", 1},       // a notice when a search finds no name
-    {"AUTO_SHORT_DIALOG", 0},   // show the simple judgement sheet automatically
-    {"AUTO_INPUT_DIALOG", 0},   // close the naming sheet after a search
-    {"PRINT_LUCK", 1},          // detailed printouts include the fortune texts
-    {"AUTO_HELP_DIALOG", 0},    // open the help page at start-up
-    {"CONFIRM_CLOSE", 1},       // ask whether to save a closing name list
-    {"AUTO_NAME_EXTENSION", 1}, // add the list file extension when saving
-    {"LISTSHEET_BACKGROUND", 1}, // list printouts include the background
-    {"DOUNDO", 0},              // name lists keep undo snapshots
-    {"NAMELIST_FONTSIZE", 0},   // large font in the name-list table
-    {"USERJISYO_FONTSIZE", 0},  // large font in the kanji dictionary sheet
-    {"WARNING_PRINT_NUM", 20},  // the most favourites one printout may hold
-};
-
-} // namespace
-
 Settings::Settings()
 {
-    for (const Default &entry : DEFAULTS)
-        m_defaults.emplace(QString::fromLatin1(entry.key), entry.value);
-    resetToDefaults();
+    restoreInstalledState();
 }
 
 Settings &Settings::getInstance()
@@ -47,28 +18,37 @@ Settings &Settings::getInstance()
     return instance;
 }
 
-std::optional<TypedValue> Settings::get(const QString &key) const
+const TypedValue *Settings::held(SettingKey key) const
 {
-    const auto found = m_values.find(key);
-    if (found == m_values.end())
-        return std::nullopt;
-    return found->second;
+    const auto found = m_values.find(QLatin1String(settingDefinition(key).name));
+    return found == m_values.end() ? nullptr : &found->second;
 }
 
-std::optional<int> Settings::getInt(const QString &key) const
+int Settings::value(SettingKey key) const
 {
-    const auto found = m_values.find(key);
-    if (found == m_values.end())
-        return std::nullopt;
-    if (const int *number = std::get_if<int>(&found->second))
-        return *number;
-    return std::nullopt;
+    const TypedValue *stored = held(key);
+    const int *number = stored ? std::get_if<int>(stored) : nullptr;
+    return number ? *number : defaultValue(key);
+}
+
+TypedValue Settings::get(SettingKey key) const
+{
+    const TypedValue *stored = held(key);
+    return stored ? *stored : TypedValue(defaultValue(key));
+}
+
+void Settings::restoreInstalledState()
+{
+    for (const SettingDefinition &setting : SETTINGS)
+        m_defaults[std::size_t(setting.key)] = setting.defaultValue;
+    m_values.clear();
+    resetToDefaults();
 }
 
 void Settings::resetToDefaults()
 {
-    for (const auto &[key, value] : m_defaults)
-        m_values[key] = value;
+    for (const SettingDefinition &setting : SETTINGS)
+        put(setting.key, defaultValue(setting.key));
 }
 
 QString Settings::filePath()

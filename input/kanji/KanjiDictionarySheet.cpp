@@ -121,10 +121,10 @@ void KanjiDictionarySheet::build()
     m_strokeCombo->setMaxVisibleItems(STROKE_CHOICES);
     m_methodCombo = new QComboBox;
     m_methodCombo->setObjectName(QStringLiteral("method"));
-    for (const int method : {KanjiEntry::NEW_FORM, KanjiEntry::OLD_FORM})
-        m_methodCombo->addItem(AppEnvironment::strokeMethodName(method), method);
+    for (const CountingMethod method : {CountingMethod::NEW_FORM, CountingMethod::OLD_FORM})
+        m_methodCombo->addItem(countingMethodName(method), countingMethodCode(method));
     m_strokeCombo->setCurrentIndex(m_service.selectedStrokes() - 1);
-    m_methodCombo->setCurrentIndex(m_service.countingMethod() == KanjiEntry::OLD_FORM ? 1 : 0);
+    m_methodCombo->setCurrentIndex(m_service.countingMethod() == CountingMethod::OLD_FORM ? 1 : 0);
 
     m_model = new UserDictionaryTableModel(m_service, this);
     m_table = new UserDictionaryTable(m_model, m_host, this);
@@ -201,7 +201,7 @@ void KanjiDictionarySheet::build()
 
 void KanjiDictionarySheet::selectionChanged()
 {
-    m_model->select(m_strokeCombo->currentData().toInt(), m_methodCombo->currentData().toInt());
+    m_model->select(m_strokeCombo->currentData().toInt(), selectedMethod());
 }
 
 void KanjiDictionarySheet::refreshRenderers()
@@ -239,7 +239,12 @@ void KanjiDictionarySheet::save()
     m_service.saveUserDictionary();
 }
 
-QString KanjiDictionarySheet::informationMessage(const KanjiDictionary &dictionary, int strokes, int countingMethod)
+CountingMethod KanjiDictionarySheet::selectedMethod() const
+{
+    return countingMethodFromCode(m_methodCombo->currentData().toInt());
+}
+
+QString KanjiDictionarySheet::informationMessage(const KanjiDictionary &dictionary, int strokes, CountingMethod countingMethod)
 {
     QString inUse;
     QString leftOut;
@@ -259,7 +264,7 @@ QString KanjiDictionarySheet::informationMessage(const KanjiDictionary &dictiona
                     append(leftOut, leftOutCount, entry->getCharacter());
             }
     return QStringLiteral("<html><body><table width=\"450\"><tr><td>") + QString(36, QChar(0x3000)) +
-           QStringLiteral("</td></tr><tr><td>") + AppEnvironment::strokeMethodName(countingMethod) +
+           QStringLiteral("</td></tr><tr><td>") + countingMethodName(countingMethod) +
            QStringLiteral("が") + QString::number(strokes) +
            QStringLiteral("画の漢字で</td></tr><tr><td>検索に使用しない漢字一覧</td></tr><tr><td>") + leftOut +
            QStringLiteral("</td></tr><tr><td>検索に使用する漢字</td></tr><tr><td>") + inUse +
@@ -271,6 +276,6 @@ void KanjiDictionarySheet::showInformation()
     if (!m_strokeCombo)
         return;
     AppEnvironment::getFeedback().showPlain(informationMessage(m_dictionary, m_strokeCombo->currentData().toInt(),
-                                                               m_methodCombo->currentData().toInt()),
+                                                               selectedMethod()),
                                             QStringLiteral("漢字辞書情報"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kanji/CountingMethod.h"
+
 #include <QDialog>
 
 class KanjiDictionary;
@@ -40,7 +42,7 @@ public:
     void save();
 
     // The message of 詳細情報 for a stroke count under a method.
-    static QString informationMessage(const KanjiDictionary &dictionary, int strokes, int countingMethod);
+    static QString informationMessage(const KanjiDictionary &dictionary, int strokes, CountingMethod countingMethod);
 
 public slots:
     void reject() override;
@@ -48,6 +50,7 @@ public slots:
 private:
     void build();
     void selectionChanged();
+    CountingMethod selectedMethod() const;
     QPushButton *addButton(const QString &caption, const QString &hintTitle, const QString &hintText,
                            void (KanjiDictionarySheet::*action)());
 

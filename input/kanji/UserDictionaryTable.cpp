@@ -3,7 +3,7 @@
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
-#include "services/AppServices.h"
+#include "settings/Settings.h"
 #include "model/UserDictionaryTableModel.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ UserDictionaryCellRenderer::UserDictionaryCellRenderer(const QFont &baseFont, QO
 void UserDictionaryCellRenderer::applyFontSize()
 {
     m_font = m_baseFont;
-    if (AppServices::getSetting(QStringLiteral("USERJISYO_FONTSIZE")).value_or(0) == 1)
+    if (Settings::getInstance().value(SettingKey::USERJISYO_FONTSIZE) == 1)
         m_font.setPointSizeF(m_baseFont.pointSizeF() + 4);
 }
 

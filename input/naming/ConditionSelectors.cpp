@@ -38,13 +38,13 @@ const ChoiceList &NameDataSourceSelector::choiceTable()
         };
         ChoiceList choices;
         for (int i = 0; i < NameDataChoices::COUNT; ++i)
-            choices.append({captions[i], int(NameDataChoices::modeByChoice[std::size_t(i)])});
+            choices.append({captions[i], nameDataModeCode(NameDataChoices::modeByChoice[std::size_t(i)])});
         return choices;
     }();
     return table;
 }
 
-std::optional<SearchConditions::NameDataMode> NameDataSourceSelector::selectedMode() const
+std::optional<NameDataMode> NameDataSourceSelector::selectedMode() const
 {
     const int index = getSelectedIndex();
     if (index < 0 || index >= NameDataChoices::COUNT)
@@ -145,7 +145,9 @@ StrokeCountMethodSelector::StrokeCountMethodSelector(LayoutMode layoutMode, QWid
 
 const ChoiceList &StrokeCountMethodSelector::choiceTable()
 {
-    static const ChoiceList table{{QStringLiteral("新体字"), 1}, {QStringLiteral("本体字"), 2}};
+    static const ChoiceList table{
+        {countingMethodName(CountingMethod::NEW_FORM), countingMethodCode(CountingMethod::NEW_FORM)},
+        {countingMethodName(CountingMethod::OLD_FORM), countingMethodCode(CountingMethod::OLD_FORM)}};
     return table;
 }
 

@@ -17,7 +17,7 @@ public:
     explicit NameDataSourceSelector(LayoutMode layoutMode, QWidget *parent = nullptr);
     static const ChoiceList &choiceTable();
     // The mode of the selected choice; none when nothing is selected.
-    std::optional<SearchConditions::NameDataMode> selectedMode() const;
+    std::optional<NameDataMode> selectedMode() const;
 };
 
 // The accepted name lengths in kanji, as a mask: bit n-1 accepts n characters.
@@ -68,7 +68,7 @@ public:
     Sex selectedSex() const;
 };
 
-// The counting method: 1 新体字, 2 本体字.
+// The counting method, by its code.
 class StrokeCountMethodSelector : public SettingOptionPanel
 {
     Q_OBJECT

@@ -258,9 +258,10 @@ SearchConditions NamingSheet::conditions() const
     c.familyName = familyNameInput()->getFamilyName();
     c.familyReading = familyNameInput()->getFamilyNameReading();
     c.sex = sexSelector()->selectedSex();
-    c.countingMethod = strokeMethodSelector()->getSelectedValue().toInt();
+    c.countingMethod = countingMethodFromCode(strokeMethodSelector()->getSelectedValue().toInt());
     c.allReadings = allReadingsSelector()->getSelectedValue().toBool();
-    c.nameDataMode = nameDataSelector()->getSelectedValue().toInt();
+    if (const auto mode = nameDataSelector()->selectedMode())
+        c.nameDataMode = *mode;
     c.lengthMask = kanjiLengthSelector()->getSelectedValue().toInt();
     c.readingLength = readingLengthSelector()->getSelectedValue().toInt();
     c.luckCriterion = luckSelector()->getSelectedValue().toInt();

@@ -1,6 +1,6 @@
 #include "input/search/NameSearchJob.h"
 
-#include "services/AppServices.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ int NameSearchJob::run()
         // else, so a refused or stopped run never reports the previous run's hits.
         code = NameSearchEngine::run();
     }
-    if (hitCount() > 0 && AppServices::getSetting(QStringLiteral("AUTO_INPUT_DIALOG")) == 1)
+    if (hitCount() > 0 && Settings::getInstance().value(SettingKey::AUTO_INPUT_DIALOG) == 1)
         emit namingSheetCloseRequested();
     return code;
 }

@@ -27,7 +27,7 @@ void error(ApplicationFeedback &feedback, const QString &message, const QString 
 
 void noHitAdvice(ApplicationFeedback &feedback, const SearchConditions &c)
 {
-    const int mode = c.nameDataMode;
+    const NameDataMode mode = c.nameDataMode;
     if (mode == SearchConditions::TYPED_NAME_CHECKED || mode == SearchConditions::TYPED_NAME)
         return;
     if (c.luckCriterion == SearchConditions::ANYTHING_GOES) {
@@ -48,7 +48,7 @@ void noHitAdvice(ApplicationFeedback &feedback, const SearchConditions &c)
 
 FollowUp tooManyAdvice(ApplicationFeedback &feedback, const SearchConditions &c)
 {
-    const int mode = c.nameDataMode;
+    const NameDataMode mode = c.nameDataMode;
     const bool strictestCriterion = c.luckCriterion == 0;
     switch (mode) {
     case SearchConditions::ALL_NAME_KANJI:

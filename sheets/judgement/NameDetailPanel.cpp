@@ -323,7 +323,7 @@ void NameDetailPanel::showName(const NameRecordPtr &record)
     else if (calculator.sex().code() == 0)
         setImage(m_sexImage, m_sexImageName, QStringLiteral("common/html/detail_female.gif"));
     setImage(m_methodImage, m_methodImageName,
-             calculator.strokeMethod() == 2 ? QStringLiteral("common/html/detail_honji.gif")
+             calculator.strokeMethod() == CountingMethod::OLD_FORM ? QStringLiteral("common/html/detail_honji.gif")
                                             : QStringLiteral("common/html/detail_sinji.gif"));
     m_initialsLabel->setText(record->getInitials());
     m_scoreLabel->setText(QString::number(calculator.score()));
@@ -334,7 +334,7 @@ void NameDetailPanel::showCharacterColumns(const FiveGridCalculator &calculator)
 {
     const FamilyNameEntry &family = calculator.familyEntries();
     const NameEntry &given = calculator.givenEntries();
-    const int method = calculator.strokeMethod();
+    const CountingMethod method = calculator.strokeMethod();
     const int used = std::min(family.size() + given.size(), COLUMN_COUNT);
     const int lead = (COLUMN_COUNT - used) / 2;
     int column = 0;

@@ -3,13 +3,13 @@
 #include "sheets/list/NameListSheetFrame.h"
 #include "sheets/list/NameListTable.h"
 #include "env/AppEnvironment.h"
-#include "services/AppServices.h"
+#include "settings/Settings.h"
 #include "env/ApplicationFeedback.h"
 #include "model/NameListTableModel.h"
 
 bool ListSheetCloseConfirmer::mayClose()
 {
-    if (AppServices::getSetting(QStringLiteral("CONFIRM_CLOSE")) == 0)
+    if (Settings::getInstance().value(SettingKey::CONFIRM_CLOSE) == 0)
         return true;
     if (m_frame.getTable()->getTableModel().rowCount() == 0)
         return true;

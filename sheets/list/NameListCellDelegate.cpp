@@ -3,7 +3,7 @@
 #include "sheets/list/NameListCellRenderers.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
-#include "services/AppServices.h"
+#include "settings/Settings.h"
 #include "model/NameListTableModel.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ NameListCellDelegate::NameListCellDelegate(NameListTableModel &model, int baseFo
 
 void NameListCellDelegate::applyFontSize()
 {
-    const bool large = AppServices::getSetting(QStringLiteral("NAMELIST_FONTSIZE")) == 1;
+    const bool large = Settings::getInstance().value(SettingKey::NAMELIST_FONTSIZE) == 1;
     m_font = UiUtil::applicationFont(m_baseFontSize + (large ? FONT_STEP : 0));
     m_font.setBold(false);
     m_font.setItalic(false);

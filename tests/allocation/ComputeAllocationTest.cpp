@@ -73,7 +73,7 @@ TEST(RecordAllocation, RecordsComeFromSlabsAndTheirBlocksAreReused)
         const long before = allocations.load();
         for (int i = 0; i < RECORDS; ++i) {
             records.push_back(NameRecord::create());
-            records.back()->init(family, given, Sex::MALE, 1);
+            records.back()->init(family, given, Sex::MALE, CountingMethod::NEW_FORM);
         }
         return allocations.load() - before;
     };

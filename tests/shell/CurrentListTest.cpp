@@ -52,12 +52,12 @@ TEST_F(ListCommandsTest, ASelectionShowsTheSimpleJudgementSheetWhenTheSettingsAs
     QWidget *simple = window.sheet(SheetId::SimpleJudgement);
     for (const int setting : {0, 1}) {
         SCOPED_TRACE(setting);
-        setSetting("AUTO_SHORT_DIALOG", setting);
+        setSetting(SettingKey::AUTO_SHORT_DIALOG, setting);
         NameListSheetBundle *bundle = newListWith(3);
         ASSERT_FALSE(simple->isVisible());
         bundle->table()->changeSelection(1);
         EXPECT_EQ(simple->isVisible(), setting == 1);
         EXPECT_EQ(window.menuItem(MainWindow::SHEET_MENU, 4)->isChecked(), setting == 1);
     }
-    setSetting("AUTO_SHORT_DIALOG", 0);
+    setSetting(SettingKey::AUTO_SHORT_DIALOG, 0);
 }

@@ -83,8 +83,8 @@ class ListCommandsTest : public ::testing::Test
 protected:
     ListCommandsTest()
     {
-        setSetting("CONFIRM_CLOSE", 1);
-        setSetting("AUTO_NAME_EXTENSION", 1);
+        setSetting(SettingKey::CONFIRM_CLOSE, 1);
+        setSetting(SettingKey::AUTO_NAME_EXTENSION, 1);
         window.show();
         // Every list window's model is watched by Qt's model tester while it lives.
         QObject::connect(&window, &MainWindow::currentListChanged, [](NameListSheetBundle *bundle) {
@@ -95,7 +95,7 @@ protected:
         AppServices::getUserDictionaryService().setBrowserLauncher(std::make_unique<RecordingLauncher>(opened));
     }
 
-    static void setSetting(const char *key, int value) { Settings::getInstance().put(QString::fromLatin1(key), value); }
+    static void setSetting(SettingKey key, int value) { Settings::getInstance().put(key, value); }
     static void loadDictionaries()
     {
         if (!KanjiDictionary::shared().isLoaded())
@@ -129,7 +129,7 @@ protected:
         family.setReading(QStringLiteral("たなか"));
         const char16_t given[] = {u'浩', u'雪', u'美', u'翔', u'奈'};
         for (int i = 0; i < count; ++i)
-            bundle->sheet().addLoadedName(family, NameEntry{kanji.findByCharacter(given[i % 5])}, Sex::MALE, 1,
+            bundle->sheet().addLoadedName(family, NameEntry{kanji.findByCharacter(given[i % 5])}, Sex::MALE, CountingMethod::NEW_FORM,
                                           i < favourites);
         bundle->model()->reportAllRowsChanged();
         return bundle;

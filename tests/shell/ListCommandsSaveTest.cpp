@@ -52,7 +52,7 @@ TEST_F(SaveTest, TheExtensionFollowsTheSetting)
     newListWith(1);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        setSetting("AUTO_NAME_EXTENSION", c.setting);
+        setSetting(SettingKey::AUTO_NAME_EXTENSION, c.setting);
         {
             const ChooserAnswer answer(path(c.typed));
             EXPECT_TRUE(commands().saveListSheetAs());

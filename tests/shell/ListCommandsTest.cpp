@@ -96,7 +96,7 @@ class CloseQuestion : public ListCommandsTest, public ::testing::WithParamInterf
 TEST_P(CloseQuestion, DecidesWhetherTheWindowCloses)
 {
     const CloseCase &c = GetParam();
-    setSetting("CONFIRM_CLOSE", c.confirmClose);
+    setSetting(SettingKey::CONFIRM_CLOSE, c.confirmClose);
     QPointer<NameListSheetFrame> frame = newListWith(c.names)->frame();
     if (c.answer)
         feedback.answers = {*c.answer};

@@ -71,7 +71,7 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     kanji.load();
     NameDictionary::shared().load(kanji);
     ASSERT_TRUE(kanji.isLoaded());
-    Settings::getInstance().put(QStringLiteral("DOUNDO"), 1);
+    Settings::getInstance().put(SettingKey::DOUNDO, 1);
     JudgementFixture::RecordingHost host;
 
     NameListSheet list;

@@ -17,7 +17,6 @@
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
-#include "services/AppServices.h"
 #include "dictionary/KanjiDictionary.h"
 #include "settings/Settings.h"
 
@@ -33,12 +32,11 @@
 
 namespace {
 
-// Every test starts from the defaults with no settings file and leaves the store as it found it.
+// Every test starts from the defaults with no settings file and leaves the store as installed.
 class SettingsSheetTest : public ::testing::Test
 {
 protected:
     SettingsSheetTest()
-        : m_defaults(Settings::getInstance().getDefaults())
     {
         QFile::remove(Settings::filePath());
         QFile::remove(TipsSheet::stateFilePath());
@@ -55,9 +53,7 @@ protected:
 
     void restoreDefaults()
     {
-        Settings::getInstance().getDefaults() = m_defaults;
-        Settings::getInstance().getValues().clear();
-        Settings::getInstance().resetToDefaults();
+        Settings::getInstance().restoreInstalledState();
     }
 
     SettingsSheet *createSheets()
@@ -72,7 +68,6 @@ protected:
     QAction *menuItem() const { return m_frame->menuItem(MainWindow::SHEET_MENU, 6); }
 
     std::unique_ptr<MainWindowFrame> m_frame;
-    Settings::Map m_defaults;
 };
 
 QByteArray settingsFile()
@@ -81,9 +76,9 @@ QByteArray settingsFile()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QRadioButton *choice(SettingsSheet *sheet, const char *key, int index)
+QRadioButton *choice(SettingsSheet *sheet, SettingKey key, int index)
 {
-    return sheet->row(QString::fromLatin1(key))->buttons()[std::size_t(index)];
+    return sheet->row(key)->buttons()[std::size_t(index)];
 }
 
 QPushButton *button(SettingsSheet *sheet, const char *name)
@@ -91,9 +86,9 @@ QPushButton *button(SettingsSheet *sheet, const char *name)
     return sheet->findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
-QString selectedCaption(SettingsSheet *sheet, const char *key)
+QString selectedCaption(SettingsSheet *sheet, SettingKey key)
 {
-    const SettingOptionPanel *row = sheet->row(QString::fromLatin1(key));
+    const SettingOptionPanel *row = sheet->row(key);
     const int index = row->getSelectedIndex();
     return index < 0 ? QString() : row->buttons()[std::size_t(index)]->text();
 }
@@ -104,23 +99,23 @@ TEST_F(SettingsSheetTest, RowsReadTopToBottomInTheOrderOfTheirKeys)
 {
     const struct
     {
-        const char *key;
+        SettingKey key;
         const char16_t *label;
         const char16_t *first;
         const char16_t *second;
     } expected[] = {
-        {"AUTO_HELP_DIALOG", u"起動時にヘルプを表示", u"する", u"しない"},
-        {"AUTO_INPUT_DIALOG", u"命名シートを検索後自動的に閉じる", u"する", u"しない"},
-        {"AUTO_NAME_EXTENSION", u"保存時に自動的に拡張子を追加", u"する", u"しない"},
-        {"AUTO_SHORT_DIALOG", u"簡易判断シートを自動的に表示", u"する", u"しない"},
-        {"CONFIRM_CLOSE", u"おなまえリストシートを閉じる時に保存確認をする", u"する", u"しない"},
-        {"DOUNDO", u"おなまえリストシートのUNDOを", u"含める", u"含めない"},
-        {"HIT_ZERO_INFO", u"命名シートで名前がヒットしない場合に通知", u"する", u"しない"},
-        {"LISTSHEET_BACKGROUND", u"おなまえリストシート印刷に背景を", u"含める", u"含めない"},
-        {"NAMELIST_FONTSIZE", u"おなまえリストシートのフォントサイズを大きく", u"する", u"しない"},
-        {"PRINT_LUCK", u"詳細印刷に吉凶を含める", u"含める", u"含めない"},
-        {"USERJISYO_FONTSIZE", u"漢字辞書シートのフォントサイズを大きく", u"する", u"しない"},
-        {"USER_MODE", u"モード", u"エキスパート", u"ビギナー"},
+        {SettingKey::AUTO_HELP_DIALOG, u"起動時にヘルプを表示", u"する", u"しない"},
+        {SettingKey::AUTO_INPUT_DIALOG, u"命名シートを検索後自動的に閉じる", u"する", u"しない"},
+        {SettingKey::AUTO_NAME_EXTENSION, u"保存時に自動的に拡張子を追加", u"する", u"しない"},
+        {SettingKey::AUTO_SHORT_DIALOG, u"簡易判断シートを自動的に表示", u"する", u"しない"},
+        {SettingKey::CONFIRM_CLOSE, u"おなまえリストシートを閉じる時に保存確認をする", u"する", u"しない"},
+        {SettingKey::DOUNDO, u"おなまえリストシートのUNDOを", u"含める", u"含めない"},
+        {SettingKey::HIT_ZERO_INFO, u"命名シートで名前がヒットしない場合に通知", u"する", u"しない"},
+        {SettingKey::LISTSHEET_BACKGROUND, u"おなまえリストシート印刷に背景を", u"含める", u"含めない"},
+        {SettingKey::NAMELIST_FONTSIZE, u"おなまえリストシートのフォントサイズを大きく", u"する", u"しない"},
+        {SettingKey::PRINT_LUCK, u"詳細印刷に吉凶を含める", u"含める", u"含めない"},
+        {SettingKey::USERJISYO_FONTSIZE, u"漢字辞書シートのフォントサイズを大きく", u"する", u"しない"},
+        {SettingKey::USER_MODE, u"モード", u"エキスパート", u"ビギナー"},
     };
     // The file lists its keys in another order and adds one the sheet does not know.
     writeUserFile(QString::fromLatin1(Settings::FILE_NAME), "USER_MODE,Integer,1\nZOOM,Integer,1\nDOUNDO,Integer,1\n");
@@ -129,8 +124,8 @@ TEST_F(SettingsSheetTest, RowsReadTopToBottomInTheOrderOfTheirKeys)
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("設定シート"));
     int previousTop = -1;
     for (const auto &row : expected) {
-        SCOPED_TRACE(row.key);
-        SettingOptionPanel *shown = sheet->row(QString::fromLatin1(row.key));
+        SCOPED_TRACE(settingName(row.key).toStdString());
+        SettingOptionPanel *shown = sheet->row(row.key);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->label()->text(), QString::fromUtf16(row.label));
         ASSERT_EQ(shown->buttons().size(), 2u);
@@ -141,16 +136,16 @@ TEST_F(SettingsSheetTest, RowsReadTopToBottomInTheOrderOfTheirKeys)
         // The whole caption shows on one line, and the choices stand in two columns.
         EXPECT_GE(shown->label()->width(), shown->label()->sizeHint().width());
         EXPECT_GE(shown->label()->height(), shown->label()->sizeHint().height());
-        EXPECT_EQ(shown->buttons()[0]->x(), sheet->row(QStringLiteral("AUTO_HELP_DIALOG"))->buttons()[0]->x());
-        EXPECT_EQ(shown->buttons()[1]->x(), sheet->row(QStringLiteral("AUTO_HELP_DIALOG"))->buttons()[1]->x());
+        EXPECT_EQ(shown->buttons()[0]->x(), sheet->row(SettingKey::AUTO_HELP_DIALOG)->buttons()[0]->x());
+        EXPECT_EQ(shown->buttons()[1]->x(), sheet->row(SettingKey::AUTO_HELP_DIALOG)->buttons()[1]->x());
     }
     EXPECT_EQ(sheet->rows().size(), std::size(expected));
     EXPECT_GT(sheet->printCountSlider()->y(), previousTop);
     EXPECT_EQ(sheet->printCountSlider()->captionLabel()->text(), QStringLiteral("印刷可能名前数"));
-    EXPECT_EQ(selectedCaption(sheet, "USER_MODE"), QStringLiteral("エキスパート"));
-    EXPECT_EQ(selectedCaption(sheet, "DOUNDO"), QStringLiteral("含める"));
-    EXPECT_EQ(selectedCaption(sheet, "CONFIRM_CLOSE"), QStringLiteral("する"));
-    EXPECT_EQ(selectedCaption(sheet, "NAMELIST_FONTSIZE"), QStringLiteral("しない"));
+    EXPECT_EQ(selectedCaption(sheet, SettingKey::USER_MODE), QStringLiteral("エキスパート"));
+    EXPECT_EQ(selectedCaption(sheet, SettingKey::DOUNDO), QStringLiteral("含める"));
+    EXPECT_EQ(selectedCaption(sheet, SettingKey::CONFIRM_CLOSE), QStringLiteral("する"));
+    EXPECT_EQ(selectedCaption(sheet, SettingKey::NAMELIST_FONTSIZE), QStringLiteral("しない"));
     QStringList captions;
     for (const char *name : {"init", "save", "close"})
         captions.append(button(sheet, name)->text());
@@ -163,8 +158,8 @@ TEST_F(SettingsSheetTest, AValueThatNoChoiceHasKeepsTheFirstButtonAndTheSliderSh
 {
     writeUserFile(QString::fromLatin1(Settings::FILE_NAME), "PRINT_LUCK,Integer,5\nUSER_MODE,String,1\nWARNING_PRINT_NUM,Integer,35\n");
     SettingsSheet *sheet = createSheets();
-    EXPECT_EQ(selectedCaption(sheet, "PRINT_LUCK"), QStringLiteral("含める"));
-    EXPECT_EQ(selectedCaption(sheet, "USER_MODE"), QStringLiteral("エキスパート"));
+    EXPECT_EQ(selectedCaption(sheet, SettingKey::PRINT_LUCK), QStringLiteral("含める"));
+    EXPECT_EQ(selectedCaption(sheet, SettingKey::USER_MODE), QStringLiteral("エキスパート"));
     SliderSettingPanel *slider = sheet->printCountSlider();
     EXPECT_EQ(slider->slider()->value(), 35);
     EXPECT_EQ(slider->valueLabel()->text(), QStringLiteral("35"));
@@ -178,11 +173,11 @@ TEST_F(SettingsSheetTest, AValueThatNoChoiceHasKeepsTheFirstButtonAndTheSliderSh
 TEST_F(SettingsSheetTest, SaveWritesTheSelectionsAndTheSliderAndKeepsTheSheetOpen)
 {
     SettingsSheet *sheet = createSheets();
-    QTest::mouseClick(choice(sheet, "CONFIRM_CLOSE", 1), Qt::LeftButton);
-    QTest::mouseClick(choice(sheet, "USER_MODE", 0), Qt::LeftButton);
+    QTest::mouseClick(choice(sheet, SettingKey::CONFIRM_CLOSE, 1), Qt::LeftButton);
+    QTest::mouseClick(choice(sheet, SettingKey::USER_MODE, 0), Qt::LeftButton);
     sheet->printCountSlider()->slider()->setValue(42);
     // Choosing alone changes nothing yet.
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("CONFIRM_CLOSE")), 1);
+    EXPECT_EQ(Settings::getInstance().value(SettingKey::CONFIRM_CLOSE), 1);
     EXPECT_TRUE(settingsFile().isEmpty());
 
     QTest::mouseClick(button(sheet, "save"), Qt::LeftButton);
@@ -191,8 +186,8 @@ TEST_F(SettingsSheetTest, SaveWritesTheSelectionsAndTheSliderAndKeepsTheSheetOpe
     EXPECT_TRUE(file.contains("\nUSER_MODE,Integer,1\n")) << file.constData();
     EXPECT_TRUE(file.contains("\nWARNING_PRINT_NUM,Integer,42\n")) << file.constData();
     EXPECT_TRUE(file.startsWith("AUTO_HELP_DIALOG,Integer,0\n")) << file.constData();
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("CONFIRM_CLOSE")), 0);
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("WARNING_PRINT_NUM")), 42);
+    EXPECT_EQ(Settings::getInstance().value(SettingKey::CONFIRM_CLOSE), 0);
+    EXPECT_EQ(Settings::getInstance().value(SettingKey::WARNING_PRINT_NUM), 42);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(menuItem()->isChecked());
 }
@@ -203,7 +198,7 @@ TEST_F(SettingsSheetTest, ASaveOnAFullDiskSaysSoAndKeepsThePreviousFile)
     ASSERT_TRUE(Settings::getInstance().save());
     const QByteArray before = settingsFile();
     ASSERT_GT(before.size(), 64);
-    QTest::mouseClick(choice(sheet, "CONFIRM_CLOSE", 1), Qt::LeftButton);
+    QTest::mouseClick(choice(sheet, SettingKey::CONFIRM_CLOSE, 1), Qt::LeftButton);
 
     const auto told = FullDisk::runWithFileSizeLimit(64, [sheet] {
         FakeFeedback feedback;
@@ -234,15 +229,15 @@ TEST_F(SettingsSheetTest, InitRestoresTheLargerFontsOnlyOnALargeScreen)
         ScreenMetrics::setScreenSize(c.screen);
         SettingsSheet *sheet = createSheets();
         // The larger default does not touch today's value.
-        EXPECT_EQ(selectedCaption(sheet, "NAMELIST_FONTSIZE"), QStringLiteral("しない"));
-        QTest::mouseClick(choice(sheet, "DOUNDO", 0), Qt::LeftButton);
+        EXPECT_EQ(selectedCaption(sheet, SettingKey::NAMELIST_FONTSIZE), QStringLiteral("しない"));
+        QTest::mouseClick(choice(sheet, SettingKey::DOUNDO, 0), Qt::LeftButton);
         FakeFeedback feedback;
         feedback.answers = {ApplicationFeedback::YES, ApplicationFeedback::NO};
         QSignalSpy tipsReset(sheet, &SettingsSheet::tipsResetRequested);
         QTest::mouseClick(button(sheet, "init"), Qt::LeftButton);
-        EXPECT_EQ(selectedCaption(sheet, "NAMELIST_FONTSIZE"), QString::fromUtf16(c.fontChoice));
-        EXPECT_EQ(selectedCaption(sheet, "USERJISYO_FONTSIZE"), QString::fromUtf16(c.fontChoice));
-        EXPECT_EQ(selectedCaption(sheet, "DOUNDO"), QStringLiteral("含めない"));
+        EXPECT_EQ(selectedCaption(sheet, SettingKey::NAMELIST_FONTSIZE), QString::fromUtf16(c.fontChoice));
+        EXPECT_EQ(selectedCaption(sheet, SettingKey::USERJISYO_FONTSIZE), QString::fromUtf16(c.fontChoice));
+        EXPECT_EQ(selectedCaption(sheet, SettingKey::DOUNDO), QStringLiteral("含めない"));
         EXPECT_EQ(tipsReset.count(), 0);
         // Restoring the defaults is not saving them.
         EXPECT_TRUE(settingsFile().isEmpty());
@@ -254,7 +249,7 @@ TEST_F(SettingsSheetTest, NoToTheFirstInitQuestionStillAsksAboutTheTips)
 {
     writeUserFile(QString::fromLatin1(TipsSheet::STATE_FILE_NAME), "60,Integer,0\n");
     SettingsSheet *sheet = createSheets();
-    QTest::mouseClick(choice(sheet, "DOUNDO", 0), Qt::LeftButton);
+    QTest::mouseClick(choice(sheet, SettingKey::DOUNDO, 0), Qt::LeftButton);
     EXPECT_TRUE(m_frame->tipsSheet()->isDismissed(60));
     FakeFeedback feedback;
     feedback.answers = {ApplicationFeedback::NO, ApplicationFeedback::YES};
@@ -269,7 +264,7 @@ TEST_F(SettingsSheetTest, NoToTheFirstInitQuestionStillAsksAboutTheTips)
     EXPECT_EQ(questions[1].text,
               QStringLiteral("おたすけシートも初期化しますか？\n初期化するといままで「表示は必要ない」と選択してきたテクニックが表示"
                              "されるようになります。"));
-    EXPECT_EQ(selectedCaption(sheet, "DOUNDO"), QStringLiteral("含める"));
+    EXPECT_EQ(selectedCaption(sheet, SettingKey::DOUNDO), QStringLiteral("含める"));
     EXPECT_FALSE(m_frame->tipsSheet()->isDismissed(60));
 }
 
@@ -307,7 +302,7 @@ TEST_F(SettingsSheetTest, CloseGivesTheKanjiDictionarySheetTheChosenFontSize)
 
     ASSERT_TRUE(sheet->isVisible());
     // The row may lie below the sheet's visible part on a small screen: it is clicked as a key press would.
-    choice(sheet, "USERJISYO_FONTSIZE", 0)->click();
+    choice(sheet, SettingKey::USERJISYO_FONTSIZE, 0)->click();
     QTest::mouseClick(button(sheet, "save"), Qt::LeftButton);
     EXPECT_EQ(kanjiSheet->table()->renderer()->cellFont().pointSizeF(), normal);
     QTest::mouseClick(button(sheet, "close"), Qt::LeftButton);
@@ -327,7 +322,7 @@ TEST_F(SettingsSheetTest, CloseGivesEveryOpenListTheChosenFontSize)
     const qreal normal = cellFont();
 
     ASSERT_TRUE(sheet->isVisible());
-    choice(sheet, "NAMELIST_FONTSIZE", 0)->click();
+    choice(sheet, SettingKey::NAMELIST_FONTSIZE, 0)->click();
     QTest::mouseClick(button(sheet, "save"), Qt::LeftButton);
     EXPECT_EQ(cellFont(), normal);
     QTest::mouseClick(button(sheet, "close"), Qt::LeftButton);
@@ -344,10 +339,10 @@ TEST_F(SettingsSheetTest, EveryPartShowsItsHintWhileThePointerIsOverIt)
         QString hintTitle;
         QString hintText;
     } cases[] = {
-        {sheet->row(QStringLiteral("AUTO_HELP_DIALOG")), QStringLiteral("設定シートヘルプ"),
+        {sheet->row(SettingKey::AUTO_HELP_DIALOG), QStringLiteral("設定シートヘルプ"),
          QStringLiteral("このオプションで「する」を選ぶと") + UiUtil::getPlatformTitleShort()
              + QStringLiteral("を起動時にヘルプシートが自動表示されます。")},
-        {sheet->row(QStringLiteral("USERJISYO_FONTSIZE")), QStringLiteral("漢字辞書シートヘルプ"),
+        {sheet->row(SettingKey::USERJISYO_FONTSIZE), QStringLiteral("漢字辞書シートヘルプ"),
          QStringLiteral("このオプションで「する」を選ぶと、漢字辞書シートの文字サイズを大きくします。高解像度で") + title
              + QStringLiteral("をご利用の場合に「する」を選択してください。")},
         {sheet->printCountSlider(), QStringLiteral("設定シートヘルプ"),

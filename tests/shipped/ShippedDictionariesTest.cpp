@@ -82,10 +82,10 @@ TEST_F(ShippedDictionaries, PublishedStrokeCountsForBothMethods)
     for (const Case &c : cases) {
         const KanjiEntry *e = entry(c.character);
         ASSERT_NE(e, nullptr) << QString(QChar(c.character)).toStdString();
-        EXPECT_EQ(e->getStrokes(1), c.newForm) << QString(QChar(c.character)).toStdString();
-        EXPECT_EQ(e->getStrokes(2), c.oldForm) << QString(QChar(c.character)).toStdString();
+        EXPECT_EQ(e->getStrokes(CountingMethod::NEW_FORM), c.newForm) << QString(QChar(c.character)).toStdString();
+        EXPECT_EQ(e->getStrokes(CountingMethod::OLD_FORM), c.oldForm) << QString(QChar(c.character)).toStdString();
         for (const KanjiEntry *reading : *kanji().entriesForCharacter(c.character))
-            EXPECT_EQ(reading->getStrokes(2), c.oldForm); // every reading of a character counts alike
+            EXPECT_EQ(reading->getStrokes(CountingMethod::OLD_FORM), c.oldForm); // every reading of a character counts alike
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(ShippedDictionaries, PopularNamesForTheRightSex)
 
 TEST_F(ShippedDictionaries, InitialSearchFindsOnlyThatInitial)
 {
-    const auto found = names().searchNames(Sex::MALE, QStringLiteral("K"), 0, 1);
+    const auto found = names().searchNames(Sex::MALE, QStringLiteral("K"), 0, CountingMethod::NEW_FORM);
     ASSERT_TRUE(found.has_value());
     EXPECT_GT(found->size(), 1000u);
     for (const NameEntry *name : *found)

@@ -70,8 +70,8 @@ TEST_F(KanjiDictionaryTest, UserEntriesGatherEveryReading)
     EXPECT_EQ(users->front()->getId(), 1);
     // 禰's first record is not for names: no user entry, but its later record is still a name kanji.
     EXPECT_EQ(dictionary.userEntriesByNewStrokes().find(19), nullptr);
-    EXPECT_EQ(characters(dictionary.queryByStrokes(19, KanjiDictionary::NAME_KANJI, 1, true)), u"禰:ね");
-    EXPECT_EQ(dictionary.queryByStrokes(19, KanjiDictionary::NAME_KANJI, 1, false), nullptr);
+    EXPECT_EQ(characters(dictionary.queryByStrokes(19, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, true)), u"禰:ね");
+    EXPECT_EQ(dictionary.queryByStrokes(19, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, false), nullptr);
     // Old-form filing of the user entries.
     ASSERT_NE(dictionary.userEntriesByOldStrokes().find(6), nullptr);
     EXPECT_EQ(dictionary.userEntriesByOldStrokes().find(6)->front()->getCharacter(), u"汁");
@@ -79,38 +79,44 @@ TEST_F(KanjiDictionaryTest, UserEntriesGatherEveryReading)
 
 TEST_F(KanjiDictionaryTest, StrokeQueriesByModeMethodAndReadings)
 {
-    struct Case { int strokes, mode, method; bool all; const char16_t *expected; };
+    struct Case
+    {
+        int strokes;
+        NameDataMode mode;
+        CountingMethod method;
+        bool all;
+        const char16_t *expected;
+    };
     const Case cases[] = {
-        {5, KanjiDictionary::NAME_KANJI, 1, false, u"本:もと 田:た 汁:じゅう"},
-        {5, KanjiDictionary::NAME_KANJI, 1, true, u"本:もと 田:た 汁:じゅう 本:ほん"},
-        {5, KanjiDictionary::NAME_KANJI, 2, false, u"本:もと 田:た"},
-        {6, KanjiDictionary::NAME_KANJI, 2, false, u"汁:じゅう"},
-        {5, KanjiDictionary::NATURAL_KANJI, 1, true, u"田:た"},
-        {1, KanjiDictionary::NATURAL_KANJI, 1, false, u"一:いち"},
-        {3, KanjiDictionary::HIRAGANA, 1, false, u"あ:あ"},
-        {2, KanjiDictionary::KATAKANA, 2, true, u"ア:ア"},
-        {2, KanjiDictionary::KANA, 1, false, u"ア:ア"},
-        {1, KanjiDictionary::USER_SELECTION, 1, true, u"一:いち 一:ひと 一:かず"},
-        {1, KanjiDictionary::USER_SELECTION, 1, false, u"一:いち"},
+        {5, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, false, u"本:もと 田:た 汁:じゅう"},
+        {5, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, true, u"本:もと 田:た 汁:じゅう 本:ほん"},
+        {5, NameDataMode::ALL_NAME_KANJI, CountingMethod::OLD_FORM, false, u"本:もと 田:た"},
+        {6, NameDataMode::ALL_NAME_KANJI, CountingMethod::OLD_FORM, false, u"汁:じゅう"},
+        {5, NameDataMode::NATURAL_KANJI, CountingMethod::NEW_FORM, true, u"田:た"},
+        {1, NameDataMode::NATURAL_KANJI, CountingMethod::NEW_FORM, false, u"一:いち"},
+        {3, NameDataMode::HIRAGANA, CountingMethod::NEW_FORM, false, u"あ:あ"},
+        {2, NameDataMode::KATAKANA, CountingMethod::OLD_FORM, true, u"ア:ア"},
+        {2, NameDataMode::KANA, CountingMethod::NEW_FORM, false, u"ア:ア"},
+        {1, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, true, u"一:いち 一:ひと 一:かず"},
+        {1, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, false, u"一:いち"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(characters(dictionary.queryByStrokes(c.strokes, c.mode, c.method, c.all)), QString::fromUtf16(c.expected))
-            << c.strokes << " mode " << c.mode << " method " << c.method << " all " << c.all;
+            << c.strokes << " mode " << int(c.mode) << " method " << int(c.method) << " all " << c.all;
 
-    EXPECT_EQ(dictionary.queryByStrokes(5, KanjiDictionary::NAME_KANJI, 3, false), nullptr);
-    for (int mode : {1, 7, 8, 0})
-        EXPECT_EQ(dictionary.queryByStrokes(5, mode, 1, true), nullptr) << mode;
-    EXPECT_EQ(dictionary.queryByStrokes(7, KanjiDictionary::NAME_KANJI, 1, true), nullptr);
+    for (const NameDataMode mode : {NameDataMode::NAME_DICTIONARY, NameDataMode::TYPED_NAME_CHECKED, NameDataMode::TYPED_NAME})
+        EXPECT_EQ(dictionary.queryByStrokes(5, mode, CountingMethod::NEW_FORM, true), nullptr) << int(mode);
+    EXPECT_EQ(dictionary.queryByStrokes(7, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, true), nullptr);
 }
 
 TEST_F(KanjiDictionaryTest, DisabledUserEntriesLeaveTheSelectionAfterARebuild)
 {
     for (UserKanjiEntry *user : *dictionary.userEntriesByNewStrokes().find(1))
         user->setEnabled(false);
-    EXPECT_NE(dictionary.queryByStrokes(1, KanjiDictionary::USER_SELECTION, 1, true), nullptr); // as last rebuilt
+    EXPECT_NE(dictionary.queryByStrokes(1, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, true), nullptr); // as last rebuilt
     dictionary.rebuildUserIndex();
-    EXPECT_EQ(dictionary.queryByStrokes(1, KanjiDictionary::USER_SELECTION, 1, true), nullptr);
-    EXPECT_EQ(characters(dictionary.queryByStrokes(5, KanjiDictionary::USER_SELECTION, 1, false)), u"本:もと 田:た 汁:じゅう");
+    EXPECT_EQ(dictionary.queryByStrokes(1, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, true), nullptr);
+    EXPECT_EQ(characters(dictionary.queryByStrokes(5, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, false)), u"本:もと 田:た 汁:じゅう");
 }
 
 TEST_F(KanjiDictionaryTest, StrokeIndexesIterateLargestCountFirst)
@@ -133,7 +139,7 @@ TEST_F(KanjiDictionaryTest, TextInCharacterClass)
 
 TEST_F(KanjiDictionaryTest, ListFilters)
 {
-    const KanjiDictionary::EntryList all = *dictionary.queryByStrokes(5, KanjiDictionary::NAME_KANJI, 1, true);
+    const KanjiDictionary::EntryList all = *dictionary.queryByStrokes(5, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, true);
     EXPECT_EQ(characters(&(const KanjiDictionary::EntryList &)KanjiDictionary::filterByMaxReadingLength(all, 2)), u"本:もと 田:た 本:ほん");
     EXPECT_EQ(KanjiDictionary::filterByCharacterCode(all, u'本').size(), 2u);
     EXPECT_EQ(KanjiDictionary::filterByReading(all, QStringLiteral("た")).size(), 1u);

@@ -57,42 +57,42 @@ TEST_F(NameDictionaryTest, MarkersEndNamesAndSayForWhom)
                13, 13, 13, 13, 13, 13, -2, // six characters: longer than any given name, dropped
                10, 11});          // after the last marker: no name
     ASSERT_TRUE(names.isLoaded());
-    EXPECT_EQ(texts(names.searchNames(Sex::MALE, {}, 0, 1)),
+    EXPECT_EQ(texts(names.searchNames(Sex::MALE, {}, 0, CountingMethod::NEW_FORM)),
               QStringList({u"悠真/ゆうま"_qs, u"翔/しょう"_qs, u"き/き"_qs, u"太/た"_qs}));
-    EXPECT_EQ(texts(names.searchNames(Sex::FEMALE, {}, 0, 1)), QStringList({u"花子/かこ"_qs, u"翔/しょう"_qs, u"き/き"_qs}));
+    EXPECT_EQ(texts(names.searchNames(Sex::FEMALE, {}, 0, CountingMethod::NEW_FORM)), QStringList({u"花子/かこ"_qs, u"翔/しょう"_qs, u"き/き"_qs}));
     EXPECT_EQ(names.boysNames()[1], names.girlsNames()[1]); // one object in both lists
-    EXPECT_EQ(texts(names.searchNames(Sex::UNSPECIFIED, {}, 0, 1)).size(), 4);
+    EXPECT_EQ(texts(names.searchNames(Sex::UNSPECIFIED, {}, 0, CountingMethod::NEW_FORM)).size(), 4);
 }
 
 TEST_F(NameDictionaryTest, SearchesFilterInOrder)
 {
     loadNames({10, 11, -2, 12, 13, -2, 12, -2, 13, 10, 11, -2, 14, 15, -1, 18, 13, -2});
     // 悠真 21, 翔太 16, 翔 12, 太悠真 25, 翔太(と) 16 strokes.
-    EXPECT_EQ(texts(names.searchNames(Sex::MALE, QStringLiteral("S"), 0, 1)), QStringList({u"翔太/しょうた"_qs, u"翔/しょう"_qs}));
-    EXPECT_EQ(texts(names.searchNames(Sex::MALE, {}, 21, 1)).size(), 4);
-    EXPECT_EQ(texts(names.searchNames(Sex::MALE, {}, 20, 1)).size(), 3);
+    EXPECT_EQ(texts(names.searchNames(Sex::MALE, QStringLiteral("S"), 0, CountingMethod::NEW_FORM)), QStringList({u"翔太/しょうた"_qs, u"翔/しょう"_qs}));
+    EXPECT_EQ(texts(names.searchNames(Sex::MALE, {}, 21, CountingMethod::NEW_FORM)).size(), 4);
+    EXPECT_EQ(texts(names.searchNames(Sex::MALE, {}, 20, CountingMethod::NEW_FORM)).size(), 3);
 
     NameDictionary::CharacterCodes codes{};
     codes[0] = u'翔';
-    EXPECT_EQ(texts(names.searchNamesByCharacters(codes, Sex::MALE, {}, 0, 1)).size(), 3);
+    EXPECT_EQ(texts(names.searchNamesByCharacters(codes, Sex::MALE, {}, 0, CountingMethod::NEW_FORM)).size(), 3);
     codes[1] = u'太';
-    EXPECT_EQ(texts(names.searchNamesByCharacters(codes, Sex::MALE, QStringLiteral("T"), 0, 1)), QStringList({u"翔太/とた"_qs}));
+    EXPECT_EQ(texts(names.searchNamesByCharacters(codes, Sex::MALE, QStringLiteral("T"), 0, CountingMethod::NEW_FORM)), QStringList({u"翔太/とた"_qs}));
 
     NameDictionary::Readings readings;
     readings[2] = QStringLiteral("ま");
-    EXPECT_EQ(texts(names.searchNamesByReadings(readings, Sex::MALE, {}, 0, 1)), QStringList({u"太悠真/たゆうま"_qs}));
+    EXPECT_EQ(texts(names.searchNamesByReadings(readings, Sex::MALE, {}, 0, CountingMethod::NEW_FORM)), QStringList({u"太悠真/たゆうま"_qs}));
     readings[2].clear();
     readings[0] = QStringLiteral("しょう");
-    EXPECT_EQ(texts(names.searchNamesByCharactersAndReadings(codes, readings, Sex::MALE, {}, 0, 1)),
+    EXPECT_EQ(texts(names.searchNamesByCharactersAndReadings(codes, readings, Sex::MALE, {}, 0, CountingMethod::NEW_FORM)),
               QStringList({u"翔太/しょうた"_qs}));
     // 花子 has 10 strokes in new forms and 13 in old forms.
-    EXPECT_EQ(texts(names.searchNames(Sex::FEMALE, {}, 12, 1)).size(), 1);
-    EXPECT_EQ(texts(names.searchNames(Sex::FEMALE, {}, 12, 2)).size(), 0);
+    EXPECT_EQ(texts(names.searchNames(Sex::FEMALE, {}, 12, CountingMethod::NEW_FORM)).size(), 1);
+    EXPECT_EQ(texts(names.searchNames(Sex::FEMALE, {}, 12, CountingMethod::OLD_FORM)).size(), 0);
 }
 
 TEST_F(NameDictionaryTest, NothingBeforeLoading)
 {
-    EXPECT_FALSE(names.searchNames(Sex::MALE, {}, 0, 1).has_value());
+    EXPECT_FALSE(names.searchNames(Sex::MALE, {}, 0, CountingMethod::NEW_FORM).has_value());
     EXPECT_FALSE(names.isLoaded());
 }
 

@@ -67,8 +67,6 @@ TEST(AppEnvironment, SharedNumbersWrapAt81)
 {
     EXPECT_EQ(AppEnvironment::boxedInt(81), 0);
     EXPECT_EQ(AppEnvironment::boxedInt(80), 80);
-    EXPECT_EQ(AppEnvironment::strokeMethodBoxed(3), 1);
-    EXPECT_EQ(AppEnvironment::strokeMethodBoxed(2), 2);
 }
 
 TEST(AppEnvironment, DescendingComparisons)

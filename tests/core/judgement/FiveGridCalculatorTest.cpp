@@ -108,7 +108,7 @@ TEST(FiveGridCalculator, NewCalculatorHasEmptyResults)
     EXPECT_EQ(c.score(), 0);
     EXPECT_EQ(c.grid(Item::TOTAL), 0);
     EXPECT_TRUE(c.label(Item::TOTAL).isEmpty());
-    EXPECT_EQ(c.strokeMethod(), 1);
+    EXPECT_EQ(c.strokeMethod(), CountingMethod::NEW_FORM);
 }
 
 } // namespace

@@ -23,14 +23,8 @@ TEST(KanjiEntry, InitialOfTheReadingsFirstCharacter)
 TEST(KanjiEntry, StrokeIndexesAndKeys)
 {
     const KanjiEntry entry(42, 7, 9, QStringLiteral("はな"), QStringLiteral("花"), KanjiEntry::NATURAL_KANJI);
-    EXPECT_EQ(entry.getStrokes(0), 7);
-    EXPECT_EQ(entry.getStrokes(KanjiEntry::NEW_FORM), 7);
-    EXPECT_EQ(entry.getStrokes(KanjiEntry::OLD_FORM), 9);
-    // Any other index counts as the new form, as any other counting method does.
-    for (const int index : {-1, 3, 1000}) {
-        EXPECT_EQ(entry.getStrokes(index), 7) << index;
-        EXPECT_EQ(entry.getBoxedStrokes(index), 7) << index;
-    }
+    EXPECT_EQ(entry.getStrokes(CountingMethod::NEW_FORM), 7);
+    EXPECT_EQ(entry.getStrokes(CountingMethod::OLD_FORM), 9);
     EXPECT_EQ(entry.getInitial(), u"H");
     EXPECT_EQ(entry.getCharacterKey(), 0x82B1);
     EXPECT_EQ(entry.getId(), 42);

@@ -39,7 +39,7 @@ struct Characters
 
 // Appends the given names in order, as a file load does.
 inline void append(NameListSheet &list, const FamilyNameEntry &family, std::initializer_list<NameEntry> names,
-                   Sex sex = Sex::MALE, int countingMethod = 1)
+                   Sex sex = Sex::MALE, CountingMethod countingMethod = CountingMethod::NEW_FORM)
 {
     for (const NameEntry &given : names)
         list.addLoadedName(family, given, sex, countingMethod, false);

@@ -266,14 +266,14 @@ TEST(NameListMarking, DuplicatesNeedTheSameEntriesSexMethodAndFamily)
     const Characters c;
     NameListSheet list;
     const NameEntry hiroshi{&c.hiro, &c.shi};
-    list.addLoadedName(c.tanaka, hiroshi, Sex::MALE, 1, false);
-    list.addLoadedName(c.tanaka, {&c.yuki}, Sex::MALE, 1, false);
-    list.addLoadedName(c.tanaka, hiroshi, Sex::MALE, 1, true); // the duplicate: removed, favourite or not
-    list.addLoadedName(c.tanaka, hiroshi, Sex::FEMALE, 1, false);
-    list.addLoadedName(c.tanaka, hiroshi, Sex::FEMALE, 2, false);
-    list.addLoadedName(c.nakata, hiroshi, Sex::FEMALE, 2, false);
-    list.addLoadedName(c.nakata, {&c.kou, &c.shi}, Sex::FEMALE, 2, false); // 浩之 read こうし
-    list.addLoadedName(c.nakata, {&c.hiro, &c.shi}, Sex::FEMALE, 2, false); // the duplicate of the sixth
+    list.addLoadedName(c.tanaka, hiroshi, Sex::MALE, CountingMethod::NEW_FORM, false);
+    list.addLoadedName(c.tanaka, {&c.yuki}, Sex::MALE, CountingMethod::NEW_FORM, false);
+    list.addLoadedName(c.tanaka, hiroshi, Sex::MALE, CountingMethod::NEW_FORM, true); // the duplicate: removed, favourite or not
+    list.addLoadedName(c.tanaka, hiroshi, Sex::FEMALE, CountingMethod::NEW_FORM, false);
+    list.addLoadedName(c.tanaka, hiroshi, Sex::FEMALE, CountingMethod::OLD_FORM, false);
+    list.addLoadedName(c.nakata, hiroshi, Sex::FEMALE, CountingMethod::OLD_FORM, false);
+    list.addLoadedName(c.nakata, {&c.kou, &c.shi}, Sex::FEMALE, CountingMethod::OLD_FORM, false); // 浩之 read こうし
+    list.addLoadedName(c.nakata, {&c.hiro, &c.shi}, Sex::FEMALE, CountingMethod::OLD_FORM, false); // the duplicate of the sixth
 
     EXPECT_EQ(list.applyListOperation(NameListSheet::REMOVE_DUPLICATES), 2);
     EXPECT_EQ(readings(list), QStringList({u"こうし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ゆき"_qs}));

@@ -17,7 +17,7 @@ const NameListSheet &fullList()
     static const NameListSheet full = [] {
         NameListSheet list;
         for (int i = 0; i < NameListSheet::CAPACITY; ++i)
-            list.addLoadedName(c.tanaka, {&c.hiro}, Sex::MALE, 1, false);
+            list.addLoadedName(c.tanaka, {&c.hiro}, Sex::MALE, CountingMethod::NEW_FORM, false);
         return list;
     }();
     return full;
@@ -28,16 +28,16 @@ TEST(NameListSheet, SearchedNamesGoToTheHeadInReverseOrder)
     const Characters c;
     NameListSheet list;
     append(list, c.tanaka, {{&c.mi}});
-    list.addName(c.tanaka, {&c.hiro}, Sex::MALE, 1);
-    list.addName(c.tanaka, {&c.yuki}, Sex::MALE, 1);
-    list.addName(c.tanaka, {&c.hiro, &c.shi}, Sex::FEMALE, 2);
+    list.addName(c.tanaka, {&c.hiro}, Sex::MALE, CountingMethod::NEW_FORM);
+    list.addName(c.tanaka, {&c.yuki}, Sex::MALE, CountingMethod::NEW_FORM);
+    list.addName(c.tanaka, {&c.hiro, &c.shi}, Sex::FEMALE, CountingMethod::OLD_FORM);
 
     EXPECT_EQ(givenNames(list), QStringList({u"浩之"_qs, u"雪"_qs, u"浩"_qs, u"美"_qs}));
     const NameRecordPtr head = list.getRecord(0);
     EXPECT_TRUE(head->isNewName());
     EXPECT_FALSE(head->getFavourite());
     EXPECT_FALSE(head->isMarked());
-    EXPECT_EQ(head->getStrokeMethod(), 2);
+    EXPECT_EQ(head->getStrokeMethod(), CountingMethod::OLD_FORM);
     EXPECT_EQ(head->getGivenStrokeTotal(), 15); // judged at once, in old forms
 }
 
@@ -45,8 +45,8 @@ TEST(NameListSheet, LoadedNamesAreAppendedWithTheirFavourite)
 {
     const Characters c;
     NameListSheet list;
-    EXPECT_TRUE(list.addLoadedName(c.tanaka, {&c.hiro}, Sex::MALE, 1, true));
-    EXPECT_TRUE(list.addLoadedName(c.tanaka, {&c.yuki}, Sex::FEMALE, 1, false));
+    EXPECT_TRUE(list.addLoadedName(c.tanaka, {&c.hiro}, Sex::MALE, CountingMethod::NEW_FORM, true));
+    EXPECT_TRUE(list.addLoadedName(c.tanaka, {&c.yuki}, Sex::FEMALE, CountingMethod::NEW_FORM, false));
     EXPECT_EQ(givenNames(list), QStringList({u"浩"_qs, u"雪"_qs}));
     EXPECT_TRUE(list.getRecord(0)->getFavourite());
     EXPECT_FALSE(list.getRecord(1)->getFavourite());
@@ -59,17 +59,17 @@ TEST(NameListSheet, AFullListRefusesEveryAddOperation)
     NameListSheet list = NameListSheet::copyOf(fullList());
 
     try {
-        list.addName(c.tanaka, {&c.yuki}, Sex::MALE, 1);
+        list.addName(c.tanaka, {&c.yuki}, Sex::MALE, CountingMethod::NEW_FORM);
         ADD_FAILURE() << "a full list took another name";
     } catch (const NameListFullException &full) {
         EXPECT_EQ(full.message(), u"おなまえリストシートに名前を追加できません!");
         EXPECT_EQ(QString::fromUtf8(full.what()), full.message());
     }
-    EXPECT_THROW(list.addNameChecked(c.tanaka, {&c.yuki}, Sex::MALE, 1, true, 2), NameListFullException);
+    EXPECT_THROW(list.addNameChecked(c.tanaka, {&c.yuki}, Sex::MALE, CountingMethod::NEW_FORM, true, 2), NameListFullException);
     // The reading length is tested before the capacity.
-    EXPECT_FALSE(list.addNameChecked(c.tanaka, {&c.yuki}, Sex::MALE, 1, true, 3));
-    EXPECT_FALSE(list.addLoadedName(c.tanaka, {&c.yuki}, Sex::MALE, 1, false));
-    EXPECT_THROW(list.generateCombinations(c.tanaka, {{&c.yuki}}, Sex::MALE, 1, false, 0), NameListFullException);
+    EXPECT_FALSE(list.addNameChecked(c.tanaka, {&c.yuki}, Sex::MALE, CountingMethod::NEW_FORM, true, 3));
+    EXPECT_FALSE(list.addLoadedName(c.tanaka, {&c.yuki}, Sex::MALE, CountingMethod::NEW_FORM, false));
+    EXPECT_THROW(list.generateCombinations(c.tanaka, {{&c.yuki}}, Sex::MALE, CountingMethod::NEW_FORM, false, 0), NameListFullException);
     EXPECT_EQ(list.size(), NameListSheet::CAPACITY);
     EXPECT_EQ(list.getRecord(0)->getGivenName(), u"浩");
 }
@@ -98,7 +98,7 @@ TEST(NameListSheet, ReadingLengthCheck)
     const Characters c;
     for (const Case &test : cases) {
         NameListSheet list;
-        EXPECT_EQ(list.addNameChecked(c.tanaka, {&c.hiro, &c.shi}, Sex::MALE, 1, test.check, test.requiredLength),
+        EXPECT_EQ(list.addNameChecked(c.tanaka, {&c.hiro, &c.shi}, Sex::MALE, CountingMethod::NEW_FORM, test.check, test.requiredLength),
                   test.added)
             << test.check << " " << test.requiredLength;
         EXPECT_EQ(list.size(), test.added ? 1 : 0);
@@ -111,7 +111,7 @@ TEST(NameListSheet, CombinationsRunAsNestedLoopsAndLandInReverse)
     NameListSheet list;
     append(list, c.tanaka, {{&c.mi}});
     const int added = list.generateCombinations(c.tanaka, {{&c.hiro, &c.yuki}, {&c.shi, &c.mi, &c.ta}, {&c.naka}},
-                                                Sex::MALE, 1, false, 0);
+                                                Sex::MALE, CountingMethod::NEW_FORM, false, 0);
     EXPECT_EQ(added, 6);
     EXPECT_EQ(givenNames(list), QStringList({u"雪田中"_qs, u"雪美中"_qs, u"雪之中"_qs, u"浩田中"_qs, u"浩美中"_qs,
                                              u"浩之中"_qs, u"美"_qs}));
@@ -122,7 +122,7 @@ TEST(NameListSheet, CombinationsKeepOnlyTheRequiredReadingLength)
     const Characters c;
     NameListSheet list;
     // ひろ, こう and み with し, ゆき: only ひろし, こうし and みゆき read in three kana.
-    const int added = list.generateCombinations(c.tanaka, {{&c.hiro, &c.kou, &c.mi}, {&c.shi, &c.yuki}}, Sex::MALE, 1,
+    const int added = list.generateCombinations(c.tanaka, {{&c.hiro, &c.kou, &c.mi}, {&c.shi, &c.yuki}}, Sex::MALE, CountingMethod::NEW_FORM,
                                                 true, 3);
     EXPECT_EQ(added, 3);
     EXPECT_EQ(readings(list), QStringList({u"みゆき"_qs, u"こうし"_qs, u"ひろし"_qs}));
@@ -136,11 +136,11 @@ TEST(NameListSheet, CombinationsWithoutCandidatesAddNothing)
         {}, {one, {}, one}, {one, one, one, one, one, one}};
     for (const auto &candidates : cases) {
         NameListSheet list;
-        EXPECT_EQ(list.generateCombinations(c.tanaka, candidates, Sex::MALE, 1, false, 0), 0) << candidates.size();
+        EXPECT_EQ(list.generateCombinations(c.tanaka, candidates, Sex::MALE, CountingMethod::NEW_FORM, false, 0), 0) << candidates.size();
         EXPECT_TRUE(list.isEmpty());
     }
     NameListSheet five;
-    EXPECT_EQ(five.generateCombinations(c.tanaka, {one, one, one, one, one}, Sex::MALE, 1, false, 0), 1);
+    EXPECT_EQ(five.generateCombinations(c.tanaka, {one, one, one, one, one}, Sex::MALE, CountingMethod::NEW_FORM, false, 0), 1);
 }
 
 TEST(NameListSheet, CombinationsStopAtTheCapacityAndKeepWhatTheyAdded)
@@ -148,7 +148,7 @@ TEST(NameListSheet, CombinationsStopAtTheCapacityAndKeepWhatTheyAdded)
     const Characters c;
     NameListSheet list = NameListSheet::copyOf(fullList());
     list.removeLeading(2);
-    EXPECT_THROW(list.generateCombinations(c.tanaka, {{&c.yuki, &c.mi, &c.shi}}, Sex::MALE, 1, false, 0),
+    EXPECT_THROW(list.generateCombinations(c.tanaka, {{&c.yuki, &c.mi, &c.shi}}, Sex::MALE, CountingMethod::NEW_FORM, false, 0),
                  NameListFullException);
     EXPECT_EQ(list.size(), NameListSheet::CAPACITY);
     EXPECT_EQ(givenNames(list).mid(0, 3), QStringList({u"美"_qs, u"雪"_qs, u"浩"_qs}));

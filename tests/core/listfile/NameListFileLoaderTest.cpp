@@ -136,11 +136,11 @@ TEST(NameListFileLoader, NamesAreRebuiltFromTheDictionary)
     EXPECT_EQ(boy.getGivenReading(), QStringLiteral("たろう"));
     EXPECT_TRUE(boy.getFavourite());
     EXPECT_FALSE(boy.getSex().isFemale());
-    EXPECT_EQ(boy.getStrokeMethod(), 1);
+    EXPECT_EQ(boy.getStrokeMethod(), CountingMethod::NEW_FORM);
     const NameRecord &girl = *outcome.list.getRecord(1);
     EXPECT_FALSE(girl.getFavourite());
     EXPECT_TRUE(girl.getSex().isFemale());
-    EXPECT_EQ(girl.getStrokeMethod(), 2);
+    EXPECT_EQ(girl.getStrokeMethod(), CountingMethod::OLD_FORM);
     EXPECT_EQ(girl.getGrid(FiveGridCalculator::EARTH), 4 + 10);
 }
 
@@ -195,7 +195,7 @@ TEST(NameListFileLoader, NamesAreAppendedAfterThoseInTheList)
 {
     FakeFeedback feedback;
     NameListSheet list;
-    list.addLoadedName(family({TA}, QStringLiteral("た")), given({KO}), Sex::FEMALE, 1, false);
+    list.addLoadedName(family({TA}, QStringLiteral("た")), given({KO}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
     QBuffer buffer;
     buffer.setData(header(3, 1) + yamadaTaroRecord());
     ASSERT_TRUE(NameListFileLoader::loadFile(list, buffer, PATH, dictionary()));

@@ -51,11 +51,11 @@ TEST(NameListFileRoundTrip, EveryKindOfRecordReloadsUnchanged)
 {
     FakeFeedback feedback;
     NameListSheet list;
-    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE, 1, true);
-    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({HANA}), Sex::FEMALE, 2, false);
-    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI, KO, HANA, KAE, MI}), Sex::FEMALE, 1, true);
-    list.addLoadedName(family({TA}, QString()), given({KAE}), Sex::MALE, 2, false);
-    list.addLoadedName(family({KAE, YAMA, TA}, QStringLiteral("だやま")), given({RO, KO}), Sex::MALE, 2, true);
+    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE, CountingMethod::NEW_FORM, true);
+    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({HANA}), Sex::FEMALE, CountingMethod::OLD_FORM, false);
+    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI, KO, HANA, KAE, MI}), Sex::FEMALE, CountingMethod::NEW_FORM, true);
+    list.addLoadedName(family({TA}, QString()), given({KAE}), Sex::MALE, CountingMethod::OLD_FORM, false);
+    list.addLoadedName(family({KAE, YAMA, TA}, QStringLiteral("だやま")), given({RO, KO}), Sex::MALE, CountingMethod::OLD_FORM, true);
 
     expectSameNames(reloaded(saved(list)), list);
 }
@@ -66,7 +66,7 @@ TEST(NameListFileRoundTrip, ThroughAFileOnDisk)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("names.vrl"));
     NameListSheet list;
-    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE, 1, true);
+    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE, CountingMethod::NEW_FORM, true);
     ASSERT_TRUE(NameListFileWriter(dictionary()).save(list, path));
 
     NameListSheet loaded;

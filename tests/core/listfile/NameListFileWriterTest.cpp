@@ -45,7 +45,7 @@ TEST(NameListFileWriter, RecordLayoutOfAFavouriteBoy)
 {
     // Every kana of the reading is written as its entry in the character map.
     NameListSheet withKnownKana;
-    withKnownKana.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({FUTO, RO}), Sex::MALE, 1, true);
+    withKnownKana.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({FUTO, RO}), Sex::MALE, CountingMethod::NEW_FORM, true);
     EXPECT_EQ(saved(withKnownKana),
               DictionaryFixture::intBytes({0x12345678, 0x00030001, YAMA, 0, YA, MA, 0, FUTO, RO, 0, 5, 1}));
 }
@@ -67,7 +67,7 @@ TEST(NameListFileWriter, FlagsAndMethodOfEachKindOfRecord)
     };
     for (const Case &c : cases) {
         NameListSheet list;
-        list.addLoadedName(family({YAMA}, QString()), given({MI}), c.sex, c.method, c.favourite);
+        list.addLoadedName(family({YAMA}, QString()), given({MI}), c.sex, countingMethodFromCode(c.method), c.favourite);
         EXPECT_EQ(saved(list), DictionaryFixture::intBytes({0x12345678, 0x00030001, YAMA, 0, 0, MI, 0, c.flags, c.method}))
             << "flags " << c.flags;
     }
@@ -77,7 +77,7 @@ TEST(NameListFileWriter, ReportsProgressAboutTwentyTimesAndFinishes)
 {
     NameListSheet list;
     for (int i = 0; i < 40; ++i)
-        list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, 1, false);
+        list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
     FakeFeedback feedback;
     saved(list);
 
@@ -110,7 +110,7 @@ TEST(NameListFileWriter, AMarkerInTheFileNameStaysAsItIs)
 TEST(NameListFileWriter, DeviceFailuresShowTheirStage)
 {
     NameListSheet list;
-    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, 1, false);
+    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
     struct Case
     {
         bool opens;
@@ -133,13 +133,13 @@ TEST(NameListFileWriter, FailedSaveKeepsThePreviousFileWhole)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("names.vrl"));
     NameListSheet good;
-    good.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, 1, false);
+    good.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
     ASSERT_TRUE(NameListFileWriter(dictionary()).save(good, path));
     const QByteArray before = readAll(path);
 
     // The second name's reading has a kana the dictionary lacks, so the write fails midway.
     NameListSheet bad = NameListSheet::copyOf(good);
-    bad.addLoadedName(family({YAMA}, QStringLiteral("やまの")), given({KO}), Sex::FEMALE, 1, false);
+    bad.addLoadedName(family({YAMA}, QStringLiteral("やまの")), given({KO}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
     FakeFeedback feedback;
     EXPECT_FALSE(NameListFileWriter(dictionary()).save(bad, path));
     EXPECT_EQ(feedback.callsOf(QStringLiteral("showError")).at(0).title, QStringLiteral("保存エラー(2)"));
@@ -152,7 +152,7 @@ TEST(NameListFileWriter, FullDiskKeepsThePreviousFileAndShowsTheWritingStage)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("names.vrl"));
     NameListSheet previous;
-    previous.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({KO}), Sex::FEMALE, 1, false);
+    previous.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({KO}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
     ASSERT_TRUE(NameListFileWriter(dictionary()).save(previous, path));
     const QByteArray before = readAll(path);
 
@@ -161,7 +161,7 @@ TEST(NameListFileWriter, FullDiskKeepsThePreviousFileAndShowsTheWritingStage)
     const auto names = [](int count) {
         NameListSheet list;
         for (int i = 0; i < count; ++i)
-            list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({HANA, MI}), Sex::FEMALE, 1, false);
+            list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({HANA, MI}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
         return list;
     };
     struct Case
@@ -193,8 +193,8 @@ TEST(NameListFileWriter, AnEntryWithIdentifierZeroFailsTheSave)
     // 0 ends a run in the file: written, it would cut the name short and misalign every later record.
     const KanjiEntry repeatMark(0, 3, 3, QStringLiteral("な"), QStringLiteral("々"), KanjiEntry::NAME_KANJI);
     NameListSheet list;
-    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({HANA, MI}), Sex::FEMALE, 1, false);
-    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), NameEntry{entry(HANA), &repeatMark}, Sex::FEMALE, 1,
+    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({HANA, MI}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
+    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), NameEntry{entry(HANA), &repeatMark}, Sex::FEMALE, CountingMethod::NEW_FORM,
                        false);
     FakeFeedback feedback;
     QBuffer buffer;

@@ -47,14 +47,14 @@ protected:
         NameListSheet names;
         append(names, c.tanaka, {{&c.hiro}});                     // 浩 ひろ
         append(names, c.tanaka, {{&c.yuki}}, Sex::FEMALE);        // 雪 ゆき
-        append(names, c.nakata, {{&c.mi}}, Sex::MALE, 2);         // 美 み
+        append(names, c.nakata, {{&c.mi}}, Sex::MALE, CountingMethod::OLD_FORM);         // 美 み
         append(names, c.tanaka, {{&c.kou, &c.shi}});              // 浩之 こうし
-        append(names, c.tanaka, {{&c.hiroWide}}, Sex::FEMALE, 2); // 広 ひろ
+        append(names, c.tanaka, {{&c.hiroWide}}, Sex::FEMALE, CountingMethod::OLD_FORM); // 広 ひろ
         return names;
     }
-    ~ModelTest() override { Settings::getInstance().put(QStringLiteral("DOUNDO"), 0); }
+    ~ModelTest() override { Settings::getInstance().put(SettingKey::DOUNDO, 0); }
 
-    void setUndo(int value) { Settings::getInstance().put(QStringLiteral("DOUNDO"), value); }
+    void setUndo(int value) { Settings::getInstance().put(SettingKey::DOUNDO, value); }
     QStringList names() const { return ListFixture::givenNames(list); }
 
     const ListFixture::Characters c;

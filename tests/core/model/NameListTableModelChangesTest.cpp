@@ -73,7 +73,7 @@ TEST_F(ModelTest, WhileBusyTheTableKeepsItsRowsUntilOneAnnouncementAtTheEnd)
 {
     model.setBusy(true);
     // As a search does: names straight into the list, several removed again.
-    list.addName(c.tanaka, {&c.mi}, Sex::MALE, 1);
+    list.addName(c.tanaka, {&c.mi}, Sex::MALE, CountingMethod::NEW_FORM);
     model.removeRow(5);
     model.toggleFavourite(0);
     EXPECT_TRUE(model.setData(model.index(1, 0), true));
@@ -110,7 +110,7 @@ TEST_F(ModelTest, LoadingAFileGoesThroughTheLoaderAndIsAnnouncedOnce)
         EXPECT_EQ(&target, &list);
         EXPECT_TRUE(model.isBusy());
         paths.append(path);
-        target.addLoadedName(c.nakata, {&c.yuki}, Sex::FEMALE, 1, true);
+        target.addLoadedName(c.nakata, {&c.yuki}, Sex::FEMALE, CountingMethod::NEW_FORM, true);
         return succeed;
     });
     EXPECT_TRUE(model.loadFile(u"a.vrl"_qs));

@@ -24,7 +24,7 @@ public:
                                                      record(3, QStringLiteral("愛"), QStringLiteral("あい"), 13, 13, 2),
                                                      record(4, QStringLiteral("愛"), QStringLiteral("まな"), 13, 13, 2),
                                                  }));
-        model.select(13, 1);
+        model.select(13, CountingMethod::NEW_FORM);
     }
 
     QStringList column(int c) const
@@ -52,11 +52,11 @@ TEST_F(UserDictionaryTableModelTest, RowsAreTheUserKanjiOfTheCountOnDisplay)
         EXPECT_EQ(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), UserDictionaryTableModel::columnName(c));
     EXPECT_EQ(UserDictionaryTableModel::columnName(4), QStringLiteral("読み"));
 
-    model.select(14, 2);
+    model.select(14, CountingMethod::OLD_FORM);
     EXPECT_EQ(column(1), QStringList{QStringLiteral("漢")});
     EXPECT_EQ(service.selectedStrokes(), 14);
-    EXPECT_EQ(service.countingMethod(), 2);
-    model.select(25, 1);
+    EXPECT_EQ(service.countingMethod(), CountingMethod::OLD_FORM);
+    model.select(25, CountingMethod::NEW_FORM);
     EXPECT_EQ(model.rowCount(), 0);
 }
 
@@ -107,20 +107,20 @@ TEST_F(UserDictionaryTableModelTest, EachColumnSortsAscendingFirstAndThenReverse
                                reversedCaption + QStringLiteral("に並び替えが完了しました。")}));
     }
     // The list on display is the index's own: the order stays when it is shown again.
-    model.select(1, 1);
-    model.select(13, 1);
+    model.select(1, CountingMethod::NEW_FORM);
+    model.select(13, CountingMethod::NEW_FORM);
     EXPECT_EQ(column(1).size(), 3);
     EXPECT_EQ(model.entryAt(0), service.userEntriesByNewStrokes().find(13)->front());
 }
 
 TEST_F(UserDictionaryTableModelTest, SortingOrCheckingAStrokeCountWithoutCharactersChangesNothing)
 {
-    model.select(20, 1);
+    model.select(20, CountingMethod::NEW_FORM);
     feedback.calls.clear();
     model.sortByColumn(1);
     model.setAllEnabled(false);
     EXPECT_TRUE(feedback.calls.empty());
-    model.select(13, 1);
+    model.select(13, CountingMethod::NEW_FORM);
     for (int row = 0; row < model.rowCount(); ++row)
         EXPECT_TRUE(model.entryAt(row)->isEnabled());
 }

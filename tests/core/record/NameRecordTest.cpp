@@ -27,18 +27,18 @@ TEST(NameRecord, InitJudgesByTheCountingMethod)
 {
     const Characters c;
     NameRecord record;
-    record.init(tanaka(c), {&c.hiro, &c.shi}, Sex::MALE, 2);
+    record.init(tanaka(c), {&c.hiro, &c.shi}, Sex::MALE, CountingMethod::OLD_FORM);
     EXPECT_EQ(record.getFamilyName(), u"田中");
     EXPECT_EQ(record.getGivenName(), u"浩之");
     EXPECT_EQ(record.getGivenReading(), u"ひろし");
-    EXPECT_EQ(record.getStrokeMethod(), 2);
+    EXPECT_EQ(record.getStrokeMethod(), CountingMethod::OLD_FORM);
     EXPECT_EQ(record.getStrokeMethodName(), u"本体字");
     EXPECT_EQ(record.getGivenStrokeTotal(), 15); // 浩 11 + 之 4 in old forms
     EXPECT_EQ(record.getGrid(FiveGridCalculator::PERSON), 15);
     EXPECT_EQ(record.getInitials(), u"H.T.");
 
-    record.init(tanaka(c), {&c.hiro, &c.shi}, Sex::MALE, 3); // unknown methods count as 新体字
-    EXPECT_EQ(record.getStrokeMethod(), 1);
+    record.init(tanaka(c), {&c.hiro, &c.shi}, Sex::MALE, CountingMethod::NEW_FORM);
+    EXPECT_EQ(record.getStrokeMethod(), CountingMethod::NEW_FORM);
     EXPECT_EQ(record.getStrokeMethodName(), u"新体字");
     EXPECT_EQ(record.getGivenStrokeTotal(), 13);
 }
@@ -47,7 +47,7 @@ TEST(NameRecord, CopiesShareTheJudgement)
 {
     const Characters c;
     NameRecord record;
-    record.init(tanaka(c), {&c.hiro}, Sex::FEMALE, 1);
+    record.init(tanaka(c), {&c.hiro}, Sex::FEMALE, CountingMethod::NEW_FORM);
     record.setFavourite(true);
     record.setNewName(false);
     const NameRecordPtr copy = record.copy();
@@ -64,7 +64,7 @@ TEST(NameRecord, ACopyOutlivesTheListRecordItWasCopiedFrom)
 {
     const Characters c;
     auto record = std::make_shared<NameRecord>();
-    record->init(tanaka(c), {&c.hiro}, Sex::FEMALE, 1);
+    record->init(tanaka(c), {&c.hiro}, Sex::FEMALE, CountingMethod::NEW_FORM);
     const NameRecordPtr copy = record->copy();
     const NameRecordPtr copyOfCopy = copy->copy();
     record->setGivenStrokes({7, 3});
@@ -78,13 +78,13 @@ TEST(NameRecord, UnspecifiedSexIsJudgedAsABoy)
 {
     const Characters c;
     NameRecord boy, unspecified;
-    boy.recalculate({10, 9}, {6, 4}, Sex::MALE, 1);
-    unspecified.recalculate({10, 9}, {6, 4}, Sex::UNSPECIFIED, 1);
+    boy.recalculate({10, 9}, {6, 4}, Sex::MALE, CountingMethod::NEW_FORM);
+    unspecified.recalculate({10, 9}, {6, 4}, Sex::UNSPECIFIED, CountingMethod::NEW_FORM);
     EXPECT_EQ(unspecified.getSexChildLabel(), u"男の子");
     EXPECT_EQ(unspecified.getSexCode(), -1);
     EXPECT_EQ(unspecified.getLevel(FiveGridCalculator::TOTAL), boy.getLevel(FiveGridCalculator::TOTAL));
     NameRecord girl;
-    girl.recalculate({10, 9}, {6, 4}, Sex::FEMALE, 1);
+    girl.recalculate({10, 9}, {6, 4}, Sex::FEMALE, CountingMethod::NEW_FORM);
     EXPECT_EQ(girl.getSexChildLabel(), u"女の子");
     EXPECT_EQ(girl.getItemLabel(FiveGridCalculator::TOTAL), u"凶");
 }
@@ -92,8 +92,8 @@ TEST(NameRecord, UnspecifiedSexIsJudgedAsABoy)
 TEST(NameRecord, YinYangText)
 {
     NameRecord mixed, allOdd;
-    mixed.recalculate({5, 11}, {7, 4}, Sex::MALE, 1);
-    allOdd.recalculate({5, 11}, {7, 3}, Sex::MALE, 1);
+    mixed.recalculate({5, 11}, {7, 4}, Sex::MALE, CountingMethod::NEW_FORM);
+    allOdd.recalculate({5, 11}, {7, 3}, Sex::MALE, CountingMethod::NEW_FORM);
     EXPECT_EQ(mixed.getYinYangText(), u"○");
     EXPECT_EQ(allOdd.getYinYangText(), u"×");
     EXPECT_EQ(allOdd.getYinYangCode(), 0);
@@ -104,7 +104,7 @@ TEST(NameRecord, SmallKanaReadingHasNoInitial)
 {
     const Characters c;
     NameRecord record;
-    record.init(tanaka(c, QStringLiteral("ゃまだ")), {&c.hiro}, Sex::MALE, 1);
+    record.init(tanaka(c, QStringLiteral("ゃまだ")), {&c.hiro}, Sex::MALE, CountingMethod::NEW_FORM);
     EXPECT_EQ(record.getFamilyEntries().getInitial(), u"?");
     EXPECT_EQ(record.getInitials(), u"H.?.");
 }
@@ -113,7 +113,7 @@ TEST(NameRecord, FailuresOfIncompleteRecords)
 {
     const Characters c;
     NameRecord strokesOnly;
-    strokesOnly.recalculate({5}, {7}, Sex::MALE, 1);
+    strokesOnly.recalculate({5}, {7}, Sex::MALE, CountingMethod::NEW_FORM);
     EXPECT_THROW(strokesOnly.getInitials(), std::logic_error);
     strokesOnly.clear();
     EXPECT_THROW(strokesOnly.getGrid(0), std::logic_error);
@@ -133,7 +133,7 @@ TEST(FamilyNameEntry, SameCharactersMeansTheSameEntries)
     other.add(&c.naka);
     EXPECT_TRUE(a.sameCharacters(b));
     EXPECT_FALSE(a.sameCharacters(other)); // same characters, another reading
-    EXPECT_EQ(a.getStrokes(1, 2), 4);
+    EXPECT_EQ(a.getStrokes(1, CountingMethod::OLD_FORM), 4);
     EXPECT_EQ(a.getCharacter(0), u"田");
 }
 

@@ -41,7 +41,7 @@ QString expectedRow(const NameRecord &r, bool coloured)
         attribute(AppEnvironment::levelColor(r.getScoreBoxed() / 10)) + u'>' + QString::number(r.getScoreBoxed()),
         attribute(AppEnvironment::sexColor(r.getSexCode())) + (r.getSex().isFemale() ? QStringLiteral(">女") : QStringLiteral(">男")),
         attribute(AppEnvironment::methodColor(r.getStrokeMethod()))
-            + (r.getStrokeMethod() == 1 ? QStringLiteral(">新体字") : QStringLiteral(">本体字")),
+            + (r.getStrokeMethod() == CountingMethod::NEW_FORM ? QStringLiteral(">新体字") : QStringLiteral(">本体字")),
         u'>' + r.getInitials(),
     };
     return QStringLiteral("<tr><td ") + cells.join(QStringLiteral("</td><td ")) + QStringLiteral("</td></tr>");
@@ -52,13 +52,13 @@ QString expectedRow(const NameRecord &r, bool coloured)
 TEST(FavouritesTable, OneRowPerFavouriteWithOrWithoutColours)
 {
     NameListSheet list;
-    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE, 1, true);
-    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({KO}), Sex::MALE, 1, false);
-    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({HANA}), Sex::FEMALE, 2, true);
+    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE, CountingMethod::NEW_FORM, true);
+    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({KO}), Sex::MALE, CountingMethod::NEW_FORM, false);
+    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({HANA}), Sex::FEMALE, CountingMethod::OLD_FORM, true);
 
     for (const bool coloured : {true, false}) {
         Exporter e;
-        const SettingsOverride background("LISTSHEET_BACKGROUND", coloured ? 1 : 0);
+        const SettingsOverride background(SettingKey::LISTSHEET_BACKGROUND, coloured ? 1 : 0);
         const auto path = e.exporter.exportHtml(list);
         ASSERT_TRUE(path);
         EXPECT_TRUE(QFileInfo(*path).fileName().startsWith(u"listsheet"));
@@ -73,9 +73,9 @@ TEST(FavouritesTable, OneRowPerFavouriteWithOrWithoutColours)
 TEST(FavouritesTable, WithoutColoursEveryTagHasAnEmptyAttribute)
 {
     Exporter e;
-    const SettingsOverride background("LISTSHEET_BACKGROUND", 0);
+    const SettingsOverride background(SettingKey::LISTSHEET_BACKGROUND, 0);
     NameListSheet list;
-    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, 2, true);
+    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::OLD_FORM, true);
     const QString page = readText(e.exporter.exportHtml(list).value());
     EXPECT_FALSE(page.contains(u"bgcolor"));
     EXPECT_TRUE(page.contains(u"<tr ><td>姓</td>"));
@@ -86,7 +86,7 @@ TEST(FavouritesTable, ListWithoutFavouritesHasTheHeaderOnly)
 {
     Exporter e;
     NameListSheet list;
-    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, 2, false);
+    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::OLD_FORM, false);
     EXPECT_EQ(readText(e.exporter.exportHtml(list).value()),
               HEAD + QStringLiteral("<tr ") + colour(Rgb{0xFF, 0xFF, 0xFF}) + HEADER_CELLS + END);
 }
@@ -99,7 +99,7 @@ TEST(FavouritesTable, NamesAreEscaped)
     family.add(&amp);
     family.setReading(QStringLiteral("あ"));
     NameListSheet list;
-    list.addLoadedName(family, NameEntry{&amp}, Sex::FEMALE, 1, true);
+    list.addLoadedName(family, NameEntry{&amp}, Sex::FEMALE, CountingMethod::NEW_FORM, true);
     const QString page = readText(e.exporter.exportHtml(list).value());
     EXPECT_EQ(page.count(u">&amp;</td>"), 2);
 }

@@ -38,7 +38,7 @@ QString expectedBlock(const NameRecord &r, int k, int n, bool variantA, bool pri
     for (const KanjiEntry *entry : r.getGivenEntries())
         character(entry);
     html += QStringLiteral("<tr><td width=\"50%\"><font size=\"2\">算出方式</font></td><td width=\"50%\"><font size=\"2\">")
-            + (r.getStrokeMethod() == 1 ? QStringLiteral("新体字") : QStringLiteral("本体字"))
+            + (r.getStrokeMethod() == CountingMethod::NEW_FORM ? QStringLiteral("新体字") : QStringLiteral("本体字"))
             + QStringLiteral("</font></td></tr></table>");
     html += QStringLiteral("</td><td width=\"88%\"><table border=\"0\" width=\"100%\">");
     const QString p = variantA ? QStringLiteral("<b>") : QStringLiteral("&nbsp;<b>");
@@ -89,7 +89,7 @@ NameListSheet listWithFavourites(int favourites, int others)
     NameListSheet list;
     for (std::size_t i = 0; i < flags.size(); ++i)
         list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({i % 3 ? HANA : MI}),
-                           i % 2 ? Sex::FEMALE : Sex::MALE, 1 + int(i % 2), flags[i]);
+                           i % 2 ? Sex::FEMALE : Sex::MALE, countingMethodFromCode(1 + int(i % 2)), flags[i]);
     return list;
 }
 
@@ -99,8 +99,8 @@ TEST(JudgementReport, ChosenNamesPageNumbersEveryName)
 {
     Exporter e;
     const std::vector<NameRecordPtr> records{
-        yamadaTaro(1), yamadaTaro(2),
-        record(family({TA}, QStringLiteral("だ")), given({MI, KO}), Sex::FEMALE, 2)};
+        yamadaTaro(CountingMethod::NEW_FORM), yamadaTaro(CountingMethod::OLD_FORM),
+        record(family({TA}, QStringLiteral("だ")), given({MI, KO}), Sex::FEMALE, CountingMethod::OLD_FORM)};
     const auto path = e.exporter.writeReportFile(records);
     ASSERT_TRUE(path);
     EXPECT_TRUE(QFileInfo(*path).fileName().startsWith(u"selected"));
@@ -114,7 +114,7 @@ TEST(JudgementReport, ChosenNamesPageNumbersEveryName)
 TEST(JudgementReport, WithoutPrintLuckTheGridsShowOnlyTheirNumbers)
 {
     Exporter e;
-    const SettingsOverride printLuck("PRINT_LUCK", 0);
+    const SettingsOverride printLuck(SettingKey::PRINT_LUCK, 0);
     const NameRecordPtr taro = yamadaTaro();
     const auto path = e.exporter.writeReportFile({taro});
     ASSERT_TRUE(path);
@@ -136,7 +136,7 @@ TEST(JudgementReport, TextFromNamesIsEscaped)
     FamilyNameEntry family;
     family.add(&tag);
     family.setReading(QStringLiteral("<"));
-    const auto path = e.exporter.writeReportFile({record(family, NameEntry{&tag}, Sex::MALE, 1)});
+    const auto path = e.exporter.writeReportFile({record(family, NameEntry{&tag}, Sex::MALE, CountingMethod::NEW_FORM)});
     ASSERT_TRUE(path);
     const QString page = readText(*path);
     EXPECT_FALSE(page.contains(u"<i>"));

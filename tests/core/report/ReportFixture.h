@@ -46,11 +46,11 @@ struct Exporter
 class SettingsOverride
 {
 public:
-    SettingsOverride(const char *key, int value) { Settings::getInstance().put(QString::fromLatin1(key), value); }
+    SettingsOverride(SettingKey key, int value) { Settings::getInstance().put(key, value); }
     ~SettingsOverride() { Settings::getInstance().resetToDefaults(); }
 };
 
-inline NameRecordPtr record(const FamilyNameEntry &family, const NameEntry &given, Sex sex, int method,
+inline NameRecordPtr record(const FamilyNameEntry &family, const NameEntry &given, Sex sex, CountingMethod method,
                             bool favourite = true)
 {
     auto r = std::make_shared<NameRecord>();
@@ -59,7 +59,7 @@ inline NameRecordPtr record(const FamilyNameEntry &family, const NameEntry &give
     return r;
 }
 
-inline NameRecordPtr yamadaTaro(int method = 1)
+inline NameRecordPtr yamadaTaro(CountingMethod method = CountingMethod::NEW_FORM)
 {
     using namespace ListFileFixture;
     return record(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE, method);

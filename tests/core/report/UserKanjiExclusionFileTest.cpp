@@ -66,7 +66,7 @@ struct Kanji
     QStringList searchable(int strokes) const
     {
         QStringList characters;
-        if (const auto *entries = dictionary.queryByStrokes(strokes, KanjiDictionary::USER_SELECTION, 1, false))
+        if (const auto *entries = dictionary.queryByStrokes(strokes, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, false))
             for (const KanjiEntry *entry : *entries)
                 characters.append(entry->getCharacter());
         return characters;

@@ -53,7 +53,7 @@ Outcome runOnce(const Scenario &scenario, bool reference)
         family.add(filler);
         family.setReading(QStringLiteral("た"));
         for (int i = 0; i < scenario.prefilled; ++i)
-            list.addLoadedName(family, NameEntry{filler}, Sex::MALE, 1, false);
+            list.addLoadedName(family, NameEntry{filler}, Sex::MALE, CountingMethod::NEW_FORM, false);
     }
     FakeFeedback feedback;
     feedback.defaultAnswer = scenario.answer;
@@ -75,37 +75,37 @@ Outcome runOnce(const Scenario &scenario, bool reference)
 }
 
 const Scenario SCENARIOS[] = {
-    {"natural two characters, all good", [](SearchConditions &c) { c.nameDataMode = 3; }},
-    {"all name kanji, all readings, three good", [](SearchConditions &c) { c.nameDataMode = 2; c.allReadings = true; c.luckCriterion = 3; }},
-    {"one character, anything goes", [](SearchConditions &c) { c.nameDataMode = 2; c.lengthMask = 1; c.luckCriterion = 12; }},
+    {"natural two characters, all good", [](SearchConditions &c) { c.nameDataMode = NameDataMode::NATURAL_KANJI; }},
+    {"all name kanji, all readings, three good", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.allReadings = true; c.luckCriterion = 3; }},
+    {"one character, anything goes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 1; c.luckCriterion = 12; }},
     {"three characters, not bad", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = 11; c.maxTotalStrokes = 30; }},
-    {"girl, old forms, five good", [](SearchConditions &c) { c.sex = Sex::FEMALE; c.countingMethod = 2; c.luckCriterion = 1; }},
-    {"hiragana", [](SearchConditions &c) { c.nameDataMode = 4; c.lengthMask = 4; c.luckCriterion = 8; }},
-    {"katakana", [](SearchConditions &c) { c.nameDataMode = 5; c.lengthMask = 2; c.luckCriterion = 10; }},
-    {"kana", [](SearchConditions &c) { c.nameDataMode = 6; c.lengthMask = 8; c.luckCriterion = 9; }},
-    {"user selection", [](SearchConditions &c) { c.nameDataMode = 9; c.luckCriterion = 4; c.kanji[1] = QString(QChar(0x5000 + 12 * 4)); }},
-    {"initial", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.initials[0] = QStringLiteral("Y"); }},
+    {"girl, old forms, five good", [](SearchConditions &c) { c.sex = Sex::FEMALE; c.countingMethod = CountingMethod::OLD_FORM; c.luckCriterion = 1; }},
+    {"hiragana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::HIRAGANA; c.lengthMask = 4; c.luckCriterion = 8; }},
+    {"katakana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::KATAKANA; c.lengthMask = 2; c.luckCriterion = 10; }},
+    {"kana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::KANA; c.lengthMask = 8; c.luckCriterion = 9; }},
+    {"user selection", [](SearchConditions &c) { c.nameDataMode = NameDataMode::USER_SELECTION; c.luckCriterion = 4; c.kanji[1] = QString(QChar(0x5000 + 12 * 4)); }},
+    {"initial", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; c.initials[0] = QStringLiteral("Y"); }},
     {"reading per position", [](SearchConditions &c) { c.luckCriterion = 7; c.readings[0] = QStringLiteral("ゆう"); c.readings[1] = QStringLiteral("ま"); }},
     {"kanji per position", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = 12; c.kanji[0] = QString(QChar(0x5000 + 7 * 4)); }},
     {"reading length", [](SearchConditions &c) { c.luckCriterion = 6; c.readingLength = 3; }},
-    {"maximum strokes", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 5; c.maxTotalStrokes = 12; }},
+    {"maximum strokes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 5; c.maxTotalStrokes = 12; }},
     {"any length with a kanji in each position", [](SearchConditions &c) {
-         c.nameDataMode = 2; c.lengthMask = 31; c.luckCriterion = 12;
+         c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 31; c.luckCriterion = 12;
          for (int p = 0; p < 5; ++p)
              c.kanji[std::size_t(p)] = QString(QChar(0x5000 + (3 + 4 * p) * 4));
      }},
     {"no length accepted", [](SearchConditions &c) { c.lengthMask = 0; }},
-    {"too loose", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; }},
+    {"too loose", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; }},
     {"initial against reading", [](SearchConditions &c) { c.readings[0] = QStringLiteral("はると"); c.initials[0] = QStringLiteral("K"); }},
     {"no family name", [](SearchConditions &c) { c.familyName.clear(); c.familyReading.clear(); }},
-    {"capacity answered yes", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
+    {"capacity answered yes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
      NameListSheet::CAPACITY - 40},
-    {"capacity answered no", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
+    {"capacity answered no", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
      NameListSheet::CAPACITY - 40, 0, ApplicationFeedback::NO},
-    {"stopped at the third report", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 3; }, 0, 3},
-    {"stopped at the last report", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 3; }, 0, 101},
+    {"stopped at the third report", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 3; }, 0, 3},
+    {"stopped at the last report", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 3; }, 0, 101},
     // One character: a report after every code, the last one at the range's end, too late to stop.
-    {"stop pressed at the end", [](SearchConditions &c) { c.nameDataMode = 2; c.lengthMask = 1; c.luckCriterion = 12; }, 0, 30},
+    {"stop pressed at the end", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 1; c.luckCriterion = 12; }, 0, 30},
 };
 
 class CombinationSearchOracle : public ::testing::TestWithParam<Scenario>

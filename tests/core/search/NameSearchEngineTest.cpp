@@ -58,7 +58,7 @@ TEST_F(NameSearchEngineTest, LuckCriteriaCountGoodAndFairLevels)
         for (int a = 1; a <= 28 && !found; ++a) {
             for (int b = 1; b <= 28 && !found; ++b) {
                 NameRecord record;
-                record.recalculate({5, 4}, {a, b}, Sex::MALE, 1);
+                record.recalculate({5, 4}, {a, b}, Sex::MALE, CountingMethod::NEW_FORM);
                 int good = 0, fair = 0;
                 for (int item = 1; item <= 6; ++item) {
                     good += record.getLevel(item) >= 8;
@@ -95,15 +95,15 @@ TEST_F(NameSearchEngineTest, GeneratedNamesRespectTheConditions)
 {
     struct Case { const char *what; void (*set)(SearchConditions &); bool (*holds)(const NameRecord &); };
     const Case cases[] = {
-        {"no count of 29 or more", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 3; },
-         [](const NameRecord &r) { for (const KanjiEntry *e : r.getGivenEntries()) if (e->getStrokes(1) >= 29) return false; return true; }},
-        {"initial A, every reading tried", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
+        {"no count of 29 or more", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 3; },
+         [](const NameRecord &r) { for (const KanjiEntry *e : r.getGivenEntries()) if (e->getStrokes(CountingMethod::NEW_FORM) >= 29) return false; return true; }},
+        {"initial A, every reading tried", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
          [](const NameRecord &r) { return r.getGivenEntries().front()->getInitial() == u"A"; }},
-        {"reading of three kana", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 8; c.readingLength = 3; },
+        {"reading of three kana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 8; c.readingLength = 3; },
          [](const NameRecord &r) { return r.getGivenReading().size() == 3; }},
-        {"at most 10 strokes", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.lengthMask = 1; c.maxTotalStrokes = 10; },
+        {"at most 10 strokes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; c.lengthMask = 1; c.maxTotalStrokes = 10; },
          [](const NameRecord &r) { return r.getGivenStrokeTotal() <= 10; }},
-        {"no name begins with the repetition mark", [](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; c.lengthMask = 1; },
+        {"no name begins with the repetition mark", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; c.lengthMask = 1; },
          [](const NameRecord &r) { return r.getGivenName().front() != u'々'; }},
         {"natural kanji only", [](SearchConditions &c) { c.luckCriterion = 9; },
          [](const NameRecord &r) { for (const KanjiEntry *e : r.getGivenEntries()) if (e->getCategory() != 2) return false; return true; }},
@@ -143,14 +143,14 @@ TEST_F(NameSearchEngineTest, RefusedAndContradictoryConditions)
 {
     struct Case { void (*set)(SearchConditions &); int code; const char16_t *messageStart; };
     const Case cases[] = {
-        {[](SearchConditions &c) { c.nameDataMode = 2; c.luckCriterion = 12; }, Code::COMBINATION_TOO_LOOSE, u"(吉凶の候補基準)を入力しないで検索する場合には"},
-        {[](SearchConditions &c) { c.nameDataMode = 1; c.luckCriterion = 12; }, Code::DICTIONARY_TOO_LOOSE, u"(吉凶の候補基準)を入力しないで名前辞書"},
-        {[](SearchConditions &c) { c.nameDataMode = 1; c.luckCriterion = 10; }, Code::DICTIONARY_CRITERION_TOO_LOOSE, u"(吉凶の候補基準)が緩すぎます。"},
-        {[](SearchConditions &c) { c.nameDataMode = 1; c.luckCriterion = 5; }, Code::DICTIONARY_CRITERION_TOO_LOOSE, u"(吉凶の候補基準)が緩すぎます。"},
+        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; }, Code::COMBINATION_TOO_LOOSE, u"(吉凶の候補基準)を入力しないで検索する場合には"},
+        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::NAME_DICTIONARY; c.luckCriterion = 12; }, Code::DICTIONARY_TOO_LOOSE, u"(吉凶の候補基準)を入力しないで名前辞書"},
+        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::NAME_DICTIONARY; c.luckCriterion = 10; }, Code::DICTIONARY_CRITERION_TOO_LOOSE, u"(吉凶の候補基準)が緩すぎます。"},
+        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::NAME_DICTIONARY; c.luckCriterion = 5; }, Code::DICTIONARY_CRITERION_TOO_LOOSE, u"(吉凶の候補基準)が緩すぎます。"},
         {[](SearchConditions &c) { c.readings[0] = QStringLiteral("はると"); c.initials[0] = QStringLiteral("K"); },
          Code::CONTRADICTION_OR_STOPPED, u"読み1文字目のイニシャルが(H)ですが、\nイニシャルの指定では(K)が指定されています。\nどちらかの条件を見直してください。"},
-        {[](SearchConditions &c) { c.nameDataMode = 8; }, Code::JUDGEMENT_NAME_MISSING, u"姓名判断対象の名前が入力されていません。"},
-        {[](SearchConditions &c) { c.nameDataMode = 8; c.kanji[0] = QStringLiteral("田"); c.kanji[2] = QStringLiteral("中"); },
+        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::TYPED_NAME; }, Code::JUDGEMENT_NAME_MISSING, u"姓名判断対象の名前が入力されていません。"},
+        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::TYPED_NAME; c.kanji[0] = QStringLiteral("田"); c.kanji[2] = QStringLiteral("中"); },
          Code::JUDGEMENT_NAME_MISSING, u"名前が完全に入力されていません。2番目の漢字を入力してください。"},
     };
     for (const Case &c : cases) {
@@ -163,7 +163,7 @@ TEST_F(NameSearchEngineTest, RefusedAndContradictoryConditions)
         EXPECT_TRUE(feedback.calls.empty()); // refused before anything is shown
     }
     // One character with anything goes needs no further condition.
-    conditions.nameDataMode = 2;
+    conditions.nameDataMode = NameDataMode::ALL_NAME_KANJI;
     conditions.luckCriterion = 12;
     conditions.lengthMask = 1;
     EXPECT_EQ(run(conditions), Code::COMBINATION_HITS);
@@ -175,7 +175,7 @@ TEST_F(NameSearchEngineTest, NoOutputListAndModesOutsideTheRange)
     orphan.setConditions(conditions);
     EXPECT_EQ(orphan.run(), Code::NO_OUTPUT_LIST);
     EXPECT_TRUE(orphan.getMessage().startsWith(u"出力先のおなまえリストシートが存在しません。"));
-    conditions.nameDataMode = 11;
+    conditions.nameDataMode = NameDataMode(11);
     EXPECT_EQ(run(conditions), Code::DICTIONARY_HITS);
     EXPECT_TRUE(list.isEmpty());
 }
@@ -190,7 +190,7 @@ TEST_F(NameSearchEngineTest, StopRequestedBeforeARunDoesNotStopIt)
 
 TEST_F(NameSearchEngineTest, StopInTheMiddleRemovesTheRunsNames)
 {
-    list.addLoadedName(filler(), NameEntry{SearchFixture::kanji().findByCharacter(u'田')}, Sex::MALE, 1, false);
+    list.addLoadedName(filler(), NameEntry{SearchFixture::kanji().findByCharacter(u'田')}, Sex::MALE, CountingMethod::NEW_FORM, false);
     conditions.nameDataMode = SearchConditions::ALL_NAME_KANJI;
     conditions.luckCriterion = 3;
     int reports = 0;
@@ -271,7 +271,7 @@ TEST_F(NameSearchEngineTest, TypedNameIntoAFullList)
 {
     const KanjiEntry *ta = SearchFixture::kanji().findByCharacter(u'田');
     for (int i = 0; i < NameListSheet::CAPACITY; ++i)
-        list.addLoadedName(filler(), NameEntry{ta}, Sex::MALE, 1, false);
+        list.addLoadedName(filler(), NameEntry{ta}, Sex::MALE, CountingMethod::NEW_FORM, false);
     conditions.nameDataMode = SearchConditions::TYPED_NAME;
     conditions.kanji[0] = kanjiWith(7);
     feedback.defaultAnswer = ApplicationFeedback::NO;

@@ -44,7 +44,7 @@ void fill(NameListSheet &list, int count)
 {
     const NameEntry name{SearchFixture::kanji().findByCharacter(u'田')};
     for (int i = 0; i < count; ++i)
-        list.addLoadedName(filler(), name, Sex::MALE, 1, false);
+        list.addLoadedName(filler(), name, Sex::MALE, CountingMethod::NEW_FORM, false);
 }
 
 class NameSearchRunTexts : public ::testing::Test
@@ -173,13 +173,13 @@ TEST_F(NameSearchRunTexts, NoFamilyNameIsARefusalInEveryMode)
                                            "姓を入力してから検索を実行してください。");
     struct Case
     {
-        int mode;
+        NameDataMode mode;
         int code;
     };
     for (const QString &family : {QString(), QStringLiteral("xyz")}) {
-        for (const Case &c : {Case{1, Code::CONTRADICTION_OR_STOPPED}, Case{2, Code::CONTRADICTION_OR_STOPPED},
-                              Case{3, Code::CONTRADICTION_OR_STOPPED}, Case{9, Code::CONTRADICTION_OR_STOPPED},
-                              Case{7, Code::JUDGEMENT_NAME_MISSING}, Case{8, Code::JUDGEMENT_NAME_MISSING}}) {
+        for (const Case &c : {Case{NameDataMode(1), Code::CONTRADICTION_OR_STOPPED}, Case{NameDataMode(2), Code::CONTRADICTION_OR_STOPPED},
+                              Case{NameDataMode(3), Code::CONTRADICTION_OR_STOPPED}, Case{NameDataMode(9), Code::CONTRADICTION_OR_STOPPED},
+                              Case{NameDataMode(7), Code::JUDGEMENT_NAME_MISSING}, Case{NameDataMode(8), Code::JUDGEMENT_NAME_MISSING}}) {
             SearchConditions conditions = SearchFixture::tanaka();
             conditions.familyName = family;
             conditions.nameDataMode = c.mode;
@@ -188,9 +188,9 @@ TEST_F(NameSearchRunTexts, NoFamilyNameIsARefusalInEveryMode)
             conditions.kanji[0] = QString(QChar(0x5000 + 7 * 4));
             feedback.calls.clear();
             int code = -1;
-            EXPECT_NO_THROW(code = run(conditions)) << "mode " << c.mode;
-            EXPECT_EQ(code, c.code) << "mode " << c.mode;
-            EXPECT_EQ(engine.getMessage(), message) << "mode " << c.mode;
+            EXPECT_NO_THROW(code = run(conditions)) << "mode " << int(c.mode);
+            EXPECT_EQ(code, c.code) << "mode " << int(c.mode);
+            EXPECT_EQ(engine.getMessage(), message) << "mode " << int(c.mode);
             EXPECT_TRUE(list.isEmpty());
             EXPECT_TRUE(feedback.calls.empty());
         }

@@ -76,7 +76,7 @@ inline SearchConditions tanaka()
     c.familyName = QStringLiteral("田中");
     c.familyReading = QStringLiteral("たなか");
     c.sex = Sex::MALE;
-    c.countingMethod = 1;
+    c.countingMethod = CountingMethod::NEW_FORM;
     return c;
 }
 
@@ -86,7 +86,7 @@ inline QStringList describe(const NameListSheet &list)
     QStringList rows;
     for (const NameRecordPtr &r : list)
         rows.append(r->getFamilyName() + u' ' + r->getGivenName() + u'/' + r->getGivenReading() + u' '
-                    + QString::number(r->getSexCode()) + QString::number(r->getStrokeMethod())
+                    + QString::number(r->getSexCode()) + QString::number(r->getStrokeMethodBoxed())
                     + (r->isNewName() ? u'N' : u'-') + (r->getFavourite() ? u'F' : u'-'));
     return rows;
 }

@@ -1,6 +1,5 @@
 #include "settings/Settings.h"
 
-#include "services/AppServices.h"
 #include "support/FakeFeedback.h"
 #include "support/FullDisk.h"
 #include "support/TestHome.h"
@@ -19,15 +18,12 @@ const char DEFAULT_FILE[] =
     "LISTSHEET_BACKGROUND,Integer,1\nNAMELIST_FONTSIZE,Integer,0\nPRINT_LUCK,Integer,1\n"
     "USERJISYO_FONTSIZE,Integer,0\nUSER_MODE,Integer,0\nWARNING_PRINT_NUM,Integer,20\n";
 
-// The store is process-wide: every test starts it from the defaults in a home of its own.
+// The store is process-wide: every test starts it as installed in a home of its own, and leaves it so.
 class SettingsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        settings().getValues().clear();
-        settings().resetToDefaults();
-    }
+    void SetUp() override { settings().restoreInstalledState(); }
+    void TearDown() override { settings().restoreInstalledState(); }
     static Settings &settings() { return Settings::getInstance(); }
 
     void writeSettingsFile(const QByteArray &text) const
@@ -46,37 +42,56 @@ protected:
     FakeFeedback feedback;
 };
 
+TEST_F(SettingsTest, EverySettingStartsAtItsInstalledDefault)
+{
+    const struct
+    {
+        SettingKey key;
+        int expected;
+    } installed[] = {
+        {SettingKey::USER_MODE, 0},         {SettingKey::HIT_ZERO_INFO, 1},       {SettingKey::AUTO_SHORT_DIALOG, 0},
+        {SettingKey::AUTO_INPUT_DIALOG, 0}, {SettingKey::PRINT_LUCK, 1},          {SettingKey::AUTO_HELP_DIALOG, 0},
+        {SettingKey::CONFIRM_CLOSE, 1},     {SettingKey::AUTO_NAME_EXTENSION, 1}, {SettingKey::LISTSHEET_BACKGROUND, 1},
+        {SettingKey::DOUNDO, 0},            {SettingKey::NAMELIST_FONTSIZE, 0},   {SettingKey::USERJISYO_FONTSIZE, 0},
+        {SettingKey::WARNING_PRINT_NUM, 20},
+    };
+    for (const auto &c : installed) {
+        SCOPED_TRACE(settingName(c.key).toStdString());
+        EXPECT_EQ(settings().value(c.key), c.expected);
+        EXPECT_EQ(settings().defaultValue(c.key), c.expected);
+    }
+}
+
 TEST_F(SettingsTest, DefaultsAreWrittenInKeyOrder)
 {
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("WARNING_PRINT_NUM")), 20);
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("USER_MODE")), 0);
     ASSERT_TRUE(settings().save());
     EXPECT_EQ(settingsFile(), QByteArray(DEFAULT_FILE));
 }
 
 TEST_F(SettingsTest, FileOverridesAndAddsValues)
 {
-    writeSettingsFile("WARNING_PRINT_NUM,Integer,50\nOTHER_KEY,Integer,3\nUSER_MODE,String,1\n");
+    writeSettingsFile("WARNING_PRINT_NUM,Integer,50\nOTHER_KEY,Integer,3\nUSER_MODE,String,1\nPRINT_LUCK,Double,0.0\n");
     settings().load();
     EXPECT_TRUE(feedback.calls.empty());
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("WARNING_PRINT_NUM")), 50);
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("CONFIRM_CLOSE")), 1);
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("OTHER_KEY")), 3);
-    // A text is no integer, whatever it says.
-    EXPECT_FALSE(AppServices::getSetting(QStringLiteral("USER_MODE")).has_value());
-    EXPECT_EQ(settings().get(QStringLiteral("USER_MODE")), TypedValue(QStringLiteral("1")));
+    EXPECT_EQ(settings().value(SettingKey::WARNING_PRINT_NUM), 50);
+    EXPECT_EQ(settings().value(SettingKey::CONFIRM_CLOSE), 1);
+    // A text or a double is no integer, whatever it says: the program acts on the default.
+    EXPECT_EQ(settings().value(SettingKey::USER_MODE), 0);
+    EXPECT_EQ(settings().get(SettingKey::USER_MODE), TypedValue(QStringLiteral("1")));
+    EXPECT_EQ(settings().value(SettingKey::PRINT_LUCK), 1);
+    EXPECT_EQ(settings().get(SettingKey::PRINT_LUCK), TypedValue(0.0));
 
     ASSERT_TRUE(settings().save());
     const QByteArray saved = settingsFile();
-    EXPECT_TRUE(saved.contains("NAMELIST_FONTSIZE,Integer,0\nOTHER_KEY,Integer,3\nPRINT_LUCK,Integer,1\n"));
+    EXPECT_TRUE(saved.contains("NAMELIST_FONTSIZE,Integer,0\nOTHER_KEY,Integer,3\nPRINT_LUCK,Double,0.0\n"));
     EXPECT_TRUE(saved.contains("USER_MODE,String,1\n"));
 }
 
 TEST_F(SettingsTest, MissingFileKeepsValuesSilently)
 {
-    settings().put(QStringLiteral("DOUNDO"), 1);
+    settings().put(SettingKey::DOUNDO, 1);
     settings().load();
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("DOUNDO")), 1);
+    EXPECT_EQ(settings().value(SettingKey::DOUNDO), 1);
     EXPECT_TRUE(feedback.calls.empty());
 }
 
@@ -87,21 +102,22 @@ TEST_F(SettingsTest, MalformedFileShowsTheErrorAndAppliesNothing)
     ASSERT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
     EXPECT_EQ(feedback.calls[0].text, u"設定保存ファイルの読込に失敗しました。");
     EXPECT_EQ(feedback.calls[0].title, u"設定保存ファイル読込エラー");
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("WARNING_PRINT_NUM")), 20);
+    EXPECT_EQ(settings().value(SettingKey::WARNING_PRINT_NUM), 20);
 }
 
 TEST_F(SettingsTest, ResetAppliesChangedDefaults)
 {
-    settings().getDefaults()[QStringLiteral("NAMELIST_FONTSIZE")] = 1;
-    settings().getDefaults()[QStringLiteral("USERJISYO_FONTSIZE")] = 1;
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("NAMELIST_FONTSIZE")), 0);
-    settings().put(QStringLiteral("EXTRA"), 9);
+    writeSettingsFile("EXTRA,Integer,9\n");
+    settings().load();
+    settings().setDefault(SettingKey::NAMELIST_FONTSIZE, 1);
+    settings().setDefault(SettingKey::USERJISYO_FONTSIZE, 1);
+    EXPECT_EQ(settings().value(SettingKey::NAMELIST_FONTSIZE), 0);
     settings().resetToDefaults();
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("NAMELIST_FONTSIZE")), 1);
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("USERJISYO_FONTSIZE")), 1);
-    EXPECT_EQ(AppServices::getSetting(QStringLiteral("EXTRA")), 9);
-    settings().getDefaults()[QStringLiteral("NAMELIST_FONTSIZE")] = 0;
-    settings().getDefaults()[QStringLiteral("USERJISYO_FONTSIZE")] = 0;
+    EXPECT_EQ(settings().value(SettingKey::NAMELIST_FONTSIZE), 1);
+    EXPECT_EQ(settings().value(SettingKey::USERJISYO_FONTSIZE), 1);
+    // A key without a default keeps its value.
+    ASSERT_TRUE(settings().save());
+    EXPECT_TRUE(settingsFile().contains("\nEXTRA,Integer,9\n"));
 }
 
 TEST_F(SettingsTest, SaveThatCannotReplaceTheFileFails)
@@ -131,7 +147,7 @@ TEST_F(SettingsTest, AFifoOrADeviceInPlaceOfTheFileIsAReadError)
         settings().load();
         EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")),
                   QStringList{QStringLiteral("設定保存ファイルの読込に失敗しました。")});
-        EXPECT_EQ(settings().getInt(QStringLiteral("USER_MODE")), 0);
+        EXPECT_EQ(settings().get(SettingKey::USER_MODE), TypedValue(0));
         // The second round: a link to a device that never ends.
         QFile::remove(Settings::filePath());
         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Settings::filePath()));

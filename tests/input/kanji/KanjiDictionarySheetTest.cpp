@@ -299,10 +299,10 @@ TEST_F(KanjiDictionarySheetTest, TheInformationBreaksTheListAfterEvery35Characte
                              QChar(0x4E00) + QChar(0x4E01) +
                              QStringLiteral("</td></tr><tr><td>検索に使用する漢字</td></tr><tr><td>") + inUse +
                              QStringLiteral("</td></tr></table></body></html>");
-    EXPECT_EQ(KanjiDictionarySheet::informationMessage(dictionary, 9, 1), expected);
+    EXPECT_EQ(KanjiDictionarySheet::informationMessage(dictionary, 9, CountingMethod::NEW_FORM), expected);
 
     // Under the old form only the 35 entries whose old-form count is 10 are listed, one of them left out.
-    const QString oldForm = KanjiDictionarySheet::informationMessage(dictionary, 10, 2);
+    const QString oldForm = KanjiDictionarySheet::informationMessage(dictionary, 10, CountingMethod::OLD_FORM);
     EXPECT_TRUE(oldForm.contains(QStringLiteral("本体字が10画の漢字で")));
     EXPECT_EQ(oldForm.count(QStringLiteral("<br>")), 0);
     EXPECT_TRUE(oldForm.contains(QString(QChar(0x4E01))));
@@ -326,10 +326,10 @@ TEST_F(KanjiDictionarySheetTest, TheLargeFontSettingTakesEffectWhenTheSheetIsAsk
     sheet.refreshRenderers(); // before the first showing there is nothing to refresh
     shownSheet();
     const qreal normal = sheet.table()->renderer()->cellFont().pointSizeF();
-    Settings::getInstance().put(QStringLiteral("USERJISYO_FONTSIZE"), 1);
+    Settings::getInstance().put(SettingKey::USERJISYO_FONTSIZE, 1);
     sheet.refreshRenderers();
     EXPECT_EQ(sheet.table()->renderer()->cellFont().pointSizeF(), normal + 4);
-    Settings::getInstance().put(QStringLiteral("USERJISYO_FONTSIZE"), 0);
+    Settings::getInstance().put(SettingKey::USERJISYO_FONTSIZE, 0);
     sheet.refreshRenderers();
     EXPECT_EQ(sheet.table()->renderer()->cellFont().pointSizeF(), normal);
 }

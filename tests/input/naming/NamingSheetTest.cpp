@@ -165,7 +165,7 @@ TEST_F(NamingSheetTest, InputsGoOutAndComeBackByChoicePositions)
     // Restored choices run the data-change rule: "2文字" closes positions 3 to 5.
     EXPECT_EQ(editablePositions(), (std::vector<bool>{true, true, false, false, false}));
     EXPECT_EQ(sheet.conditions().maxTotalStrokes, 80);
-    EXPECT_EQ(sheet.conditions().countingMethod, 1);
+    EXPECT_EQ(sheet.conditions().countingMethod, CountingMethod::NEW_FORM);
     EXPECT_FALSE(sheet.conditions().allReadings);
 }
 

@@ -33,10 +33,10 @@ public:
         FamilyNameEntry family;
         family.add(ta);
         family.setReading(QStringLiteral("た"));
-        list.addLoadedName(family, NameEntry{ta}, Sex::MALE, 1, false);
+        list.addLoadedName(family, NameEntry{ta}, Sex::MALE, CountingMethod::NEW_FORM, false);
         return list;
     }
-    static void setAutoClose(int value) { Settings::getInstance().put(QStringLiteral("AUTO_INPUT_DIALOG"), value); }
+    static void setAutoClose(int value) { Settings::getInstance().put(SettingKey::AUTO_INPUT_DIALOG, value); }
 
     int run()
     {
@@ -125,7 +125,7 @@ TEST_F(NameSearchJobTest, ARunIntoAFullListEndsNotBusy)
     const KanjiEntry *ta = SearchFixture::kanji().findByCharacter(u'田');
     const FamilyNameEntry family = list.getRecord(0)->getFamilyEntries();
     while (list.size() < NameListSheet::CAPACITY)
-        list.addLoadedName(family, NameEntry{ta}, Sex::MALE, 1, false);
+        list.addLoadedName(family, NameEntry{ta}, Sex::MALE, CountingMethod::NEW_FORM, false);
     model.reportAllRowsChanged();
     conditions.nameDataMode = SearchConditions::TYPED_NAME;
     conditions.kanji[0] = QString(QChar(0x5000 + 7 * 4));

@@ -13,7 +13,7 @@ using SearchAdvice::FollowUp;
 const QString ADVICE = QStringLiteral("条件変更アドバイス");
 const QString STRICTER = QStringLiteral("吉凶の条件を厳しくして再度検索してください。");
 
-SearchConditions withMode(int mode, int criterion, bool allReadings = false)
+SearchConditions withMode(NameDataMode mode, int criterion, bool allReadings = false)
 {
     SearchConditions c;
     c.nameDataMode = mode;
@@ -33,28 +33,28 @@ TEST(SearchAdvice, FollowsTheResultCode)
 {
     const QString noHitLong = QStringLiteral("ヒット件数は0件でした。\n(解決方法)\n■「吉凶の候補基準」を下げる。\n■「名前データ」の選択を換える。\n");
     const struct { const char *what; int code; SearchConditions c; QString message; std::vector<Box> boxes; } cases[] = {
-        {"refused", Code::COMBINATION_TOO_LOOSE, withMode(2, 12), "緩すぎ", {{"showError", "検索実行エラー1", "緩すぎ"}}},
-        {"no list", Code::NO_OUTPUT_LIST, withMode(2, 0), "リスト", {{"showError", "検索実行エラー1", "リスト"}}},
-        {"stopped: the run said so already", Code::CONTRADICTION_OR_STOPPED, withMode(2, 0), "", {}},
-        {"typed name missing", Code::JUDGEMENT_NAME_MISSING, withMode(7, 0), "名前", {{"showError", "検索実行エラー1", "名前"}}},
-        {"criterion too loose", Code::DICTIONARY_CRITERION_TOO_LOOSE, withMode(1, 4), "基準",
+        {"refused", Code::COMBINATION_TOO_LOOSE, withMode(NameDataMode(2), 12), "緩すぎ", {{"showError", "検索実行エラー1", "緩すぎ"}}},
+        {"no list", Code::NO_OUTPUT_LIST, withMode(NameDataMode(2), 0), "リスト", {{"showError", "検索実行エラー1", "リスト"}}},
+        {"stopped: the run said so already", Code::CONTRADICTION_OR_STOPPED, withMode(NameDataMode(2), 0), "", {}},
+        {"typed name missing", Code::JUDGEMENT_NAME_MISSING, withMode(NameDataMode(7), 0), "名前", {{"showError", "検索実行エラー1", "名前"}}},
+        {"criterion too loose", Code::DICTIONARY_CRITERION_TOO_LOOSE, withMode(NameDataMode(1), 4), "基準",
          {{"showError", "検索実行エラー2", "基準"}, {"showInformation", ADVICE, STRICTER}}},
-        {"no hit, anything goes", Code::DICTIONARY_NO_HIT, withMode(1, 12), "",
+        {"no hit, anything goes", Code::DICTIONARY_NO_HIT, withMode(NameDataMode(1), 12), "",
          {{"showError", ADVICE, "ヒット件数は0件でした。\n(解決方法)\n■名前データの選択を換える。"}}},
-        {"no hit in the dictionary", Code::DICTIONARY_NO_HIT, withMode(1, 3), "",
+        {"no hit in the dictionary", Code::DICTIONARY_NO_HIT, withMode(NameDataMode(1), 3), "",
          {{"showInformation", ADVICE, noHitLong + "■漢字、読みの制限"}}},
-        {"no hit in combinations", Code::COMBINATION_NO_HIT, withMode(4, 3), "",
+        {"no hit in combinations", Code::COMBINATION_NO_HIT, withMode(NameDataMode(4), 3), "",
          {{"showInformation", ADVICE, noHitLong + "■「名前の長さ」の設定を長くする\n■漢字、読みの制限"}}},
-        {"no hit for a typed name", Code::COMBINATION_NO_HIT, withMode(8, 3), "", {}},
-        {"too many of all kanji", Code::COMBINATION_FULL_REMOVED, withMode(2, 3, true), "",
+        {"no hit for a typed name", Code::COMBINATION_NO_HIT, withMode(NameDataMode(8), 3), "", {}},
+        {"too many of all kanji", Code::COMBINATION_FULL_REMOVED, withMode(NameDataMode(2), 3, true), "",
          {{"showInformation", ADVICE, "読みの展開をしないに設定して"}, {"showInformation", ADVICE, STRICTER},
           {"showInformation", ADVICE, "使用する名前データを「法律で規定されている"}}},
-        {"too many natural kanji, strictest", Code::COMBINATION_FULL_REMOVED, withMode(3, 0), "",
+        {"too many natural kanji, strictest", Code::COMBINATION_FULL_REMOVED, withMode(NameDataMode(3), 0), "",
          {{"showInformation", ADVICE, "使用する名前データを「上記のうち適さない漢字を除いた組合せから探す」から"}}},
-        {"too many in the dictionary", Code::DICTIONARY_FULL_REMOVED, withMode(1, 5), "", {{"showInformation", ADVICE, STRICTER}}},
-        {"too many kana, strictest", Code::COMBINATION_FULL_REMOVED, withMode(6, 0), "", {}},
-        {"too many typed names", Code::COMBINATION_FULL_REMOVED, withMode(7, 5), "", {}},
-        {"hits", Code::COMBINATION_HITS, withMode(2, 3), "", {}},
+        {"too many in the dictionary", Code::DICTIONARY_FULL_REMOVED, withMode(NameDataMode(1), 5), "", {{"showInformation", ADVICE, STRICTER}}},
+        {"too many kana, strictest", Code::COMBINATION_FULL_REMOVED, withMode(NameDataMode(6), 0), "", {}},
+        {"too many typed names", Code::COMBINATION_FULL_REMOVED, withMode(NameDataMode(7), 5), "", {}},
+        {"hits", Code::COMBINATION_HITS, withMode(NameDataMode(2), 3), "", {}},
     };
     for (const auto &c : cases) {
         FakeFeedback feedback;
@@ -80,7 +80,7 @@ TEST(SearchAdvice, TheQuestionsDecideWhatFollows)
     for (const auto &c : cases) {
         FakeFeedback feedback;
         feedback.defaultAnswer = c.answer;
-        EXPECT_EQ(SearchAdvice::show(feedback, c.code, QStringLiteral("上限"), withMode(c.mode, 0), c.offer), c.followUp)
+        EXPECT_EQ(SearchAdvice::show(feedback, c.code, QStringLiteral("上限"), withMode(NameDataMode(c.mode), 0), c.offer), c.followUp)
             << c.what;
         EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo")).size(), c.questions) << c.what;
     }

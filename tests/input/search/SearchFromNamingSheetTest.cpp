@@ -30,7 +30,7 @@ struct OpenList
         family.add(ta);
         family.setReading(QStringLiteral("た"));
         for (int i = 0; i < names; ++i)
-            list.addLoadedName(family, NameEntry{ta}, Sex::MALE, 1, false);
+            list.addLoadedName(family, NameEntry{ta}, Sex::MALE, CountingMethod::NEW_FORM, false);
         view.setModel(&model);
     }
     NameListSheet list;
@@ -125,7 +125,7 @@ TEST_F(SearchFromNamingSheet, TheWholeRoadFillsTheListWithNamesThatMeetTheCriter
         ASSERT_EQ(record.getFamilyName(), u"田中"_qs);
         ASSERT_EQ(record.getGivenName().size(), 2) << record.getGivenName().toStdString();
         ASSERT_TRUE(c.sex().sameAs(Sex::MALE));
-        ASSERT_EQ(c.strokeMethod(), 1);
+        ASSERT_EQ(c.strokeMethod(), CountingMethod::NEW_FORM);
         ASSERT_TRUE(allGridsGoodOrBetter(c)) << record.getGivenName().toStdString();
     }
     const QStringList statuses = feedback.messagesOf(QStringLiteral("setStatusText"));
@@ -267,12 +267,12 @@ TEST_F(SearchFromNamingSheet, ARunThatAddsNothingShowsItsAdviceAndNoTip)
 
 TEST_F(SearchFromNamingSheet, WithAutomaticClosingTheSheetStepsAsideAfterARunWithNames)
 {
-    Settings::getInstance().put(QStringLiteral("AUTO_INPUT_DIALOG"), 1);
+    Settings::getInstance().put(SettingKey::AUTO_INPUT_DIALOG, 1);
     typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
     sheet.nameDataSelector()->setSelectedIndex(7);
     sheet.kanjiPanel()->setTexts({"翔", "太"});
     pressSearch();
-    Settings::getInstance().put(QStringLiteral("AUTO_INPUT_DIALOG"), 0);
+    Settings::getInstance().put(SettingKey::AUTO_INPUT_DIALOG, 0);
     EXPECT_GT(current().size(), 0);
     EXPECT_FALSE(sheet.isVisible());
     ASSERT_EQ(host.tips.size(), 2u);

@@ -201,7 +201,7 @@ TEST_F(EasyNamingWizardDialogTest, TheLastStepHandsEveryAnswerOnAndStartsAgainAt
     EXPECT_EQ(conditions.readingLength, 1);
     EXPECT_EQ(conditions.luckCriterion, 3);
     EXPECT_EQ(conditions.maxTotalStrokes, 30);
-    EXPECT_EQ(conditions.countingMethod, 2);
+    EXPECT_EQ(conditions.countingMethod, CountingMethod::OLD_FORM);
     EXPECT_EQ(conditions.readings[0], QStringLiteral("ゆ"));
     EXPECT_FALSE(conditions.allReadings);
     EXPECT_EQ(conditions.initials[0], QStringLiteral("Y"));

@@ -45,7 +45,7 @@ public:
 };
 
 inline NameRecordPtr judged(const FamilyNameEntry &family, const NameEntry &given, Sex sex = Sex::MALE,
-                            int method = 1)
+                            CountingMethod method = CountingMethod::NEW_FORM)
 {
     auto record = std::make_shared<NameRecord>();
     record->init(family, given, sex, method);

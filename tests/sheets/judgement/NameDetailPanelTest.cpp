@@ -89,7 +89,7 @@ TEST(NameDetailPanel, TheNameIsCentredInTheEightColumns)
 TEST(NameDetailPanel, ShowsTheCalculatorsJudgement)
 {
     const ListFixture::Characters c;
-    const NameRecordPtr record = judged(c.tanaka, {&c.kou, &c.shi}, Sex::FEMALE, 2);
+    const NameRecordPtr record = judged(c.tanaka, {&c.kou, &c.shi}, Sex::FEMALE, CountingMethod::OLD_FORM);
     NameDetailPanel page;
     page.showName(record);
     const FiveGridCalculator &calc = record->calculator();
@@ -138,7 +138,7 @@ TEST(NameDetailPanel, GridEightyOneShowsZeroWithTheMeaningOfRowZero)
 {
     const ListFixture::Characters c;
     const NameRecordPtr record = judged(c.tanaka, {&c.hiro});
-    record->recalculate({40, 41}, {10}, Sex::MALE, 1);
+    record->recalculate({40, 41}, {10}, Sex::MALE, CountingMethod::NEW_FORM);
     ASSERT_EQ(record->getGrid(FiveGridCalculator::HEAVEN), 81);
     NameDetailPanel page;
     page.showName(record);

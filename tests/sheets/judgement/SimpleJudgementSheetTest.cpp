@@ -152,8 +152,8 @@ TEST_F(SimpleJudgementSheetTest, TheSameGridWithAnotherLevelTakesTheNewColour)
     ASSERT_LT(number, 81);
     const NameRecordPtr male = judged(c.tanaka, {&c.hiro}, Sex::MALE);
     const NameRecordPtr female = judged(c.tanaka, {&c.hiro}, Sex::FEMALE);
-    male->recalculate({number - 1, 1}, {10}, Sex::MALE, 1);
-    female->recalculate({number - 1, 1}, {10}, Sex::FEMALE, 1);
+    male->recalculate({number - 1, 1}, {10}, Sex::MALE, CountingMethod::NEW_FORM);
+    female->recalculate({number - 1, 1}, {10}, Sex::FEMALE, CountingMethod::NEW_FORM);
     sheet.showRecord(male);
     sheet.showRecord(female);
     EXPECT_EQ(commentColour(0), UiUtil::color(AppEnvironment::levelColor(female->getLevel(0))));

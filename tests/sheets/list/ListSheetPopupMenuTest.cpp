@@ -46,7 +46,7 @@ protected:
 
     bool userSelectionHas(const QString &character, int strokes) const
     {
-        const auto *entries = dictionary.queryByStrokes(strokes, KanjiDictionary::USER_SELECTION, 1, false);
+        const auto *entries = dictionary.queryByStrokes(strokes, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, false);
         return entries && std::any_of(entries->begin(), entries->end(),
                                       [&](const KanjiEntry *e) { return e->getCharacter() == character; });
     }

@@ -38,9 +38,9 @@ inline NameListSheet fiveNames(const ListFixture::Characters &c)
     NameListSheet names;
     append(names, c.tanaka, {{&c.hiro}});
     append(names, c.tanaka, {{&c.yuki}}, Sex::FEMALE);
-    append(names, c.nakata, {{&c.mi}}, Sex::MALE, 2);
+    append(names, c.nakata, {{&c.mi}}, Sex::MALE, CountingMethod::OLD_FORM);
     append(names, c.tanaka, {{&c.kou, &c.shi}});
-    append(names, c.tanaka, {{&c.hiroWide}}, Sex::FEMALE, 2);
+    append(names, c.tanaka, {{&c.hiroWide}}, Sex::FEMALE, CountingMethod::OLD_FORM);
     names.setFavouriteAt(true, 0);
     names.setFavouriteAt(true, 4);
     return names;

@@ -115,13 +115,13 @@ TEST(NameListTableView, TheLargeListFontIsFourPointsLarger)
     ShownTable shown(fiveNames(c));
     auto *delegate = qobject_cast<NameListCellDelegate *>(shown.table.itemDelegate());
     ASSERT_NE(delegate, nullptr);
-    Settings::getInstance().put(u"NAMELIST_FONTSIZE"_qs, 0);
+    Settings::getInstance().put(SettingKey::NAMELIST_FONTSIZE, 0);
     shown.table.refreshRenderers();
     const int normal = delegate->cellFont().pointSize();
-    Settings::getInstance().put(u"NAMELIST_FONTSIZE"_qs, 1);
+    Settings::getInstance().put(SettingKey::NAMELIST_FONTSIZE, 1);
     shown.table.refreshRenderers();
     EXPECT_EQ(delegate->cellFont().pointSize(), normal + 4);
-    Settings::getInstance().put(u"NAMELIST_FONTSIZE"_qs, 0);
+    Settings::getInstance().put(SettingKey::NAMELIST_FONTSIZE, 0);
 }
 
 TEST(NameListTableView, AHeaderClickSortsAndKeepsTheSelectedPosition)

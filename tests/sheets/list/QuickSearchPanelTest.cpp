@@ -22,7 +22,7 @@ protected:
     QuickSearchPanelTest() { panel.setCurrentList(&active.model); }
     ~QuickSearchPanelTest() override { Settings::getInstance().resetToDefaults(); }
 
-    void setUndo(int value) { Settings::getInstance().put(QStringLiteral("DOUNDO"), value); }
+    void setUndo(int value) { Settings::getInstance().put(SettingKey::DOUNDO, value); }
     void choose(StyledComboBox *combo, const QString &label)
     {
         const int index = combo->findText(label);
