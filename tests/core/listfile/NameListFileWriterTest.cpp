@@ -98,7 +98,7 @@ TEST(NameListFileWriter, AMarkerInTheFileNameStaysAsItIs)
 {
     NameListSheet list;
     for (int i = 0; i < 40; ++i)
-        list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, 1, false);
+        list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
     FakeFeedback feedback;
     QBuffer buffer;
     ASSERT_TRUE(NameListFileWriter(dictionary()).save(list, buffer, QStringLiteral("%1%2.vrl")));

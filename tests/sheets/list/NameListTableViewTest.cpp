@@ -160,7 +160,7 @@ TEST(NameListTableView, LongUsualNamesFitTheirCellsInBothListFonts)
     auto *delegate = qobject_cast<NameListCellDelegate *>(shown.table.itemDelegate());
     ASSERT_NE(delegate, nullptr);
     for (const int large : {0, 1}) {
-        Settings::getInstance().put(u"NAMELIST_FONTSIZE"_qs, large);
+        Settings::getInstance().put(SettingKey::NAMELIST_FONTSIZE, large);
         shown.table.refreshRenderers();
         const QFontMetrics metrics(delegate->cellFont());
         for (int row = 0; row < shown.model.rowCount(); ++row)
@@ -170,7 +170,7 @@ TEST(NameListTableView, LongUsualNamesFitTheirCellsInBothListFonts)
                 EXPECT_LE(metrics.horizontalAdvance(text), shown.table.columnWidth(column) - 4);
             }
     }
-    Settings::getInstance().put(u"NAMELIST_FONTSIZE"_qs, 0);
+    Settings::getInstance().put(SettingKey::NAMELIST_FONTSIZE, 0);
 }
 
 TEST(NameListTableView, ATextLongerThanItsCellEndsInAnEllipsis)
