@@ -31,7 +31,7 @@ public:
     const QString &getCharacter() const { return m_character; }
     int getCharacterKey() const { return m_characterKey; }
     int getCategory() const { return m_category; }
-    const QString &getInitial() const { return m_initial; }
+    const QString &getInitial() const;
 
     // Index 1 is the new-form count, 2 the old-form count, 0 a copy of the new-form count. Any other
     // index reads the new-form count, as any counting method other than 2 counts as 1.
@@ -53,9 +53,10 @@ private:
 
     std::int32_t m_id;
     std::array<std::int8_t, 3> m_strokes;
+    // The initial's letter, 0..25 for "A".."Z" and 26 for "?": the texts are shared by all entries.
+    std::uint8_t m_initialLetter;
     QString m_reading;
     QString m_character;
     int m_characterKey;
     int m_category;
-    QString m_initial;
 };
