@@ -1,15 +1,11 @@
 #include "dictionary/TextArena.h"
 
-#include "dictionary/Prefault.h"
-
 #include <algorithm>
 
 TextArena::TextArena(qsizetype capacity)
-    : m_units(std::make_unique_for_overwrite<QChar[]>(std::size_t(std::max<qsizetype>(capacity, 0))))
+    : m_units(std::make_unique_for_overwrite<char16_t[]>(std::size_t(std::max<qsizetype>(capacity, 0))))
     , m_capacity(std::max<qsizetype>(capacity, 0))
 {
-    // The arena is filled right away.
-    prefault(m_units.get(), std::size_t(m_capacity) * sizeof(QChar));
 }
 
 QString TextArena::add(const QString &text)
@@ -18,8 +14,8 @@ QString TextArena::add(const QString &text)
         return {};
     if (m_capacity - m_used < text.size())
         return text;
-    QChar *place = m_units.get() + m_used;
-    std::copy(text.cbegin(), text.cend(), place);
+    char16_t *place = m_units.get() + m_used;
+    std::copy_n(reinterpret_cast<const char16_t *>(text.constData()), text.size(), place);
     m_used += text.size();
-    return QString::fromRawData(place, text.size());
+    return QString::fromRawData(reinterpret_cast<const QChar *>(place), text.size());
 }

@@ -19,7 +19,8 @@ public:
     QString add(const QString &text);
 
 private:
-    std::unique_ptr<QChar[]> m_units;
+    // Left unwritten until texts arrive, so that only the pages they fill are mapped in.
+    std::unique_ptr<char16_t[]> m_units;
     qsizetype m_capacity = 0;
     qsizetype m_used = 0;
 };
