@@ -1,5 +1,6 @@
 // A click on a column header sorts the whole list: this measures a full list of 50,000 names sorted
 // by each of the sixteen columns, and reports what such a list takes in memory.
+#include "SmallNameFixture.h"
 #include "list/NameListSheet.h"
 
 #include <benchmark/benchmark.h>
@@ -19,40 +20,23 @@ std::size_t heapBytes()
 
 struct FullList
 {
-    std::vector<KanjiEntry> characters;
-    FamilyNameEntry family;
+    SmallNameFixture names;
     NameListSheet list;
     std::size_t bytes = 0;
 
     FullList()
     {
-        characters = {
-            {1, 10, 11, QStringLiteral("ひろ"), QStringLiteral("浩"), KanjiEntry::NATURAL_KANJI},
-            {2, 3, 4, QStringLiteral("し"), QStringLiteral("之"), KanjiEntry::NAME_KANJI},
-            {3, 11, 11, QStringLiteral("ゆき"), QStringLiteral("雪"), KanjiEntry::NATURAL_KANJI},
-            {4, 9, 9, QStringLiteral("み"), QStringLiteral("美"), KanjiEntry::NATURAL_KANJI},
-            {5, 4, 4, QStringLiteral("た"), QStringLiteral("太"), KanjiEntry::NATURAL_KANJI},
-            {6, 12, 12, QStringLiteral("しょう"), QStringLiteral("翔"), KanjiEntry::NATURAL_KANJI},
-            {7, 8, 8, QStringLiteral("な"), QStringLiteral("奈"), KanjiEntry::NAME_KANJI},
-            {8, 5, 5, QStringLiteral("ひろ"), QStringLiteral("広"), KanjiEntry::NATURAL_KANJI},
-        };
-        family.add(&characters[0]);
-        family.add(&characters[4]);
-        family.setReading(QStringLiteral("ひろた"));
-
         const std::size_t before = heapBytes();
         const Sex sexes[] = {Sex::MALE, Sex::FEMALE, Sex::UNSPECIFIED};
         for (int i = 0; i < NameListSheet::CAPACITY; ++i) {
-            // One to three characters chosen by the digits of i in base 8; the counts vary apart from them.
-            NameEntry given;
+            // The counts vary apart from the characters.
+            const NameEntry given = names.givenName(i);
             std::vector<int> strokes;
-            for (int digits = i, length = 1 + i % 3; length > 0; --length, digits /= 8) {
-                given.add(&characters[std::size_t(digits % 8)]);
+            for (int length = given.size(); length > 0; --length)
                 strokes.push_back(1 + (i / 7 + length * 13) % 29);
-            }
             const Sex sex = sexes[i % 3];
             const CountingMethod method = countingMethodFromCode(1 + i / 3 % 2);
-            list.addName(family, given, sex, method);
+            list.addName(names.family, given, sex, method);
             list.getRecord(0)->recalculate({10, 1 + i % 17}, strokes, sex, method);
             list.setFavouriteAt(i % 5 == 0, 0);
         }

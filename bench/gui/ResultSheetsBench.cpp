@@ -1,6 +1,7 @@
 // The quick name search over a full list of 50,000 names, one run per tab with an action that keeps
 // the list's size, with and without the undo copy, and the opening of one detailed judgement page,
 // built, filled and painted.
+#include "SmallNameFixture.h"
 #include "sheets/judgement/NameDetailPanel.h"
 #include "sheets/list/QuickSearchPanel.h"
 #include "sheets/list/StyledComboBox.h"
@@ -14,40 +15,10 @@
 
 namespace {
 
-struct Characters
+const SmallNameFixture &characters()
 {
-    std::vector<KanjiEntry> entries{
-        {1, 10, 11, QStringLiteral("ひろ"), QStringLiteral("浩"), KanjiEntry::NATURAL_KANJI},
-        {2, 3, 4, QStringLiteral("し"), QStringLiteral("之"), KanjiEntry::NAME_KANJI},
-        {3, 11, 11, QStringLiteral("ゆき"), QStringLiteral("雪"), KanjiEntry::NATURAL_KANJI},
-        {4, 9, 9, QStringLiteral("み"), QStringLiteral("美"), KanjiEntry::NATURAL_KANJI},
-        {5, 4, 4, QStringLiteral("た"), QStringLiteral("太"), KanjiEntry::NATURAL_KANJI},
-        {6, 12, 12, QStringLiteral("しょう"), QStringLiteral("翔"), KanjiEntry::NATURAL_KANJI},
-        {7, 8, 8, QStringLiteral("な"), QStringLiteral("奈"), KanjiEntry::NAME_KANJI},
-        {8, 5, 5, QStringLiteral("ひろ"), QStringLiteral("広"), KanjiEntry::NATURAL_KANJI},
-    };
-    FamilyNameEntry family;
-
-    Characters()
-    {
-        family.add(&entries[0]);
-        family.add(&entries[4]);
-        family.setReading(QStringLiteral("ひろた"));
-    }
-};
-
-const Characters &characters()
-{
-    static const Characters shared;
+    static const SmallNameFixture shared;
     return shared;
-}
-
-NameEntry givenName(int i)
-{
-    NameEntry given;
-    for (int digits = i, length = 1 + i % 3; length > 0; --length, digits /= 8)
-        given.add(&characters().entries[std::size_t(digits % 8)]);
-    return given;
 }
 
 struct FullList
@@ -59,7 +30,7 @@ struct FullList
     {
         const Sex sexes[] = {Sex::MALE, Sex::FEMALE};
         for (int i = 0; i < NameListSheet::CAPACITY; ++i)
-            list.addLoadedName(characters().family, givenName(i), sexes[i % 2], countingMethodFromCode(1 + i / 2 % 2), false);
+            list.addLoadedName(characters().family, characters().givenName(i), sexes[i % 2], countingMethodFromCode(1 + i / 2 % 2), false);
     }
 };
 
@@ -95,7 +66,7 @@ BENCHMARK(BM_QuickSearch)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->ArgNames({"tab",
 void BM_DetailedPage(benchmark::State &state)
 {
     auto record = std::make_shared<NameRecord>();
-    record->init(characters().family, givenName(77), Sex::FEMALE, CountingMethod::NEW_FORM);
+    record->init(characters().family, characters().givenName(77), Sex::FEMALE, CountingMethod::NEW_FORM);
     for (auto _ : state) {
         NameDetailPanel page;
         page.showName(record);

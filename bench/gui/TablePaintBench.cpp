@@ -2,6 +2,7 @@
 // viewport at positions spread over the list, a sort by a header click as the user makes it, and
 // what the window costs in memory beside the list itself.
 #include "GuiBench.h"
+#include "SmallNameFixture.h"
 #include "sheets/list/NameListTable.h"
 #include "model/NameListTableModel.h"
 
@@ -22,17 +23,7 @@ std::size_t allocatedBytes()
 
 struct FullWindow
 {
-    std::vector<KanjiEntry> characters{
-        {1, 10, 11, QStringLiteral("ひろ"), QStringLiteral("浩"), KanjiEntry::NATURAL_KANJI},
-        {2, 3, 4, QStringLiteral("し"), QStringLiteral("之"), KanjiEntry::NAME_KANJI},
-        {3, 11, 11, QStringLiteral("ゆき"), QStringLiteral("雪"), KanjiEntry::NATURAL_KANJI},
-        {4, 9, 9, QStringLiteral("み"), QStringLiteral("美"), KanjiEntry::NATURAL_KANJI},
-        {5, 4, 4, QStringLiteral("た"), QStringLiteral("太"), KanjiEntry::NATURAL_KANJI},
-        {6, 12, 12, QStringLiteral("しょう"), QStringLiteral("翔"), KanjiEntry::NATURAL_KANJI},
-        {7, 8, 8, QStringLiteral("な"), QStringLiteral("奈"), KanjiEntry::NAME_KANJI},
-        {8, 5, 5, QStringLiteral("ひろ"), QStringLiteral("広"), KanjiEntry::NATURAL_KANJI},
-    };
-    FamilyNameEntry family;
+    SmallNameFixture names;
     NameListSheet list;
     std::size_t listBytes = 0;
     std::size_t windowBytes = 0;
@@ -41,16 +32,10 @@ struct FullWindow
 
     FullWindow()
     {
-        family.add(&characters[0]);
-        family.add(&characters[4]);
-        family.setReading(QStringLiteral("ひろた"));
         const std::size_t before = allocatedBytes();
         const Sex sexes[] = {Sex::MALE, Sex::FEMALE, Sex::UNSPECIFIED};
         for (int i = 0; i < NameListSheet::CAPACITY; ++i) {
-            NameEntry given;
-            for (int digits = i, length = 1 + i % 3; length > 0; --length, digits /= 8)
-                given.add(&characters[std::size_t(digits % 8)]);
-            list.addName(family, given, sexes[i % 3], countingMethodFromCode(1 + i / 3 % 2));
+            list.addName(names.family, names.givenName(i), sexes[i % 3], countingMethodFromCode(1 + i / 3 % 2));
             list.setFavouriteAt(i % 5 == 0, 0);
         }
         listBytes = allocatedBytes() - before;

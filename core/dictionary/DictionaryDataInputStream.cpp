@@ -11,10 +11,12 @@ constexpr qint64 BLOCK_SIZE = 64 * 1024;
 const char *DictionaryDataInputStream::take(int count)
 {
     if (m_block.size() - m_position < count) {
+        if (!m_device)
+            throw EndOfDataError();
         m_block.remove(0, m_position);
         m_position = 0;
         while (m_block.size() < count) {
-            const QByteArray more = m_device.read(std::max<qint64>(BLOCK_SIZE, count - m_block.size()));
+            const QByteArray more = m_device->read(std::max<qint64>(BLOCK_SIZE, count - m_block.size()));
             if (more.isEmpty())
                 throw EndOfDataError();
             m_block += more;

@@ -15,12 +15,18 @@ public:
 };
 
 // Reads the little-endian integers and the transformed text fields of the dictionary resources and
-// name-list files from a byte device. It reads the device in large blocks: the loaders read hundreds
-// of thousands of four-byte words, and a device read for each one would dominate start-up.
+// name-list files, from a byte device or from bytes already in memory. It reads a device in large
+// blocks: the loaders read hundreds of thousands of four-byte words, and a device read for each one
+// would dominate start-up.
 class DictionaryDataInputStream
 {
 public:
-    explicit DictionaryDataInputStream(QIODevice &device) : m_device(device) {}
+    explicit DictionaryDataInputStream(QIODevice &device) : m_device(&device) {}
+    // Reads bytes that outlive the stream, without copying them.
+    explicit DictionaryDataInputStream(QByteArrayView bytes)
+        : m_block(QByteArray::fromRawData(bytes.data(), bytes.size()))
+    {
+    }
 
     std::int32_t readIntLE();
     std::uint8_t readByte();
@@ -32,13 +38,17 @@ public:
     // Exactly length plain bytes decoded as UTF-8.
     QString readUtf8String(int length);
 
-    void close() { m_device.close(); }
+    void close()
+    {
+        if (m_device)
+            m_device->close();
+    }
 
 private:
     // Makes at least count bytes available at the read position; throws at the end of the data.
     const char *take(int count);
 
-    QIODevice &m_device;
+    QIODevice *m_device = nullptr;
     QByteArray m_block;
     qsizetype m_position = 0;
 };

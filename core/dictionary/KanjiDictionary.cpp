@@ -3,6 +3,8 @@
 #include "dictionary/DictionaryDataInputStream.h"
 #include "dictionary/KanjiRecord.h"
 #include "dictionary/LoadProgress.h"
+#include "dictionary/Prefault.h"
+#include "dictionary/WholeDeviceBytes.h"
 #include "env/AppEnvironment.h"
 
 #include <cstdio>
@@ -29,12 +31,7 @@ KanjiDictionary::EntryList filtered(const KanjiDictionary::EntryList &entries, K
 
 } // namespace
 
-KanjiDictionary::KanjiDictionary()
-{
-    m_byId.reserve(25080);
-    m_primaryByCharacter.reserve(8821);
-    m_nameUsableById.reserve(11372);
-}
+KanjiDictionary::KanjiDictionary() = default;
 
 KanjiDictionary &KanjiDictionary::shared()
 {
@@ -60,21 +57,41 @@ void KanjiDictionary::loadFrom(QIODevice &device)
 {
     if (m_loaded)
         return;
-    DictionaryDataInputStream in(device);
+    const QByteArray bytes = wholeDeviceBytes(device);
+    // A first pass over the records' heads sizes the entries and their texts, so that each takes one
+    // block, mapped in at once, that never moves.
+    std::size_t records = 0;
+    qsizetype textBytes = 0;
+    try {
+        DictionaryDataInputStream heads(bytes);
+        for (;; ++records)
+            textBytes += KanjiRecord::skip(heads);
+    } catch (const EndOfDataError &) {
+        // A record cut short is not read below either.
+    }
+    m_entries.reserve(records);
+    prefaultReserved(m_entries);
+    m_texts = TextArena(textBytes);
+
+    DictionaryDataInputStream in(bytes);
     int reports = 0;
     try {
         for (int index = 1;; ++index) {
             if (index % RECORDS_PER_REPORT == 0)
                 LoadProgress::report(QStringLiteral("辞書ファイルの読込"), reports++, false);
             const KanjiRecord record = KanjiRecord::read(in);
-            m_entries.emplace_back(record.id, record.newFormStrokes, record.oldFormStrokes, record.reading,
-                                   record.character, record.category);
-            file(&m_entries.back());
+            m_entries.emplace_back(record.id, record.newFormStrokes, record.oldFormStrokes,
+                                   m_texts.add(record.reading), m_texts.add(record.character), record.category);
         }
     } catch (const EndOfDataError &) {
         // The end of the data, or a record cut short: the complete records stay.
     }
     in.close();
+
+    m_userEntries.reserve(m_entries.size());
+    m_characterLists.reserve(m_entries.size());
+    for (const KanjiEntry &entry : m_entries)
+        file(&entry);
 
     for (const auto &[strokes, users] : m_userByNewStrokes)
         for (UserKanjiEntry *user : users)
@@ -90,10 +107,10 @@ void KanjiDictionary::loadFrom(QIODevice &device)
 void KanjiDictionary::file(const KanjiEntry *entry)
 {
     const int category = entry->getCategory();
-    m_byId[entry->getId()] = entry;
+    m_byId.set(entry->getId(), entry);
 
-    if (!m_primaryByCharacter.contains(entry->getCharacterKey())) {
-        m_primaryByCharacter.insert(entry->getCharacterKey(), entry);
+    if (!m_primaryByCharacter.value(entry->getCharacterKey())) {
+        m_primaryByCharacter.set(entry->getCharacterKey(), entry);
         if (category == KanjiEntry::NATURAL_KANJI)
             m_naturalPrimary.add(entry);
         if (usableInNames(category)) {
@@ -112,32 +129,44 @@ void KanjiDictionary::file(const KanjiEntry *entry)
     if (category == KanjiEntry::KATAKANA || category == KanjiEntry::HIRAGANA)
         m_kana.add(entry);
     if (usableInNames(category)) {
-        m_nameUsableById[entry->getId()] = entry;
+        m_nameUsableById.set(entry->getId(), entry);
         m_nameAll.add(entry);
         m_userByNewStrokes.attachSourceEntry(entry);
     }
     if (category >= KanjiEntry::KNOWN_ONLY && category <= KanjiEntry::HIRAGANA)
-        m_byCharacter.addEntry(entry, int(IndexKey::CHARACTER));
+        fileUnderCharacter(entry);
+}
+
+void KanjiDictionary::fileUnderCharacter(const KanjiEntry *entry)
+{
+    int number = m_characterListNumber.value(entry->getCharacterKey());
+    if (number == 0) {
+        m_characterLists.emplace_back();
+        number = int(m_characterLists.size());
+        m_characterListNumber.set(entry->getCharacterKey(), number);
+    }
+    m_characterLists[std::size_t(number - 1)].push_back(entry);
 }
 
 const KanjiEntry *KanjiDictionary::findById(int id) const
 {
-    return m_byId.value(id, nullptr);
+    return m_byId.value(id);
 }
 
 const KanjiEntry *KanjiDictionary::findByCharacter(int code) const
 {
-    return m_primaryByCharacter.value(code, nullptr);
+    return m_primaryByCharacter.value(code);
 }
 
 const KanjiEntry *KanjiDictionary::findForNameDictionary(int id) const
 {
-    return m_nameUsableById.value(id, nullptr);
+    return m_nameUsableById.value(id);
 }
 
 const KanjiDictionary::EntryList *KanjiDictionary::entriesForCharacter(int code) const
 {
-    return m_byCharacter.find(code);
+    const int number = m_characterListNumber.value(code);
+    return number == 0 ? nullptr : &m_characterLists[std::size_t(number - 1)];
 }
 
 bool KanjiDictionary::isTextInCharacterClass(const QString &text, int characterClass) const

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "dictionary/DenseKeyTable.h"
 #include "dictionary/KanjiIndexMap.h"
 #include "dictionary/NameDataMode.h"
+#include "dictionary/TextArena.h"
 #include "dictionary/UserAwareIndexMap.h"
 #include "kanji/KanjiEntry.h"
 #include "kanji/UserKanjiEntry.h"
 
-#include <QHash>
 #include <QIODevice>
 #include <QString>
-#include <deque>
 #include <vector>
 
 // The kanji dictionary: every character with each of its readings, loaded once from the built-in
@@ -74,17 +74,21 @@ private:
     };
 
     void file(const KanjiEntry *entry);
+    void fileUnderCharacter(const KanjiEntry *entry);
     const StrokeIndex *strokeIndexFor(NameDataMode mode, bool allReadings) const;
-    void reportProgress(int reports);
 
     bool m_loaded = false;
-    std::deque<KanjiEntry> m_entries;
-    std::deque<UserKanjiEntry> m_userEntries;
-    // Open-addressing hashes: no allocation per entry, which matters for start-up.
-    QHash<int, const KanjiEntry *> m_byId;
-    QHash<int, const KanjiEntry *> m_primaryByCharacter;
-    QHash<int, const KanjiEntry *> m_nameUsableById;
-    KanjiIndexMap m_byCharacter;
+    // Start-up waits for the loading, so the entries, their texts and the user entries each sit in one
+    // block reserved for the most the data can hold: nothing is allocated per entry, and nothing moves.
+    TextArena m_texts;
+    std::vector<KanjiEntry> m_entries;
+    std::vector<UserKanjiEntry> m_userEntries;
+    DenseKeyTable<const KanjiEntry *> m_byId;
+    DenseKeyTable<const KanjiEntry *> m_primaryByCharacter;
+    DenseKeyTable<const KanjiEntry *> m_nameUsableById;
+    // Every reading of a character (categories 0..4), by the character's list number plus one.
+    DenseKeyTable<int> m_characterListNumber;
+    std::vector<EntryList> m_characterLists;
     UserAwareIndexMap m_userByNewStrokes;
     UserAwareIndexMap m_userByOldStrokes;
 

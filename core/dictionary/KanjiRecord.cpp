@@ -3,22 +3,51 @@
 #include "dictionary/DictionaryByteTransform.h"
 #include "dictionary/DictionaryDataInputStream.h"
 
+namespace {
+
+// The three words that open a record, with the lengths of the texts that follow them.
+struct RecordHead
+{
+    std::int32_t id = 0;
+    std::uint32_t packed = 0;
+    int secondLength = 0;
+    int readingLength = 0;
+    int characterLength = 0;
+
+    static RecordHead read(DictionaryDataInputStream &in)
+    {
+        RecordHead head;
+        head.id = in.readIntLE();
+        head.packed = std::uint32_t(in.readIntLE());
+        const std::uint32_t lengths = std::uint32_t(in.readIntLE());
+        head.secondLength = int(head.packed & 0x3F);
+        head.readingLength = int((head.packed >> 6) & 0x3F);
+        head.characterLength = int(lengths & 0xF);
+        return head;
+    }
+};
+
+} // namespace
+
 KanjiRecord KanjiRecord::read(DictionaryDataInputStream &in)
 {
+    const RecordHead head = RecordHead::read(in);
     KanjiRecord record;
-    record.id = in.readIntLE();
-    const std::uint32_t packed = std::uint32_t(in.readIntLE());
-    const std::uint32_t lengths = std::uint32_t(in.readIntLE());
-    const int secondLength = int(packed & 0x3F);
-    const int readingLength = int((packed >> 6) & 0x3F);
-    record.oldFormStrokes = int((packed >> 12) & 0x3F);
-    record.newFormStrokes = int((packed >> 18) & 0x3F);
-    record.category = int((packed >> 24) & 0xF);
-    const int characterLength = int(lengths & 0xF);
-    record.reading = in.readTransformedString(readingLength);
-    in.skipBytes(secondLength);
-    record.character = in.readUtf8String(characterLength);
+    record.id = head.id;
+    record.oldFormStrokes = int((head.packed >> 12) & 0x3F);
+    record.newFormStrokes = int((head.packed >> 18) & 0x3F);
+    record.category = int((head.packed >> 24) & 0xF);
+    record.reading = in.readTransformedString(head.readingLength);
+    in.skipBytes(head.secondLength);
+    record.character = in.readUtf8String(head.characterLength);
     return record;
+}
+
+int KanjiRecord::skip(DictionaryDataInputStream &in)
+{
+    const RecordHead head = RecordHead::read(in);
+    in.skipBytes(head.readingLength + head.secondLength + head.characterLength);
+    return head.readingLength + head.characterLength;
 }
 
 namespace {

@@ -25,6 +25,9 @@ struct KanjiRecord
 
     // Reads the next record; throws EndOfDataError when the data ends inside it.
     static KanjiRecord read(DictionaryDataInputStream &in);
+    // Passes over the next record as read would, and returns the stored bytes of its reading and
+    // character: no text decodes to more UTF-16 units than it has bytes.
+    static int skip(DictionaryDataInputStream &in);
     // The record in its stored form, for the packer and test fixtures. Fields that do not fit their
     // bits (texts over 63 bytes, a character over 15, counts over 63) are the caller's error.
     QByteArray encode() const;

@@ -3,6 +3,8 @@
 #include "dictionary/DictionaryDataInputStream.h"
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/LoadProgress.h"
+#include "dictionary/Prefault.h"
+#include "dictionary/WholeDeviceBytes.h"
 #include "env/AppEnvironment.h"
 
 #include <cstdio>
@@ -11,20 +13,20 @@ namespace {
 
 // Progress is reported every this many kept names, in steps of 5 %.
 constexpr int NAMES_PER_REPORT = 4388;
-constexpr int EXPECTED_NAMES = 87770;
 
 // Markers that end a name and say for whom it is: -4 and -3 both sexes, -2 boys, -1 girls.
 constexpr int FIRST_MARKER = -4;
 constexpr int BOYS = -2;
 constexpr int GIRLS = -1;
 
+bool isMarker(int value)
+{
+    return value >= FIRST_MARKER && value <= GIRLS;
+}
+
 } // namespace
 
-NameDictionary::NameDictionary()
-{
-    m_boys.reserve(EXPECTED_NAMES);
-    m_girls.reserve(EXPECTED_NAMES);
-}
+NameDictionary::NameDictionary() = default;
 
 NameDictionary &NameDictionary::shared()
 {
@@ -50,7 +52,9 @@ void NameDictionary::loadFrom(QIODevice &device, const KanjiDictionary &kanji)
 {
     if (m_loaded)
         return;
-    DictionaryDataInputStream in(device);
+    const QByteArray bytes = wholeDeviceBytes(device);
+    reserveFor(bytes);
+    DictionaryDataInputStream in(bytes);
     NameEntry current;
     bool dropped = false;
     int keptSinceReport = 0;
@@ -62,7 +66,7 @@ void NameDictionary::loadFrom(QIODevice &device, const KanjiDictionary &kanji)
                 keptSinceReport = 0;
             }
             const int value = in.readIntLE();
-            if (value < FIRST_MARKER || value > GIRLS) {
+            if (!isMarker(value)) {
                 // Any other value is an identifier; one the dictionary lacks, or a sixth character,
                 // drops the whole name.
                 const KanjiEntry *entry = kanji.findForNameDictionary(value);
@@ -74,6 +78,8 @@ void NameDictionary::loadFrom(QIODevice &device, const KanjiDictionary &kanji)
             }
             // A marker with no characters before it makes no name.
             if (!dropped && !current.isEmpty()) {
+                // The lists point into the names: they must never move.
+                Q_ASSERT(m_names.size() < m_names.capacity());
                 m_names.push_back(std::move(current));
                 const NameEntry *name = &m_names.back();
                 if (value != GIRLS)
@@ -91,6 +97,33 @@ void NameDictionary::loadFrom(QIODevice &device, const KanjiDictionary &kanji)
     m_loaded = true;
     in.close();
     LoadProgress::finish(QStringLiteral("名前辞書ファイルの読込"), true);
+}
+
+void NameDictionary::reserveFor(const QByteArray &bytes)
+{
+    // Every marker after a character may end a name: room for that many, so that the names never move,
+    // the lists never grow, and all three are mapped in at once.
+    std::size_t names = 0, boys = 0, girls = 0;
+    try {
+        DictionaryDataInputStream in(bytes);
+        bool afterCharacter = false;
+        for (;;) {
+            const int value = in.readIntLE();
+            if (isMarker(value) && afterCharacter) {
+                ++names;
+                boys += value != GIRLS;
+                girls += value != BOYS;
+            }
+            afterCharacter = !isMarker(value);
+        }
+    } catch (const EndOfDataError &) {
+    }
+    m_names.reserve(names);
+    m_boys.reserve(boys);
+    m_girls.reserve(girls);
+    prefaultReserved(m_names);
+    prefaultReserved(m_boys);
+    prefaultReserved(m_girls);
 }
 
 std::optional<NameSearchResultList> NameDictionary::search(Sex sex, const QString &initial, int maxStrokes, CountingMethod method,

@@ -6,7 +6,6 @@
 #include <QIODevice>
 #include <QString>
 #include <array>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -53,11 +52,13 @@ public:
                                                                            CountingMethod method) const;
 
 private:
+    void reserveFor(const QByteArray &bytes);
     std::optional<NameSearchResultList> search(Sex sex, const QString &initial, int maxStrokes, CountingMethod method,
                                                const CharacterCodes *codes, const Readings *readings) const;
 
     bool m_loaded = false;
-    std::deque<NameEntry> m_names;
+    // Reserved before loading for every name the data can hold: the lists point into it.
+    std::vector<NameEntry> m_names;
     std::vector<const NameEntry *> m_boys;
     std::vector<const NameEntry *> m_girls;
 };

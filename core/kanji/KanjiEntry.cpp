@@ -1,5 +1,6 @@
 #include "kanji/KanjiEntry.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -28,16 +29,28 @@ const std::unordered_map<char16_t, char> &initialLetters()
     return letters;
 }
 
-const QString &letterText(char letter)
+constexpr std::uint8_t NO_LETTER = 26;
+
+// 0..25 for "A".."Z", NO_LETTER for "?".
+std::uint8_t initialLetterOf(const QString &reading)
 {
-    static const std::array<QString, 27> texts = [] {
-        std::array<QString, 27> t;
-        for (int i = 0; i < 26; ++i)
-            t[i] = QString(QChar(u'A' + i));
-        t[26] = QStringLiteral("?");
+    if (reading.isEmpty())
+        return NO_LETTER;
+    const auto &letters = initialLetters();
+    const auto found = letters.find(reading.at(0).unicode());
+    return found == letters.end() ? NO_LETTER : std::uint8_t(found->second - 'A');
+}
+
+const QString &letterText(std::uint8_t letter)
+{
+    static const std::array<QString, NO_LETTER + 1> texts = [] {
+        std::array<QString, NO_LETTER + 1> t;
+        for (int i = 0; i < NO_LETTER; ++i)
+            t[std::size_t(i)] = QString(QChar(u'A' + i));
+        t[NO_LETTER] = QStringLiteral("?");
         return t;
     }();
-    return texts[letter == '?' ? 26 : letter - 'A'];
+    return texts[std::min(letter, NO_LETTER)];
 }
 
 } // namespace
@@ -46,11 +59,11 @@ KanjiEntry::KanjiEntry(std::int32_t id, int newFormStrokes, int oldFormStrokes, 
                        const QString &character, int category)
     : m_id(id)
     , m_strokes{std::int8_t(newFormStrokes), std::int8_t(newFormStrokes), std::int8_t(oldFormStrokes)}
+    , m_initialLetter(initialLetterOf(reading))
     , m_reading(reading)
     , m_character(character)
     , m_characterKey(character.isEmpty() ? 0 : character.at(0).unicode())
     , m_category(category)
-    , m_initial(initialOf(reading))
 {
 }
 
@@ -59,13 +72,14 @@ bool KanjiEntry::isSearchTarget() const
     return m_category >= NAME_KANJI && m_category <= HIRAGANA;
 }
 
+const QString &KanjiEntry::getInitial() const
+{
+    return letterText(m_initialLetter);
+}
+
 QString KanjiEntry::initialOf(const QString &reading)
 {
-    if (reading.isEmpty())
-        return letterText('?');
-    const auto &letters = initialLetters();
-    const auto found = letters.find(reading.at(0).unicode());
-    return letterText(found == letters.end() ? '?' : found->second);
+    return letterText(initialLetterOf(reading));
 }
 
 bool KanjiEntry::matchesCharacterClass(const KanjiEntry &entry, int characterClass)

@@ -29,7 +29,7 @@ public:
     const QString &getCharacter() const { return m_character; }
     int getCharacterKey() const { return m_characterKey; }
     int getCategory() const { return m_category; }
-    const QString &getInitial() const { return m_initial; }
+    const QString &getInitial() const;
 
     int getStrokes(CountingMethod method) const { return m_strokes[std::size_t(method)]; }
     // The count as a key of the stroke indexes, which file counts modulo 81.
@@ -47,9 +47,10 @@ public:
 private:
     std::int32_t m_id;
     std::array<std::int8_t, 3> m_strokes;
+    // The initial's letter, 0..25 for "A".."Z" and 26 for "?": the texts are shared by all entries.
+    std::uint8_t m_initialLetter;
     QString m_reading;
     QString m_character;
     int m_characterKey;
     int m_category;
-    QString m_initial;
 };

@@ -101,4 +101,27 @@ TEST(DictionaryDataInputStream, RecordCutShortIsTheEnd)
     }
 }
 
+// Bytes already in memory are read in place; the end of the bytes is the end of the data.
+TEST(DictionaryDataInputStream, BytesInMemoryEndWhereTheyEnd)
+{
+    const QByteArray record = DictionaryFixture::record(9, QStringLiteral("翔"), QStringLiteral("しょう"), 12, 12, 2).encode();
+    const QByteArray stored = record + record + DictionaryFixture::intBytes({-7});
+
+    DictionaryDataInputStream in{QByteArrayView(stored)};
+    EXPECT_EQ(KanjiRecord::skip(in), 9 + 3); // the reading's and the character's stored bytes
+    const KanjiRecord read = KanjiRecord::read(in);
+    EXPECT_EQ(read.reading, u"しょう");
+    EXPECT_EQ(read.character, u"翔");
+    EXPECT_EQ(in.readIntLE(), -7);
+    EXPECT_THROW(in.readByte(), EndOfDataError);
+
+    for (int length : {4, 12, int(record.size()) - 1}) {
+        const QByteArray cut = record.left(length);
+        DictionaryDataInputStream reading{QByteArrayView(cut)};
+        EXPECT_THROW(KanjiRecord::read(reading), EndOfDataError) << length;
+        DictionaryDataInputStream skipping{QByteArrayView(cut)};
+        EXPECT_THROW(KanjiRecord::skip(skipping), EndOfDataError) << length;
+    }
+}
+
 } // namespace

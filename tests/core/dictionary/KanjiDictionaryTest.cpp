@@ -158,6 +158,34 @@ TEST(KanjiDictionaryLoad, TruncatedResourceKeepsTheCompleteRecords)
     EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")).back(), u"辞書ファイルの読込100％完了");
 }
 
+// Identifiers beyond the usual range and repeated ones, and texts left empty.
+TEST(KanjiDictionaryLoad, UnusualIdentifiersAndEmptyTexts)
+{
+    FakeFeedback feedback;
+    KanjiDictionary dictionary;
+    DictionaryFixture::loadKanji(dictionary, DictionaryFixture::kanjiBytes({
+        record(-3, QStringLiteral("一"), QStringLiteral("いち"), 1, 1, KanjiEntry::NATURAL_KANJI),
+        record(1 << 20, QStringLiteral("本"), QStringLiteral("もと"), 5, 5, KanjiEntry::NAME_KANJI),
+        record(7, QStringLiteral("田"), QStringLiteral("た"), 5, 5, KanjiEntry::KNOWN_ONLY),
+        record(7, QStringLiteral("田"), QString(), 5, 5, KanjiEntry::NAME_KANJI),
+        record(8, QString(), QStringLiteral("なし"), 2, 2, KanjiEntry::NAME_KANJI),
+    }));
+    ASSERT_EQ(dictionary.recordCount(), 5);
+    EXPECT_EQ(dictionary.findById(-3)->getReading(), u"いち");
+    EXPECT_EQ(dictionary.findForNameDictionary(1 << 20)->getCharacter(), u"本");
+    EXPECT_EQ(dictionary.findById((1 << 20) + 1), nullptr);
+    // The last record with an identifier is the one found by it; the first of a character is its primary.
+    const KanjiEntry *repeated = dictionary.findById(7);
+    EXPECT_TRUE(repeated->getReading().isNull());
+    EXPECT_EQ(repeated->getInitial(), u"?");
+    EXPECT_EQ(dictionary.findForNameDictionary(7), repeated);
+    EXPECT_EQ(dictionary.findByCharacter(u'田')->getReading(), u"た");
+    EXPECT_EQ(characters(dictionary.entriesForCharacter(u'田')), u"田:た 田:");
+    // A record without a character is filed under code 0.
+    EXPECT_TRUE(dictionary.findById(8)->getCharacter().isNull());
+    EXPECT_EQ(dictionary.findByCharacter(0), dictionary.findById(8));
+}
+
 TEST(KanjiDictionaryLoad, ProgressEvery972RecordsHeldAt100)
 {
     FakeFeedback feedback;

@@ -15,9 +15,13 @@ TEST(KanjiEntry, InitialOfTheReadingsFirstCharacter)
         {u"ぱる", "P"}, {u"ゆうと", "Y"}, {u"ゃく", "?"}, {u"ーや", "?"}, {u"タロウ", "?"}, {u"joe", "?"},
         {u"ゐ", "?"}, {u"ゔぃ", "?"}, {u"", "?"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(KanjiEntry::initialOf(QString::fromUtf16(c.reading)), QLatin1String(c.initial))
-            << QString::fromUtf16(c.reading).toStdString();
+    for (const Case &c : cases) {
+        const QString reading = QString::fromUtf16(c.reading);
+        EXPECT_EQ(KanjiEntry::initialOf(reading), QLatin1String(c.initial)) << reading.toStdString();
+        // An entry keeps the initial of its reading.
+        EXPECT_EQ(KanjiEntry(1, 1, 1, reading, QStringLiteral("字"), KanjiEntry::NAME_KANJI).getInitial(),
+                  QLatin1String(c.initial)) << reading.toStdString();
+    }
 }
 
 TEST(KanjiEntry, StrokeIndexesAndKeys)
