@@ -2,7 +2,6 @@
 
 #include "env/PlatformValues.h"
 #include "env/Rgb.h"
-#include "kanji/CountingMethod.h"
 
 #include <QIODevice>
 #include <QString>
@@ -76,10 +75,7 @@ public:
     static constexpr std::array<Rgb, 5> JUDGEMENT_PANEL_COLORS{
         Rgb{0xCC, 0xFF, 0xFF}, Rgb{0xFF, 0xFF, 0x99}, Rgb{0xFF, 0x99, 0x99}, Rgb{0x33, 0x99, 0x99}, Rgb{0xCC, 0x66, 0x99}};
     // By counting method 1 and 2, by sex code 0 and 1, by yin-yang result.
-    static Rgb methodColor(CountingMethod method)
-    {
-        return method == CountingMethod::OLD_FORM ? Rgb{0x66, 0xFF, 0xFF} : Rgb{0xFF, 0xCC, 0xCC};
-    }
+    static Rgb methodColor(int method) { return method == 2 ? Rgb{0x66, 0xFF, 0xFF} : Rgb{0xFF, 0xCC, 0xCC}; }
     static Rgb sexColor(int code) { return code == 0 ? Rgb{0xFF, 0xCC, 0xCC} : Rgb{0x66, 0xFF, 0xFF}; }
     static Rgb yinYangColor(int result) { return result == 0 ? Rgb{0xFF, 0x00, 0x00} : Rgb{0x00, 0x00, 0xFF}; }
 };

@@ -66,7 +66,7 @@ QString favouriteRow(const NameRecord &record, bool coloured)
     const int sexCode = record.getSexCode();
     row.addCell(sexCode != 0 ? QStringLiteral("男") : QStringLiteral("女"), row.attribute(AppEnvironment::sexColor(sexCode)));
     const CountingMethod method = record.getStrokeMethod();
-    row.addCell(countingMethodName(method), row.attribute(AppEnvironment::methodColor(method)));
+    row.addCell(countingMethodName(method), row.attribute(AppEnvironment::methodColor(countingMethodCode(method))));
     row.addCell(escapeHtml(record.getInitials()), QString());
     return row.html();
 }

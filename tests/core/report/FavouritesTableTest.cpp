@@ -40,7 +40,7 @@ QString expectedRow(const NameRecord &r, bool coloured)
         attribute(AppEnvironment::yinYangColor(r.getYinYangCode())) + u'>' + r.getYinYangText(),
         attribute(AppEnvironment::levelColor(r.getScoreBoxed() / 10)) + u'>' + QString::number(r.getScoreBoxed()),
         attribute(AppEnvironment::sexColor(r.getSexCode())) + (r.getSex().isFemale() ? QStringLiteral(">女") : QStringLiteral(">男")),
-        attribute(AppEnvironment::methodColor(r.getStrokeMethod()))
+        attribute(AppEnvironment::methodColor(r.getStrokeMethodBoxed()))
             + (r.getStrokeMethod() == CountingMethod::NEW_FORM ? QStringLiteral(">新体字") : QStringLiteral(">本体字")),
         u'>' + r.getInitials(),
     };
