@@ -183,7 +183,7 @@ TEST(NameListMarking, Actions)
         EXPECT_EQ(m.list.applyToMarked(test.action, true), test.count) << test.action;
         EXPECT_EQ(givenNames(m.list), test.order) << test.action;
         EXPECT_EQ(favouriteNames(m.list), test.favourites) << test.action;
-        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(test.count, test.order.size())}))
+        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(test.count, static_cast<int>(test.order.size()))}))
             << test.action;
         if (test.action != NameListSheet::REMOVE) {
             EXPECT_EQ(markedNames(m.list).size(), 2) << "marks stay until the next marking";
@@ -224,7 +224,7 @@ TEST(NameListMarking, ListOperationsOnFavourites)
         EXPECT_EQ(m.list.applyListOperation(test.operation), test.count) << test.operation;
         EXPECT_EQ(givenNames(m.list), test.order) << test.operation;
         EXPECT_EQ(favouriteNames(m.list), test.favourites) << test.operation;
-        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(test.count, test.order.size())}));
+        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(test.count, static_cast<int>(test.order.size()))}));
     }
 }
 

@@ -126,9 +126,9 @@ TEST_P(CombinationSearchOracle, SameOutcomeAsThePlainEnumeration)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, CombinationSearchOracle, ::testing::ValuesIn(SCENARIOS),
-                         [](const ::testing::TestParamInfo<Scenario> &info) {
+                         [](const ::testing::TestParamInfo<Scenario> &instance) {
                              std::string name;
-                             for (const char *c = info.param.name; *c; ++c)
+                             for (const char *c = instance.param.name; *c; ++c)
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });

@@ -31,9 +31,9 @@ protected:
         SearchFixture::names(); // loaded once, before this test's feedback is watched
         feedback.calls.clear();
     }
-    int run(const SearchConditions &conditions)
+    int run(const SearchConditions &requested)
     {
-        engine.setConditions(conditions);
+        engine.setConditions(requested);
         return engine.run();
     }
     SearchConditions conditions = SearchFixture::tanaka();
@@ -110,9 +110,9 @@ TEST_F(NameSearchEngineTest, GeneratedNamesRespectTheConditions)
     for (const Case &c : cases) {
         NameListSheet names;
         NameSearchEngine search(&names, SearchFixture::kanji(), SearchFixture::names());
-        SearchConditions conditions = SearchFixture::tanaka();
-        c.set(conditions);
-        search.setConditions(conditions);
+        SearchConditions caseConditions = SearchFixture::tanaka();
+        c.set(caseConditions);
+        search.setConditions(caseConditions);
         const int code = search.run();
         EXPECT_EQ(code, Code::COMBINATION_HITS) << c.what;
         EXPECT_GT(names.size(), 0) << c.what;
@@ -153,10 +153,10 @@ TEST_F(NameSearchEngineTest, RefusedAndContradictoryConditions)
          Code::JUDGEMENT_NAME_MISSING, u"名前が完全に入力されていません。2番目の漢字を入力してください。"},
     };
     for (const Case &c : cases) {
-        SearchConditions conditions = SearchFixture::tanaka();
-        c.set(conditions);
+        SearchConditions caseConditions = SearchFixture::tanaka();
+        c.set(caseConditions);
         feedback.calls.clear();
-        EXPECT_EQ(run(conditions), c.code);
+        EXPECT_EQ(run(caseConditions), c.code);
         EXPECT_TRUE(engine.getMessage().startsWith(QString::fromUtf16(c.messageStart))) << engine.getMessage().toStdString();
         EXPECT_TRUE(list.isEmpty());
         EXPECT_TRUE(feedback.calls.empty()); // refused before anything is shown
