@@ -52,6 +52,7 @@ TEST(NameListMarking, ByText)
         {u"H"_qs, -1, {}},
     };
     for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << test.text.toStdString() << " mode " << test.mode);
         MarkingList m;
         FakeFeedback feedback;
         const int count = m.list.markByText(test.text, test.mode, NameListSheet::SET_FAVOURITE);
@@ -91,6 +92,7 @@ TEST(NameListMarking, ByLength)
         {1, 9, {}},
     };
     for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << "value " << test.value << " condition " << test.condition);
         MarkingList m;
         EXPECT_EQ(m.list.markByCondition(test.value, test.condition, NameListSheet::SET_FAVOURITE), test.marked.size());
         EXPECT_EQ(markedNames(m.list), test.marked) << test.condition;
@@ -173,6 +175,7 @@ TEST(NameListMarking, Actions)
         {-1, unchanged, {u"広美"_qs, u"浩"_qs}, 0},
     };
     for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << "action " << test.action);
         MarkingList m;
         m.list.setFavouriteAt(true, 2);
         m.list.setFavouriteAt(true, 3);
@@ -217,6 +220,7 @@ TEST(NameListMarking, ListOperationsOnFavourites)
         {NameListSheet::UNFAVOURITE_ALL, all, {}, 6},
     };
     for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << "operation " << test.operation);
         MarkingList m;
         m.list.setFavouriteAt(true, 1);
         m.list.setFavouriteAt(true, 4);

@@ -95,6 +95,7 @@ TEST(NameListSheet, ReadingLengthCheck)
     const Case cases[] = {{false, 2, true}, {true, 0, true}, {true, 3, true}, {true, 2, false}, {true, 4, false}};
     const Characters c;
     for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << "check " << test.check << " required length " << test.requiredLength);
         NameListSheet list;
         EXPECT_EQ(list.addNameChecked(c.tanaka, {&c.hiro, &c.shi}, Sex::MALE, 1, test.check, test.requiredLength),
                   test.added)
@@ -133,6 +134,7 @@ TEST(NameListSheet, CombinationsWithoutCandidatesAddNothing)
     const std::vector<std::vector<NameListSheet::CandidateList>> cases = {
         {}, {one, {}, one}, {one, one, one, one, one, one}};
     for (const auto &candidates : cases) {
+        SCOPED_TRACE(::testing::Message() << candidates.size() << " positions");
         NameListSheet list;
         EXPECT_EQ(list.generateCombinations(c.tanaka, candidates, Sex::MALE, 1, false, 0), 0) << candidates.size();
         EXPECT_TRUE(list.isEmpty());
@@ -166,6 +168,7 @@ TEST(NameListSheet, RemoveLeading)
                           {7, {}}};
     const Characters c;
     for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << "count " << test.count);
         NameListSheet list;
         append(list, c.tanaka, {{&c.hiro}, {&c.yuki}, {&c.mi}});
         list.removeLeading(test.count);
@@ -244,6 +247,7 @@ TEST(NameListSheet, InsertNameAtTakesTheNearerEndOutsideTheList)
                           {9, {u"浩"_qs, u"雪"_qs, u"美"_qs}}};
     const Characters c;
     for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << "position " << test.position);
         NameListSheet list, source;
         append(list, c.tanaka, {{&c.hiro}, {&c.yuki}});
         append(source, c.tanaka, {{&c.mi}});

@@ -27,6 +27,7 @@ TEST_F(ModelTest, ListOperationsAreAnnouncedOnceAtTheEnd)
          [](NameListTableModel &m) { return m.markMatching(0, 10, MarkCriteria::AT_MOST, Action::REMOVE); }, 5, {}, u"reset"_qs},
     };
     for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
         NameListSheet names = fiveNames(c);
         NameListTableModel caseModel(names);
         QAbstractItemModelTester caseTester(&caseModel, QAbstractItemModelTester::FailureReportingMode::Fatal);

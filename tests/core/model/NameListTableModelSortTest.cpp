@@ -63,6 +63,7 @@ TEST_F(ModelTest, EveryColumnSortsItsBaseOrderFirstThenTheOtherWay)
     };
     list.getRecord(1)->setFavourite(true);
     for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << "column " << int(test.column));
         feedback.calls.clear();
         model.sortByColumn(int(test.column));
         EXPECT_TRUE(sortedBy(list, test.column, false)) << int(test.column);

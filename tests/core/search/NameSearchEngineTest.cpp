@@ -52,6 +52,7 @@ TEST_F(NameSearchEngineTest, LuckCriteriaCountGoodAndFairLevels)
         {10, 0, 0, false}, {12, 0, 0, true}, {13, 6, 6, false}, {3, 3, 3, true},  {3, 2, 5, false},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "criterion " << c.criterion << " good " << c.good << " fair " << c.fair);
         // Search the stroke sequences of two characters for one with the wanted counts.
         bool found = false;
         for (int a = 1; a <= 28 && !found; ++a) {
@@ -108,6 +109,7 @@ TEST_F(NameSearchEngineTest, GeneratedNamesRespectTheConditions)
          [](const NameRecord &r) { for (const KanjiEntry *e : r.getGivenEntries()) if (e->getCategory() != 2) return false; return true; }},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         NameListSheet names;
         NameSearchEngine search(&names, SearchFixture::kanji(), SearchFixture::names());
         SearchConditions caseConditions = SearchFixture::tanaka();
@@ -153,6 +155,7 @@ TEST_F(NameSearchEngineTest, RefusedAndContradictoryConditions)
          Code::JUDGEMENT_NAME_MISSING, u"名前が完全に入力されていません。2番目の漢字を入力してください。"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.messageStart).toStdString());
         SearchConditions caseConditions = SearchFixture::tanaka();
         c.set(caseConditions);
         feedback.calls.clear();
