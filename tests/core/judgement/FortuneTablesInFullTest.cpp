@@ -86,7 +86,7 @@ constexpr int PERSON_EARTH_BY_GROUP[5][5] = {
 // An exception: the digits of the third grid for which it holds, and the level then and otherwise.
 struct Exception
 {
-    std::initializer_list<int> thirdDigits;
+    std::vector<int> thirdDigits;
     int levelIfHolds;
     int levelOtherwise;
 };
