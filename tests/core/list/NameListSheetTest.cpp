@@ -9,10 +9,12 @@ using namespace ListFixture;
 
 namespace {
 
-// A list filled to its capacity once for the suite; tests copy it rather than fill again.
-const NameListSheet &fullList(const Characters &c)
+// A list filled to its capacity once for the suite; tests copy it rather than fill again. Its entries
+// point into characters of its own, which outlive every test that copies it.
+const NameListSheet &fullList()
 {
-    static const NameListSheet full = [&c] {
+    static const Characters c;
+    static const NameListSheet full = [] {
         NameListSheet list;
         for (int i = 0; i < NameListSheet::CAPACITY; ++i)
             list.addLoadedName(c.tanaka, {&c.hiro}, Sex::MALE, 1, false);
@@ -54,7 +56,7 @@ TEST(NameListSheet, LoadedNamesAreAppendedWithTheirFavourite)
 TEST(NameListSheet, AFullListRefusesEveryAddOperation)
 {
     const Characters c;
-    NameListSheet list = NameListSheet::copyOf(fullList(c));
+    NameListSheet list = NameListSheet::copyOf(fullList());
 
     try {
         list.addName(c.tanaka, {&c.yuki}, Sex::MALE, 1);
@@ -75,7 +77,7 @@ TEST(NameListSheet, AFullListRefusesEveryAddOperation)
 TEST(NameListSheet, InsertingIgnoresTheCapacity)
 {
     const Characters c;
-    NameListSheet list = NameListSheet::copyOf(fullList(c));
+    NameListSheet list = NameListSheet::copyOf(fullList());
     NameListSheet other;
     append(other, c.tanaka, {{&c.yuki}});
     list.insertNameAt(other.getRecord(0), 0);
@@ -146,7 +148,7 @@ TEST(NameListSheet, CombinationsWithoutCandidatesAddNothing)
 TEST(NameListSheet, CombinationsStopAtTheCapacityAndKeepWhatTheyAdded)
 {
     const Characters c;
-    NameListSheet list = NameListSheet::copyOf(fullList(c));
+    NameListSheet list = NameListSheet::copyOf(fullList());
     list.removeLeading(2);
     EXPECT_THROW(list.generateCombinations(c.tanaka, {{&c.yuki, &c.mi, &c.shi}}, Sex::MALE, 1, false, 0),
                  NameListFullException);
