@@ -1,6 +1,9 @@
 # Strict warnings for the project's own targets only; Qt and test-framework headers come in as system includes.
+# Clang's -Wconversion also reports sign changes, which GCC's leaves to -Wsign-conversion: that one stays off
+# for both, since Qt's signed sizes meet the standard library's unsigned ones at every index.
 function(varola_strict_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion -Wnon-virtual-dtor
+                                           -Woverloaded-virtual -Werror)
   # GCC 12 at -O3 reports std::variant<..., QString> members as maybe-uninitialized where they are not.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const KanjiDictionary &kanji = smallKanjiDictionary();
     QBuffer buffer;
-    buffer.setData(reinterpret_cast<const char *>(data), qsizetype(size));
+    buffer.setData(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     buffer.open(QIODevice::ReadOnly);
     NameDictionary names;
     names.loadFrom(buffer, kanji);

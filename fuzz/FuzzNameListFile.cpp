@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const KanjiDictionary &kanji = smallKanjiDictionary();
     QBuffer buffer;
-    buffer.setData(reinterpret_cast<const char *>(data), qsizetype(size));
+    buffer.setData(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     NameListSheet list;
     NameListFileLoader::loadFile(list, buffer, QStringLiteral("fuzz.vrl"), kanji);
     if (list.size() > NameListSheet::CAPACITY)

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QBuffer buffer;
-    buffer.setData(reinterpret_cast<const char *>(data), qsizetype(size));
+    buffer.setData(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     buffer.open(QIODevice::ReadOnly);
     const TypedSettingsReader reader(buffer);
     if (!reader.isOk() && !reader.values().isEmpty())

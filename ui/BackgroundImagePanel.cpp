@@ -38,8 +38,8 @@ void BackgroundImagePanel::paintEvent(QPaintEvent *event)
         painter.drawImage(rect(), m_image);
         break;
     case ALIGNED:
-        painter.drawImage(int((width() - m_image.width()) * m_alignmentX),
-                          int((height() - m_image.height()) * m_alignmentY), m_image);
+        painter.drawImage(int(static_cast<float>(width() - m_image.width()) * m_alignmentX),
+                          int(static_cast<float>(height() - m_image.height()) * m_alignmentY), m_image);
         break;
     default:
         break;

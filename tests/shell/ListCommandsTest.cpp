@@ -1,4 +1,5 @@
 #include "ListCommandsFixture.h"
+#include "support/CaseNames.h"
 
 #include "sheets/panels/NameListStatusPanel.h"
 #include "listfile/NameListFileWriter.h"
@@ -122,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"AnEmptyListNeverAsks", 1, 0, std::nullopt, true, QString()},
         CloseCase{"NoCloses", 1, 2, ApplicationFeedback::NO, true, u"おなまえリストシートおなまえリスト1を終了しました"_qs},
         CloseCase{"CancelKeepsTheWindow", 1, 2, ApplicationFeedback::CANCEL, false,
-                  u"おなまえリストシートおなまえリスト1の終了がキャンセルされました"_qs}));
+                  u"おなまえリストシートおなまえリスト1の終了がキャンセルされました"_qs}),
+    PrintedCaseName());
 
 // Opening files.
 class OpenTest : public ListCommandsTest
@@ -281,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{10000, pagesQuestion(10000, 200), std::nullopt, true},
         PrintCase{10001, std::nullopt,
                   u"現在選択されているおなまえリストシートの件数が10000件を超えているため。ブラウザ用ファイル作成を中止しました。"_qs,
-                  false}));
+                  false}),
+    PrintedCaseName());
 
 TEST_F(ListCommandsTest, PrintingWithoutAListNamesTheProduct)
 {

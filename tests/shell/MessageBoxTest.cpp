@@ -86,6 +86,7 @@ TEST(MessageBoxes, SpeakJapanese)
          {QStringLiteral("OK")}},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.buttons.join(u',').toStdString());
         SeenBox seen;
         closeBoxOf(c.show, seen);
         QStringList expected = c.buttons;

@@ -158,6 +158,7 @@ TEST(Startup, UserModeChoosesTheFirstSheet)
 {
     const struct { int mode; bool startShown, namingShown; } cases[] = {{0, true, false}, {1, false, true}};
     for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
         MainWindowFrame frame;
         auto *start = new QDialog(&frame);
         auto *naming = new QDialog(&frame);

@@ -42,6 +42,7 @@ TEST(TipsSheet, StateFileSuppressesExactlyTheTipsItHoldsAtZero)
         {"61,Integer,0\n", true},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "state file \"" << c.content << '"');
         writeUserFile(QString::fromLatin1(TipsSheet::STATE_FILE_NAME), c.content);
         QWidget owner;
         TipsSheet sheet(&owner);

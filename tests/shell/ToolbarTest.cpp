@@ -62,6 +62,7 @@ TEST(MainWindowLayout, SpacersAndDividerFollowTheScreenHeight)
 {
     const struct { int height; bool spacers; } cases[] = {{699, false}, {700, true}};
     for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "screen height " << c.height);
         ScreenMetrics::setScreenSize(QSize(1024, c.height));
         MainWindowFrame frame;
         frame.show();

@@ -80,6 +80,7 @@ TEST_F(ShippedDictionaries, PublishedStrokeCountsForBothMethods)
         {u'万', 3, 15}, {u'郷', 11, 17}, {u'亀', 11, 16}, // 萬 under 艸, 鄕 under 邑, the radical 龜
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(QString(QChar(c.character)).toStdString());
         const KanjiEntry *e = entry(c.character);
         ASSERT_NE(e, nullptr) << QString(QChar(c.character)).toStdString();
         EXPECT_EQ(e->getStrokes(CountingMethod::NEW_FORM), c.newForm) << QString(QChar(c.character)).toStdString();

@@ -19,6 +19,7 @@ TEST(UiUtil, LargeScreenNeedsBothAtLeast1200By800)
     const struct { int width, height; bool large; } cases[] = {
         {1200, 800, true}, {1199, 800, false}, {1200, 799, false}, {1920, 1080, true}, {1024, 768, false}};
     for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "screen " << c.width << "x" << c.height);
         ScreenMetrics::setScreenSize(QSize(c.width, c.height));
         EXPECT_EQ(UiUtil::isLargeScreen(), c.large) << c.width << "x" << c.height;
     }
@@ -85,6 +86,7 @@ TEST(UiUtil, TitleCarriesThePlatformMark)
         {"Linux", "ヴァロラ Other OS"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.system);
         TestHome home(QString::fromLatin1(c.system));
         EXPECT_EQ(UiUtil::osTitleSuffix(), QString::fromUtf8(c.title)) << c.system;
     }

@@ -19,6 +19,7 @@ TEST(AppEnvironment, SystemNameChoosesThePlatformValues)
         {"Linux", 2, false, "dic/jisyoX.bin", "resources/mac/", u"ＭＳ　明朝", ".varolapro"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         const PlatformValues v = PlatformValues::forSystemName(QString::fromLatin1(c.name));
         EXPECT_EQ(v.osKind, c.kind) << c.name;
         EXPECT_EQ(v.isVistaOr7, c.vistaOr7) << c.name;

@@ -59,8 +59,10 @@ TEST(FiveGridCalculator, OuterGridAddsOneForEachOneCharacterName)
         {{5, 11}, {7, 3}, 8},    // no one-character name
         {{3, 4, 5}, {6, 7, 8}, 22},  // 33 - 11
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "family " << ::testing::PrintToString(c.family) << " given " << ::testing::PrintToString(c.given));
         EXPECT_EQ(judged(c.family, c.given).grid(Item::OUTER), c.outer);
+    }
 }
 
 TEST(FiveGridCalculator, SexChangesTheTotalGridLevel)

@@ -25,6 +25,7 @@ TEST(FortuneTables, SexChoosesTheLevelTable)
         {28, Sex::FEMALE, 1, u"大凶"},     {30, Sex::MALE, 6, u"小吉"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.label).toStdString());
         EXPECT_EQ(FortuneTables::numberLevel(c.number, c.sex), c.level) << c.number;
         EXPECT_EQ(FortuneTables::numberLabel(c.number, c.sex), QString::fromUtf16(c.label)) << c.number;
     }

@@ -15,6 +15,7 @@ TEST(Sex, OnlyCodeZeroIsFemale)
         {5, -1, false, u"男", u"男の子"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "code " << c.code);
         const Sex sex = Sex::valueOf(c.code);
         EXPECT_EQ(sex.toBoxedCode(), c.normalised) << c.code;
         EXPECT_EQ(sex.isFemale(), c.female) << c.code;

@@ -52,6 +52,7 @@ TEST(NameListMarking, ByText)
         {u"H"_qs, -1, {}},
     };
     for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << test.text.toStdString() << " mode " << test.mode);
         MarkingList m;
         FakeFeedback feedback;
         const int count = m.list.markByText(test.text, test.mode, NameListSheet::SET_FAVOURITE);
@@ -91,6 +92,7 @@ TEST(NameListMarking, ByLength)
         {1, 9, {}},
     };
     for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << "value " << test.value << " condition " << test.condition);
         MarkingList m;
         EXPECT_EQ(m.list.markByCondition(test.value, test.condition, NameListSheet::SET_FAVOURITE), test.marked.size());
         EXPECT_EQ(markedNames(m.list), test.marked) << test.condition;
@@ -173,6 +175,7 @@ TEST(NameListMarking, Actions)
         {-1, unchanged, {u"広美"_qs, u"浩"_qs}, 0},
     };
     for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << "action " << test.action);
         MarkingList m;
         m.list.setFavouriteAt(true, 2);
         m.list.setFavouriteAt(true, 3);
@@ -183,7 +186,7 @@ TEST(NameListMarking, Actions)
         EXPECT_EQ(m.list.applyToMarked(test.action, true), test.count) << test.action;
         EXPECT_EQ(givenNames(m.list), test.order) << test.action;
         EXPECT_EQ(favouriteNames(m.list), test.favourites) << test.action;
-        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(test.count, test.order.size())}))
+        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(test.count, static_cast<int>(test.order.size()))}))
             << test.action;
         if (test.action != NameListSheet::REMOVE) {
             EXPECT_EQ(markedNames(m.list).size(), 2) << "marks stay until the next marking";
@@ -217,6 +220,7 @@ TEST(NameListMarking, ListOperationsOnFavourites)
         {NameListSheet::UNFAVOURITE_ALL, all, {}, 6},
     };
     for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << "operation " << test.operation);
         MarkingList m;
         m.list.setFavouriteAt(true, 1);
         m.list.setFavouriteAt(true, 4);
@@ -224,7 +228,7 @@ TEST(NameListMarking, ListOperationsOnFavourites)
         EXPECT_EQ(m.list.applyListOperation(test.operation), test.count) << test.operation;
         EXPECT_EQ(givenNames(m.list), test.order) << test.operation;
         EXPECT_EQ(favouriteNames(m.list), test.favourites) << test.operation;
-        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(test.count, test.order.size())}));
+        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(test.count, static_cast<int>(test.order.size()))}));
     }
 }
 

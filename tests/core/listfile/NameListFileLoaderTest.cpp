@@ -116,6 +116,7 @@ TEST(NameListFileLoader, OutcomeOfEachKindOfFile)
         {"more records than counted", header(3, 1) + repeated(yamadaTaroRecord(), 2), true, 1, {}, {}},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         const Outcome outcome = loadBytes(c.bytes);
         EXPECT_EQ(outcome.loaded, c.loaded) << c.name;
         EXPECT_EQ(outcome.list.size(), c.names) << c.name;
@@ -254,6 +255,7 @@ TEST(NameListFileReader, HeaderChecksOfEachReader)
         {"legacy reader, version 3", true, header(3, 1) + yamadaTaroRecord(), false, 0, {}, {}},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         FakeFeedback feedback;
         NameListSheet list;
         NameListFileReader reader(list, dictionary());

@@ -34,6 +34,7 @@ TEST(NameListFileProbe, ClassifiesByTheHeader)
         {QByteArray(), NameListFileFormat::UNREADABLE, {}},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "bytes " << c.bytes.toHex().toStdString());
         FakeFeedback feedback;
         QBuffer buffer;
         buffer.setData(c.bytes);

@@ -66,6 +66,7 @@ TEST(NameListFileWriter, FlagsAndMethodOfEachKindOfRecord)
         {Sex::UNSPECIFIED, true, 2, 5}, // judged as a boy, so saved as one
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "flags " << c.flags);
         NameListSheet list;
         list.addLoadedName(family({YAMA}, QString()), given({MI}), c.sex, countingMethodFromCode(c.method), c.favourite);
         EXPECT_EQ(saved(list), DictionaryFixture::intBytes({0x12345678, 0x00030001, YAMA, 0, 0, MI, 0, c.flags, c.method}))

@@ -51,15 +51,15 @@ TEST_F(ModelTest, JudgementColumnsHoldTheLevelOfTheirItem)
     };
     for (int row = 0; row < model.rowCount(); ++row) {
         const NameRecord &record = *list.getRecord(row);
-        for (const Case &c : cases)
-            EXPECT_EQ(cell(model, row, c.column), record.getLevel(c.item)) << "row " << row << " column " << int(c.column);
+        for (const Case &test : cases)
+            EXPECT_EQ(cell(model, row, test.column), record.getLevel(test.item)) << "row " << row << " column " << int(test.column);
         EXPECT_EQ(cell(model, row, Column::YIN_YANG), int(record.getYinYangCode()));
         EXPECT_EQ(cell(model, row, Column::SCORE), record.getScoreBoxed());
     }
     // The levels differ between the items, so a column reading the wrong item would show.
     QSet<int> levels;
-    for (const Case &c : cases)
-        levels.insert(list.getRecord(3)->getLevel(c.item));
+    for (const Case &test : cases)
+        levels.insert(list.getRecord(3)->getLevel(test.item));
     EXPECT_GT(levels.size(), 2);
 }
 

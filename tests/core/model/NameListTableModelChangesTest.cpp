@@ -26,16 +26,17 @@ TEST_F(ModelTest, ListOperationsAreAnnouncedOnceAtTheEnd)
         {"remove every 天格 of level 10 or less",
          [](NameListTableModel &m) { return m.markMatching(0, 10, MarkCriteria::AT_MOST, Action::REMOVE); }, 5, {}, u"reset"_qs},
     };
-    for (const Case &c : cases) {
-        NameListSheet names = fiveNames(this->c);
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        NameListSheet names = fiveNames(c);
         NameListTableModel caseModel(names);
         QAbstractItemModelTester caseTester(&caseModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
         ModelSignalSpy caseSpy(caseModel);
-        EXPECT_EQ(c.operation(caseModel), c.count) << c.what;
-        EXPECT_EQ(ListFixture::givenNames(names), c.names) << c.what;
-        EXPECT_EQ(caseSpy.events, QStringList({c.event})) << c.what;
-        EXPECT_EQ(caseModel.rowCount(), names.size()) << c.what;
-        EXPECT_FALSE(caseModel.isBusy()) << c.what;
+        EXPECT_EQ(test.operation(caseModel), test.count) << test.what;
+        EXPECT_EQ(ListFixture::givenNames(names), test.names) << test.what;
+        EXPECT_EQ(caseSpy.events, QStringList({test.event})) << test.what;
+        EXPECT_EQ(caseModel.rowCount(), names.size()) << test.what;
+        EXPECT_FALSE(caseModel.isBusy()) << test.what;
     }
 }
 

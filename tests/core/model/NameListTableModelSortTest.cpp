@@ -62,16 +62,17 @@ TEST_F(ModelTest, EveryColumnSortsItsBaseOrderFirstThenTheOtherWay)
         {Column::INITIALS, u"イニシャル正順", u"イニシャル逆順"},
     };
     list.getRecord(1)->setFavourite(true);
-    for (const Case &c : cases) {
+    for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << "column " << int(test.column));
         feedback.calls.clear();
-        model.sortByColumn(int(c.column));
-        EXPECT_TRUE(sortedBy(list, c.column, false)) << int(c.column);
+        model.sortByColumn(int(test.column));
+        EXPECT_TRUE(sortedBy(list, test.column, false)) << int(test.column);
         EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")),
-                  QStringList({QString::fromUtf16(c.first) + u"に並び替えています。"_qs,
-                               QString::fromUtf16(c.first) + u"に並び替えが完了しました。"_qs}));
-        model.sortByColumn(int(c.column));
-        EXPECT_TRUE(sortedBy(list, c.column, true)) << int(c.column);
-        EXPECT_EQ(lastStatus(feedback), QString::fromUtf16(c.second) + u"に並び替えが完了しました。"_qs);
+                  QStringList({QString::fromUtf16(test.first) + u"に並び替えています。"_qs,
+                               QString::fromUtf16(test.first) + u"に並び替えが完了しました。"_qs}));
+        model.sortByColumn(int(test.column));
+        EXPECT_TRUE(sortedBy(list, test.column, true)) << int(test.column);
+        EXPECT_EQ(lastStatus(feedback), QString::fromUtf16(test.second) + u"に並び替えが完了しました。"_qs);
     }
 }
 

@@ -90,6 +90,7 @@ TEST_F(UserDictionaryTableModelTest, EachColumnSortsAscendingFirstAndThenReverse
         {4, {"愛", "漢", "聖"}, u"読み順", u"読み逆順"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.caption).toStdString());
         feedback.calls.clear();
         model.sortByColumn(c.column);
         EXPECT_EQ(column(1), c.first) << c.column;

@@ -36,6 +36,7 @@ TEST(BrowserLauncher, OneArgumentListPerSystemWithoutAShell)
          {QStringLiteral("https://example.jp/lib/question.ht%6D%6C?a=1&b=$(x);y")}},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.system);
         const TestHome home(QString::fromLatin1(c.system));
         Exporter e;
         e.exporter.openInBrowser(c.text);

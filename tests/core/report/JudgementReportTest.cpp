@@ -179,6 +179,7 @@ TEST(JudgementReport, FavouritesPageRefusals)
                         "です。そのため作成を中止しました。")},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.favourites << " favourites");
         FakeFeedback feedback;
         Exporter e;
         const auto path = e.exporter.showFavouritesInBrowser(listWithFavourites(c.favourites, 3));

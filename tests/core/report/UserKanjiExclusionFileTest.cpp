@@ -132,6 +132,7 @@ TEST(UserKanjiExclusionFile, WhatLoadingLeaves)
         {"malformed number", QByteArray("DELETE_KANJILIST,String,花\nX,Integer,one\n"), QString(), 1},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         Kanji k;
         if (c.file)
             writeFile(UserKanjiExclusionFile::filePath(), *c.file);

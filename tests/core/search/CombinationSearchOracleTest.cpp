@@ -4,6 +4,7 @@
 #include "search/NameSearchEngine.h"
 
 #include "SearchFixture.h"
+#include "support/CaseNames.h"
 #include "support/FakeFeedback.h"
 #include "support/ReferenceCombinationSearch.h"
 
@@ -125,13 +126,7 @@ TEST_P(CombinationSearchOracle, SameOutcomeAsThePlainEnumeration)
         ASSERT_EQ(fast.feedback[i], reference.feedback[i]) << "feedback call " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, CombinationSearchOracle, ::testing::ValuesIn(SCENARIOS),
-                         [](const ::testing::TestParamInfo<Scenario> &info) {
-                             std::string name;
-                             for (const char *c = info.param.name; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Scenarios, CombinationSearchOracle, ::testing::ValuesIn(SCENARIOS), PrintedCaseName());
 
 // The table above must exercise what it claims to: names found, the cap met, the stop taken.
 TEST(CombinationSearchOracle, ScenariosReachTheirPaths)

@@ -32,9 +32,9 @@ protected:
         SearchFixture::names(); // loaded once, before this test's feedback is watched
         feedback.calls.clear();
     }
-    int run(const SearchConditions &conditions)
+    int run(const SearchConditions &requested)
     {
-        engine.setConditions(conditions);
+        engine.setConditions(requested);
         return engine.run();
     }
     SearchConditions conditions = SearchFixture::tanaka();
@@ -53,6 +53,7 @@ TEST_F(NameSearchEngineTest, LuckCriteriaCountGoodAndFairLevels)
         {10, 0, 0, false}, {12, 0, 0, true}, {13, 6, 6, false}, {3, 3, 3, true},  {3, 2, 5, false},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "criterion " << c.criterion << " good " << c.good << " fair " << c.fair);
         // Search the stroke sequences of two characters for one with the wanted counts.
         bool found = false;
         for (int a = 1; a <= 28 && !found; ++a) {
@@ -109,11 +110,12 @@ TEST_F(NameSearchEngineTest, GeneratedNamesRespectTheConditions)
          [](const NameRecord &r) { for (const KanjiEntry *e : r.getGivenEntries()) if (e->getCategory() != 2) return false; return true; }},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         NameListSheet names;
         NameSearchEngine search(&names, SearchFixture::kanji(), SearchFixture::names());
-        SearchConditions conditions = SearchFixture::tanaka();
-        c.set(conditions);
-        search.setConditions(conditions);
+        SearchConditions caseConditions = SearchFixture::tanaka();
+        c.set(caseConditions);
+        search.setConditions(caseConditions);
         const int code = search.run();
         EXPECT_EQ(code, Code::COMBINATION_HITS) << c.what;
         EXPECT_GT(names.size(), 0) << c.what;
@@ -154,10 +156,11 @@ TEST_F(NameSearchEngineTest, RefusedAndContradictoryConditions)
          Code::JUDGEMENT_NAME_MISSING, u"名前が完全に入力されていません。2番目の漢字を入力してください。"},
     };
     for (const Case &c : cases) {
-        SearchConditions conditions = SearchFixture::tanaka();
-        c.set(conditions);
+        SCOPED_TRACE(QString::fromUtf16(c.messageStart).toStdString());
+        SearchConditions caseConditions = SearchFixture::tanaka();
+        c.set(caseConditions);
         feedback.calls.clear();
-        EXPECT_EQ(run(conditions), c.code);
+        EXPECT_EQ(run(caseConditions), c.code);
         EXPECT_TRUE(engine.getMessage().startsWith(QString::fromUtf16(c.messageStart))) << engine.getMessage().toStdString();
         EXPECT_TRUE(list.isEmpty());
         EXPECT_TRUE(feedback.calls.empty()); // refused before anything is shown

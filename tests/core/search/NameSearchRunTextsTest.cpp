@@ -228,6 +228,7 @@ TEST_F(NameSearchRunTexts, ConditionsOnReadingsTryEveryReadingOfACharacter)
         {"reading length", [&](SearchConditions &c) { c.readingLength = length; }},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         NameListSheet names;
         NameSearchEngine search(&names, SearchFixture::kanji(), SearchFixture::names());
         SearchConditions conditions = SearchFixture::tanaka();

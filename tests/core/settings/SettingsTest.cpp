@@ -143,9 +143,9 @@ TEST_F(SettingsTest, AFifoOrADeviceInPlaceOfTheFileIsAReadError)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(Settings::filePath()).constData(), 0600), 0);
     for (int round = 0; round < 2; ++round) {
-        FakeFeedback feedback;
+        FakeFeedback roundFeedback;
         settings().load();
-        EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")),
+        EXPECT_EQ(roundFeedback.messagesOf(QStringLiteral("showError")),
                   QStringList{QStringLiteral("設定保存ファイルの読込に失敗しました。")});
         EXPECT_EQ(settings().get(SettingKey::USER_MODE), TypedValue(0));
         // The second round: a link to a device that never ends.

@@ -112,6 +112,7 @@ TEST(EasyWizardStateTest, TheSearchKindDecidesWhichLaterStepsTakeInput)
     };
     const Case cases[] = {{0, false, false, true, false}, {1, true, true, true, true}, {2, false, false, false, true}};
     for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind);
         const auto enabling = EasyWizardState::enablingFor(c.kind);
         EXPECT_EQ(enabling.kanjiLength, c.kanjiLength) << c.kind;
         EXPECT_EQ(enabling.readingLength, c.readingLength) << c.kind;

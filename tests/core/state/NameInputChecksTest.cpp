@@ -47,6 +47,7 @@ TEST(NameInputChecksTest, TheFamilyNameIsCheckedBeforeItsReading)
         {u"山田", u"やまだ", u"\n"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.name).toStdString() + " " + QString::fromUtf16(c.reading).toStdString());
         const auto errors = checkFamilyName(dictionary(), QString::fromUtf16(c.name), QString::fromUtf16(c.reading));
         EXPECT_EQ(errors.combined(), QString::fromUtf16(c.combined)) << QString::fromUtf16(c.name).toStdString();
         EXPECT_EQ(errors.passed(), QString::fromUtf16(c.combined) == u"\n");
@@ -78,6 +79,7 @@ TEST(NameInputChecksTest, KanjiPositionsAreCheckedAsFarAsTheLengthReaches)
         {{u"聖", u"", u"", u"", u""}, 2, 3, 2, u"漢字入力チェックルーチンでエラーが発生しました。"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "class " << c.characterClass << " kind " << c.searchKind << " mask " << c.mask);
         std::array<QString, 5> texts;
         for (std::size_t n = 0; n < texts.size(); ++n)
             texts[n] = QString::fromUtf16(c.texts[n]);

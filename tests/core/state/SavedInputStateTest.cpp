@@ -108,6 +108,7 @@ TEST_F(SavedInputStateTest, AFileWithAnyBadValueIsIgnoredAsAWhole)
         {"an endless text", "KANJI_INPUT_STATE1,String," + QByteArray(5000, 'x') + "\n"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         writeFile("SEI_FIELD_STATE,String,佐藤\nFAVORITE1,String,/x.vrl\n" + c.content);
         SavedInputState fresh;
         EXPECT_EQ(fresh.load(path()), SavedInputState::LoadResult::Ignored) << c.what;

@@ -63,6 +63,7 @@ TEST_F(KanjiCheck, ATypedNameMustStartAtTheFirstPositionWithoutGaps)
         {{"翔", "太", "郎", "", "子"}, false, u"名前が完全に入力されていません。4番目の漢字を入力してください。"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.texts.join(u' ').toStdString());
         type(c.texts);
         EXPECT_EQ(check(8, Kind::TypedName, 1), c.passes) << c.texts.join(u',').toStdString();
         EXPECT_EQ(panel.getErrorText(), QString::fromUtf16(c.message)) << c.texts.join(u',').toStdString();
@@ -125,6 +126,7 @@ TEST(Selectors, OfferTheirChoicesWithTheValuesTheSearchTakes)
     for (LabeledComboPanel *panel : std::initializer_list<LabeledComboPanel *>{&data, &kanjiLength, &readingLength, &luck, &strokes})
         EXPECT_EQ(panel->getSelectedIndex(), 0);
     for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.item).toStdString());
         EXPECT_EQ(c.panel->caption()->text(), QString::fromUtf16(c.caption));
         EXPECT_EQ(c.panel->comboBox()->count(), c.count);
         c.panel->setSelectedIndex(c.index);

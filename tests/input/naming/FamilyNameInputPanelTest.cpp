@@ -49,6 +49,7 @@ TEST_F(FamilyNameCheck, ReportsTheFirstProblemOfEachFieldQuotingTheWholeText)
         {u"<b>田</b>", u"た", false, u"\n姓(<b>田</b>)の中に不正な文字が含まれています。半角文字が使用されていないか確認してください。\n"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.name).toStdString() + " " + QString::fromUtf16(c.reading).toStdString());
         EXPECT_EQ(check(QString::fromUtf16(c.name), QString::fromUtf16(c.reading)), c.passes) << QString::fromUtf16(c.name).toStdString();
         EXPECT_EQ(panel.getErrorText(), QString::fromUtf16(c.errorText)) << QString::fromUtf16(c.name).toStdString();
     }

@@ -72,6 +72,7 @@ TEST_F(NamingSheetTest, TheNameDataAndLengthDecideWhatCanBeEdited)
         {3, 0, true, true, {true, false, false, false, false}}, // 1文字
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "name data " << c.nameData << " kanji length " << c.kanjiLength);
         sheet.kanjiPanel()->setTexts({"一", "二", "三", "四", "五"});
         choose(c.nameData, c.kanjiLength);
         EXPECT_EQ(sheet.allReadingsSelector()->isEnabled(), c.readingsOn) << c.nameData;

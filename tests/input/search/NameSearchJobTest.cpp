@@ -100,6 +100,7 @@ TEST_F(NameSearchJobTest, EveryRunThatAddsNothingEndsNotBusyWithNoHits)
         {"no output list", [](NameSearchJobTest &t) { t.job.setOutputSheet(nullptr); }, Code::NO_OUTPUT_LIST},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         job.setOutputSheet(&list);
         feedback.onCall = nullptr;
         conditions = SearchFixture::tanaka();
@@ -142,6 +143,7 @@ TEST_F(NameSearchJobTest, TheNamingSheetIsAskedToCloseOnlyAfterHitsWithTheSettin
     struct Case { int setting; bool hits; int requests; };
     const Case cases[] = {{1, true, 1}, {0, true, 0}, {1, false, 0}};
     for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "setting " << c.setting << (c.hits ? " with hits" : " without hits"));
         setAutoClose(c.setting);
         conditions.luckCriterion = c.hits ? 3 : SearchConditions::ANYTHING_GOES;
         conditions.lengthMask = c.hits ? 1 : 2; // anything goes over two characters is refused

@@ -57,6 +57,7 @@ TEST(SearchAdvice, FollowsTheResultCode)
         {"hits", Code::COMBINATION_HITS, withMode(NameDataMode(2), 3), "", {}},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         FakeFeedback feedback;
         EXPECT_EQ(SearchAdvice::show(feedback, c.code, c.message, c.c, true), FollowUp::None) << c.what;
         ASSERT_EQ(feedback.calls.size(), c.boxes.size()) << c.what;
@@ -78,6 +79,7 @@ TEST(SearchAdvice, TheQuestionsDecideWhatFollows)
         {"full list, asked before", Code::JUDGEMENT_FULL_REMOVED, 7, false, ApplicationFeedback::YES, FollowUp::None, 0},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         FakeFeedback feedback;
         feedback.defaultAnswer = c.answer;
         EXPECT_EQ(SearchAdvice::show(feedback, c.code, QStringLiteral("上限"), withMode(NameDataMode(c.mode), 0), c.offer), c.followUp)

@@ -77,6 +77,7 @@ TEST(NameDetailPanel, TheNameIsCentredInTheEightColumns)
          u"1,1,1,1,1,10,3,9"},
     };
     for (const auto &t : cases) {
+        SCOPED_TRACE(QString::fromUtf16(t.characters).toStdString());
         NameDetailPanel page;
         page.showName(judged(t.family, t.given));
         const Columns shown = columnsOf(page);
@@ -164,6 +165,7 @@ TEST(NameDetailPanel, CommentFontAndCornersFollowTheScreen)
     const struct { QSize screen; int points; bool corners; } cases[] = {
         {{1024, 768}, 16, true}, {{1000, 700}, 12, true}, {{1000, 699}, 12, false}};
     for (const auto &t : cases) {
+        SCOPED_TRACE(::testing::Message() << "screen " << t.screen.width() << "x" << t.screen.height());
         ScreenMetrics::setScreenSize(t.screen);
         const NameDetailPanel page;
         const auto areas = page.findChildren<QLabel *>();

@@ -50,9 +50,9 @@ protected:
         return entries && std::any_of(entries->begin(), entries->end(),
                                       [&](const KanjiEntry *e) { return e->getCharacter() == character; });
     }
-    void trigger(QMenu *menu, const QString &text)
+    void trigger(QMenu *shown, const QString &text)
     {
-        for (QAction *action : menu->actions())
+        for (QAction *action : shown->actions())
             if (action->text() == text)
                 return action->trigger();
         FAIL() << "no item " << text.toStdString();

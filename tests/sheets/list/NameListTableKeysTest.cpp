@@ -1,4 +1,5 @@
 #include "ListTableFixture.h"
+#include "support/CaseNames.h"
 
 #include <QSignalSpy>
 #include <optional>
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"XKeepsOnlyTheFavourites", Qt::Key_X, 2, -1, FAVOURITES, std::nullopt, FAVOURITES},
         KeyCase{"SDeletesTheFavourites", Qt::Key_S, 2, 2, {u"雪"_qs, u"美"_qs, u"浩之"_qs}, std::nullopt, {}},
         // The view would jump to the next row whose favourite cell reads "false".
-        KeyCase{"ALetterWithoutActionDoesNotJump", Qt::Key_F, 0, 0, ALL, QStringList(), FAVOURITES}));
+        KeyCase{"ALetterWithoutActionDoesNotJump", Qt::Key_F, 0, 0, ALL, QStringList(), FAVOURITES}),
+    PrintedCaseName());
 
 TEST(NameListTableKeys, ARowActionKeyWithAModifierDoesNothing)
 {

@@ -1,4 +1,5 @@
 #include "ListTableFixture.h"
+#include "support/CaseNames.h"
 
 #include "sheets/list/ListSheetPopupMenu.h"
 #include "sheets/list/NameListCellDelegate.h"
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ImageCase{NameListColumn::SEX, -1, "common/listsheet/male.gif"},
                       ImageCase{NameListColumn::COUNTING_METHOD, 1, "common/listsheet/sinji.gif"},
                       ImageCase{NameListColumn::COUNTING_METHOD, 2, "common/listsheet/honji.gif"},
-                      ImageCase{NameListColumn::SCORE, 80, ""}));
+                      ImageCase{NameListColumn::SCORE, 80, ""}),
+    PrintedCaseName());
 
 TEST(NameListTableView, RowsAreColouredByTheirState)
 {
