@@ -83,7 +83,8 @@ void anyLength(SearchConditions &c)
     c.nameDataMode = SearchConditions::ALL_NAME_KANJI;
     c.lengthMask = SearchConditions::ANY_LENGTH;
     c.luckCriterion = SearchConditions::ANYTHING_GOES;
-    c.kanji = {QStringLiteral("悠"), QStringLiteral("真"), QStringLiteral("太"), QStringLiteral("郎"), QStringLiteral("一")};
+    c.kanji = {QStringLiteral("悠"), QStringLiteral("真"), QStringLiteral("太"), QStringLiteral("郎"),
+               QStringLiteral("一")};
 }
 
 void capacity(SearchConditions &c)
@@ -101,14 +102,16 @@ void dictionary(SearchConditions &c)
     c.luckCriterion = 3;
 }
 
-BENCHMARK_CAPTURE(BM_CombinationSearch, two_char/fast, twoCharacters, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CombinationSearch, two_char/reference, twoCharacters, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CombinationSearch, any_length/fast, anyLength, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CombinationSearch, any_length/reference, anyLength, true)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_CombinationSearch, cap/fast, capacity, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CombinationSearch, cap/reference, capacity, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombinationSearch, two_char / fast, twoCharacters, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombinationSearch, two_char / reference, twoCharacters, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombinationSearch, any_length / fast, anyLength, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombinationSearch, any_length / reference, anyLength, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_CombinationSearch, cap / fast, capacity, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombinationSearch, cap / reference, capacity, true)->Unit(benchmark::kMillisecond);
 // The name dictionary is read name by name either way: there is no enumeration to skip.
-BENCHMARK_CAPTURE(BM_CombinationSearch, dictionary/fast, dictionary, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombinationSearch, dictionary / fast, dictionary, false)->Unit(benchmark::kMillisecond);
 
 void BM_BuildRecords(benchmark::State &state)
 {
@@ -120,9 +123,11 @@ void BM_BuildRecords(benchmark::State &state)
     family.setReading(QStringLiteral("たなか"));
     std::vector<NameEntry> names;
     for (int strokes = 1; names.size() < 50000 && strokes <= 28; ++strokes)
-        if (const auto *firsts = kanji.queryByStrokes(strokes, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, true))
+        if (const auto *firsts = kanji.queryByStrokes(strokes, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM,
+                                                      true))
             for (const KanjiEntry *first : *firsts)
-                for (const KanjiEntry *second : *kanji.queryByStrokes(10, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, true))
+                for (const KanjiEntry *second :
+                     *kanji.queryByStrokes(10, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, true))
                     if (names.size() < 50000)
                         names.push_back(NameEntry{first, second});
     for (auto _ : state) {

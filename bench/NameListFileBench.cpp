@@ -27,7 +27,8 @@ NameListSheet listOf(int count)
     const KanjiDictionary &kanji = shippedKanji();
     std::vector<const KanjiEntry *> characters;
     for (int strokes = 1; strokes <= 20; ++strokes)
-        if (const auto *entries = kanji.queryByStrokes(strokes, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, false))
+        if (const auto *entries = kanji.queryByStrokes(strokes, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM,
+                                                       false))
             for (const KanjiEntry *entry : *entries)
                 if (entry->getId() != 0) // a list file cannot hold identifier 0
                     characters.push_back(entry);
@@ -42,7 +43,8 @@ NameListSheet listOf(int count)
         NameEntry given;
         for (int digits = i, length = 1 + i % 3; length > 0; --length, digits /= int(n))
             given.add(characters[std::size_t(digits) % n]);
-        list.addLoadedName(family, given, i % 2 ? Sex::FEMALE : Sex::MALE, countingMethodFromCode(1 + i / 2 % 2), i % 5 == 0);
+        list.addLoadedName(family, given, i % 2 ? Sex::FEMALE : Sex::MALE, countingMethodFromCode(1 + i / 2 % 2),
+                           i % 5 == 0);
     }
     return list;
 }

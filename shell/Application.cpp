@@ -139,7 +139,8 @@ void Application::setSplashStatus(const QString &text, int value)
 void Application::setProgress(int value)
 {
     if (isOffThread()) {
-        QMetaObject::invokeMethod(this, [this, value] { setProgress(value); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, value] { setProgress(value); }, Qt::QueuedConnection);
         return;
     }
     if (!m_mainWindow)
@@ -151,7 +152,8 @@ void Application::setProgress(int value)
 void Application::setProgressNow(int value, int flag)
 {
     if (isOffThread()) {
-        QMetaObject::invokeMethod(this, [this, value, flag] { setProgressNow(value, flag); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, value, flag] { setProgressNow(value, flag); }, Qt::QueuedConnection);
         return;
     }
     if (!m_mainWindow)
@@ -164,7 +166,8 @@ void Application::setProgressNow(int value, int flag)
 void Application::setStatusText(const QString &text)
 {
     if (isOffThread()) {
-        QMetaObject::invokeMethod(this, [this, text] { setStatusText(text); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, text] { setStatusText(text); }, Qt::QueuedConnection);
         return;
     }
     if (m_mainWindow)
@@ -198,12 +201,9 @@ int Application::showBox(QMessageBox::Icon icon, const QString &message, const Q
         box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
-    case QMessageBox::No:
-        return NO;
-    case QMessageBox::Cancel:
-        return CANCEL;
-    default:
-        return YES;
+    case QMessageBox::No: return NO;
+    case QMessageBox::Cancel: return CANCEL;
+    default: return YES;
     }
 }
 

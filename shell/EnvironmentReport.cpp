@@ -105,17 +105,21 @@ QString buildReport(const SystemFacts &facts, bool withCopyInstructions)
     report += QStringLiteral("\nOS        :") + facts.osName + u',' + facts.osArchitecture + u',' + facts.osVersion;
     report += QStringLiteral("\nWizard    :") + resourceLocation(QStringLiteral("document/wizard/wizard1-0.htm"));
     report += QStringLiteral("\nDocument  :") + AppEnvironment::documentPath(QStringLiteral("doc/index.htm"));
-    report += QStringLiteral("\nTips      :") + resourceLocation(QStringLiteral("document/tips/") + TipsSheet::pageName(20));
-    report += QStringLiteral("\nMemory    :") + megabytes(facts.totalMemoryBytes) + u'/' + megabytes(facts.freeMemoryBytes);
+    report += QStringLiteral("\nTips      :")
+              + resourceLocation(QStringLiteral("document/tips/") + TipsSheet::pageName(20));
+    report += QStringLiteral("\nMemory    :") + megabytes(facts.totalMemoryBytes) + u'/'
+              + megabytes(facts.freeMemoryBytes);
     report += QStringLiteral("\n\n");
     if (!withCopyInstructions)
         return report;
     if (AppEnvironment::osKind() == PlatformValues::MAC) {
-        report += QStringLiteral("Macマーク+Aで環境チェックシートの内容全体を選択\nMacマーク+Cで環境チェックシートの内容全体をコピー\n"
-                                 "Macマーク+Vで環境チェックシートの内容全体をペースト\nできます\n");
+        report += QStringLiteral(
+            "Macマーク+Aで環境チェックシートの内容全体を選択\nMacマーク+Cで環境チェックシートの内容全体をコピー\n"
+            "Macマーク+Vで環境チェックシートの内容全体をペースト\nできます\n");
     } else {
-        report += QStringLiteral("Ctrl+Aで環境チェックシートの内容全体を選択\nCtrl+Cで環境チェックシートの内容全体をコピー\n"
-                                 "Ctrl+Vで環境チェックシートの内容全体をペースト\nできます\n");
+        report += QStringLiteral(
+            "Ctrl+Aで環境チェックシートの内容全体を選択\nCtrl+Cで環境チェックシートの内容全体をコピー\n"
+            "Ctrl+Vで環境チェックシートの内容全体をペースト\nできます\n");
     }
     return report;
 }

@@ -23,9 +23,10 @@ constexpr int PANE_FONT_SIZE = 14;
 QString inFont(int size, QString text)
 {
     text.replace(QChar(0x3000), QStringLiteral("<span style=\"white-space:pre\">\u3000</span>"));
-    return QStringLiteral("<font size=\"%1\" face=\"メイリオ, Meiryo, Hiragino Kaku Gothic Pro, ヒラギノ角ゴ Pro W3, ＭＳ Ｐゴシック\">")
+    return QStringLiteral(
+               "<font size=\"%1\" face=\"メイリオ, Meiryo, Hiragino Kaku Gothic Pro, ヒラギノ角ゴ Pro W3, ＭＳ Ｐゴシック\">")
                .arg(size)
-        + text + QStringLiteral("</font>");
+           + text + QStringLiteral("</font>");
 }
 
 QString logoLocation()
@@ -41,16 +42,16 @@ QString InformationSheetDialog::aboutPage()
     const QString webPage = SupportContact::webPage();
     const QString mail = SupportContact::mailAddress();
     return QStringLiteral("<html><body><div style=\"background-color:#ffccff;width=100%\"><img src=\"") + logoLocation()
-        + QStringLiteral("\" width=\"32\" height=\"32\">") + inFont(6, UiUtil::getPlatformTitleShort())
-        + QStringLiteral("</div><table bgcolor=\"#ffccff\" width=\"100%\">") + QStringLiteral("<tr><td width=")
-        + QStringLiteral("240") + QStringLiteral(">") + inFont(5, QStringLiteral("バージョン")) + QStringLiteral("</td><td>")
-        + inFont(5, AppEnvironment::getVersionString()) + QStringLiteral("</td></tr><tr><td>")
-        + inFont(5, QStringLiteral("サポート　ホームページ")) + QStringLiteral("</td><td><a href=\"") + webPage
-        + QStringLiteral("\">") + inFont(5, webPage) + QStringLiteral("</a></td></tr><tr><td>")
-        + inFont(5, QStringLiteral("サポートメールアドレス")) + QStringLiteral("</td><td><a href=\"mailto:") + mail
-        + QStringLiteral("\">") + inFont(5, mail) + QStringLiteral("</a>")
-        + QStringLiteral("</td></tr></table><hr width=\"100%\" noshade>") + QStringLiteral("</body>")
-        + QStringLiteral("</html>");
+           + QStringLiteral("\" width=\"32\" height=\"32\">") + inFont(6, UiUtil::getPlatformTitleShort())
+           + QStringLiteral("</div><table bgcolor=\"#ffccff\" width=\"100%\">") + QStringLiteral("<tr><td width=")
+           + QStringLiteral("240") + QStringLiteral(">") + inFont(5, QStringLiteral("バージョン"))
+           + QStringLiteral("</td><td>") + inFont(5, AppEnvironment::getVersionString())
+           + QStringLiteral("</td></tr><tr><td>") + inFont(5, QStringLiteral("サポート　ホームページ"))
+           + QStringLiteral("</td><td><a href=\"") + webPage + QStringLiteral("\">") + inFont(5, webPage)
+           + QStringLiteral("</a></td></tr><tr><td>") + inFont(5, QStringLiteral("サポートメールアドレス"))
+           + QStringLiteral("</td><td><a href=\"mailto:") + mail + QStringLiteral("\">") + inFont(5, mail)
+           + QStringLiteral("</a>") + QStringLiteral("</td></tr></table><hr width=\"100%\" noshade>")
+           + QStringLiteral("</body>") + QStringLiteral("</html>");
 }
 
 InformationSheetDialog::InformationSheetDialog(SheetHost &host)
@@ -82,9 +83,8 @@ InformationSheetDialog::InformationSheetDialog(SheetHost &host)
     const int frame = 2 * m_aboutPane->frameWidth();
     const int addressRoom = 2 * int(page->documentMargin());
     m_aboutPane->setMinimumSize(page->size().toSize() + QSize(frame + addressRoom, frame));
-    connect(m_aboutPane, &QTextBrowser::anchorClicked, this, [](const QUrl &link) {
-        AppServices::getUserDictionaryService().openInBrowser(link.toString());
-    });
+    connect(m_aboutPane, &QTextBrowser::anchorClicked, this,
+            [](const QUrl &link) { AppServices::getUserDictionaryService().openInBrowser(link.toString()); });
 
     m_closeButton->setObjectName(QStringLiteral("windowclose"));
     m_closeButton->setAutoDefault(false);

@@ -55,7 +55,8 @@ QString printQuestion(int count)
 } // namespace
 
 ListCommands::ListCommands(MainWindow &window)
-    : QObject(&window), m_window(window)
+    : QObject(&window)
+    , m_window(window)
 {
     bindCommands();
 }
@@ -116,11 +117,13 @@ bool ListCommands::dictionariesReady() const
 {
     // Names in a file are found through both dictionaries; each has its own waiting message.
     if (!KanjiDictionary::shared().isLoaded()) {
-        feedback().showError(QStringLiteral("漢字辞書の読込が終了するまでしばらくお待ちください。"), QStringLiteral("エラー"));
+        feedback().showError(QStringLiteral("漢字辞書の読込が終了するまでしばらくお待ちください。"),
+                             QStringLiteral("エラー"));
         return false;
     }
     if (!NameDictionary::shared().isLoaded()) {
-        feedback().showError(QStringLiteral("名前辞書の読込が終了するまでしばらくお待ちください。"), QStringLiteral("エラー"));
+        feedback().showError(QStringLiteral("名前辞書の読込が終了するまでしばらくお待ちください。"),
+                             QStringLiteral("エラー"));
         return false;
     }
     return true;
@@ -202,9 +205,10 @@ bool ListCommands::saveListSheet()
         return false;
     }
     if (bundle->sheet().isEmpty()
-        && feedback().confirmYesNo(QStringLiteral("おなまえリストシートには1件も名前データが存在しませんが保存しますか？"),
-                                   QStringLiteral("おなまえリストシート保存確認"))
-            != ApplicationFeedback::YES)
+        && feedback().confirmYesNo(
+               QStringLiteral("おなまえリストシートには1件も名前データが存在しませんが保存しますか？"),
+               QStringLiteral("おなまえリストシート保存確認"))
+               != ApplicationFeedback::YES)
         return false;
     if (bundle->file().isEmpty())
         return saveListSheetAs(bundle);
@@ -231,7 +235,8 @@ bool ListCommands::saveListSheetAs(NameListSheetBundle *bundle)
         && !path.endsWith(QLatin1String(SheetFileFilter::EXTENSION), Qt::CaseInsensitive))
         path += QLatin1String(SheetFileFilter::EXTENSION);
     if (QFileInfo::exists(path)
-        && feedback().confirmYesNo(overwriteQuestion(path), QStringLiteral("上書き保存の確認")) != ApplicationFeedback::YES) {
+        && feedback().confirmYesNo(overwriteQuestion(path), QStringLiteral("上書き保存の確認"))
+               != ApplicationFeedback::YES) {
         m_window.setStatusLabel(QStringLiteral("おなまえリストシートの保存がキャンセルされました"));
         return false;
     }
@@ -253,19 +258,19 @@ void ListCommands::printFavouritesToBrowser()
 {
     NameListSheetBundle *bundle = currentBundle();
     if (!bundle) {
-        feedback().showError(
-            QStringLiteral("印刷ファイル作成対象のおなまえリストシートが選択されていません。\n"
-                           "おなまえリストシートを作成するか、%1の保存データを開いてから"
-                           "おなまえリストシート印刷ファイル作成を実行してください。")
-                .arg(AppEnvironment::productTitle()),
-            QStringLiteral("おなまえリストシート印刷ファイル作成エラー"));
+        feedback().showError(QStringLiteral("印刷ファイル作成対象のおなまえリストシートが選択されていません。\n"
+                                            "おなまえリストシートを作成するか、%1の保存データを開いてから"
+                                            "おなまえリストシート印刷ファイル作成を実行してください。")
+                                 .arg(AppEnvironment::productTitle()),
+                             QStringLiteral("おなまえリストシート印刷ファイル作成エラー"));
         return;
     }
     const int count = int(bundle->sheet().getFavourites().size());
     if (count == 0) {
-        feedback().showError(QStringLiteral("現在選択されているおなまえリストシートにはお気に入りが1件も登録されていません。"
-                                            "印刷用のファイルの作成を中止しました。"),
-                             QStringLiteral("おなまえリストシートの印刷ファイル作成中止"));
+        feedback().showError(
+            QStringLiteral("現在選択されているおなまえリストシートにはお気に入りが1件も登録されていません。"
+                           "印刷用のファイルの作成を中止しました。"),
+            QStringLiteral("おなまえリストシートの印刷ファイル作成中止"));
         return;
     }
     if (count > PRINT_LIMIT) {
@@ -276,7 +281,7 @@ void ListCommands::printFavouritesToBrowser()
     }
     if (count > PRINT_QUESTION_ABOVE
         && feedback().confirmYesNo(printQuestion(count), QStringLiteral("おなまえリストシート登録名前数警告"))
-            != ApplicationFeedback::YES)
+               != ApplicationFeedback::YES)
         return;
     if (!m_window.showTip(93))
         m_window.showTip(94);

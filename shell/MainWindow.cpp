@@ -46,6 +46,7 @@ struct MenuRow
 };
 
 // The title-dependent exit item is filled in when the menu is built.
+// clang-format off
 const MenuRow MENU_ROWS[] = {
     {u"おなまえリストシート",
      'F',
@@ -64,10 +65,11 @@ const MenuRow MENU_ROWS[] = {
      {{u"ヘルプシート", 'H'}, {u"現在のバージョン情報", 'V'}, {u"最新バージョンチェック", 'Q'}, {u"お問い合せページ", 'I'},
       {u"環境チェッカー", 'N'}, {u"ライセンス許諾", 'L'}, {u"専門家による赤ちゃんの名付けサービス", 'M'}}},
 };
+// clang-format on
 
-const Command FILE_COMMANDS[] = {Command::New,    Command::Open,  Command::ListSheetClose, Command::Save,
-                                 Command::SaveAs, Command::Print, Command::Exit};
-const Command HELP_COMMANDS[] = {Command::HelpDialog,     Command::InfoDialog,    Command::VerCheckAction,
+const Command FILE_COMMANDS[] = {Command::New,   Command::Open, Command::ListSheetClose, Command::Save, Command::SaveAs,
+                                 Command::Print, Command::Exit};
+const Command HELP_COMMANDS[] = {Command::HelpDialog,         Command::InfoDialog,     Command::VerCheckAction,
                                  Command::SendQuestionAction, Command::EnvCheckDialog, Command::LicenseDialog,
                                  Command::PelitoServiceAction};
 
@@ -210,8 +212,8 @@ QMenu *MainWindow::buildMenu(Menu which, bool checkBoxItems)
     MnemonicMenu::setMnemonic(menu->menuAction(), QChar::fromLatin1(row.mnemonic));
     for (std::size_t i = 0; i < row.items.size(); ++i) {
         const auto &[caption, mnemonic] = row.items[i];
-        const QString itemText =
-            caption ? text(caption) : AppEnvironment::productTitle() + QStringLiteral("を終了する");
+        const QString itemText = caption ? text(caption)
+                                         : AppEnvironment::productTitle() + QStringLiteral("を終了する");
         auto *item = new QAction(itemText, menu);
         item->setCheckable(checkBoxItems);
         if (!checkBoxItems)
@@ -263,7 +265,8 @@ void MainWindow::buildMenuBar()
     QMenu *listEdit = buildMenu(LIST_EDIT_MENU, false);
     for (int position = 1; position <= 5; ++position) {
         QAction *item = m_menuItems[LIST_EDIT_MENU][position];
-        connect(item, &QAction::triggered, this, [this, position] { m_listCommands->applyListOperation(position - 1); });
+        connect(item, &QAction::triggered, this,
+                [this, position] { m_listCommands->applyListOperation(position - 1); });
         item->setEnabled(true);
         listEdit->addAction(item);
     }
@@ -340,21 +343,14 @@ void MainWindow::showHideTip(SheetId which)
             showTip(10);
         }
         break;
-    case SheetId::NamingSheet:
-        showTip(20);
-        break;
+    case SheetId::NamingSheet: showTip(20); break;
     case SheetId::SimpleJudgement:
         if (!showTip(40))
             showTip(41);
         break;
-    case SheetId::NameJudgement:
-        showTip(50);
-        break;
-    case SheetId::Settings:
-        showTip(60);
-        break;
-    default:
-        break;
+    case SheetId::NameJudgement: showTip(50); break;
+    case SheetId::Settings: showTip(60); break;
+    default: break;
     }
 }
 
@@ -433,9 +429,7 @@ void MainWindow::createSheets()
             });
             break;
         }
-        case START_WINDOW_STEP:
-            registerSheet(SheetId::StartWindow, new StartWizardWindow(*this));
-            break;
+        case START_WINDOW_STEP: registerSheet(SheetId::StartWindow, new StartWizardWindow(*this)); break;
         case EASY_WIZARD_STEP:
             registerSheet(SheetId::EasyWizard, new EasyNamingWizardDialog(this, this, KanjiDictionary::shared()));
             break;
@@ -443,33 +437,31 @@ void MainWindow::createSheets()
             m_namingSheet = new NamingSheet(*this, this, KanjiDictionary::shared(), NameDictionary::shared());
             registerSheet(SheetId::NamingSheet, m_namingSheet);
             break;
-        case SIMPLE_JUDGEMENT_STEP:
-            registerSheet(SheetId::SimpleJudgement, new SimpleJudgementSheet(this));
-            break;
+        case SIMPLE_JUDGEMENT_STEP: registerSheet(SheetId::SimpleJudgement, new SimpleJudgementSheet(this)); break;
         case NAME_JUDGEMENT_STEP: {
             auto *judgement = new NameJudgementSheetDialog(this);
             registerSheet(SheetId::NameJudgement, judgement);
             const QPointer<NameJudgementSheetDialog> sheet = judgement;
-            ListSheetPopupMenu::setJudgementCommands({[sheet] { if (sheet) sheet->addSelected(); },
-                                                      [sheet] { if (sheet) sheet->showFavouritesInBrowser(); }});
+            ListSheetPopupMenu::setJudgementCommands({[sheet] {
+                                                          if (sheet)
+                                                              sheet->addSelected();
+                                                      },
+                                                      [sheet] {
+                                                          if (sheet)
+                                                              sheet->showFavouritesInBrowser();
+                                                      }});
             break;
         }
-        case TIPS_STEP:
-            m_tipsSheet = new TipsSheet(this);
-            break;
+        case TIPS_STEP: m_tipsSheet = new TipsSheet(this); break;
         case ENVIRONMENT_CHECK_STEP:
             registerSheet(SheetId::EnvironmentCheck, new EnvironmentCheckSheetDialog(this));
             break;
         case KANJI_DICTIONARY_STEP:
-            registerSheet(SheetId::KanjiDictionary,
-                          new KanjiDictionarySheet(this, this, KanjiDictionary::shared(),
-                                                   AppServices::getUserDictionaryService()));
+            registerSheet(SheetId::KanjiDictionary, new KanjiDictionarySheet(this, this, KanjiDictionary::shared(),
+                                                                             AppServices::getUserDictionaryService()));
             break;
-        case INFORMATION_STEP:
-            registerSheet(SheetId::Information, new InformationSheetDialog(*this));
-            break;
-        default:
-            break;
+        case INFORMATION_STEP: registerSheet(SheetId::Information, new InformationSheetDialog(*this)); break;
+        default: break;
         }
     }
     reportSplash(QStringLiteral("■■■■■■■■■■情報シート作成完了"), 97);
@@ -618,7 +610,8 @@ void MainWindow::followActiveListWindow()
 {
     // The area reports no active window also when the program merely lost the focus; the window it
     // still holds as current stays the current list unless it is closing or minimized.
-    QMdiSubWindow *window = m_listArea->activeSubWindow() ? m_listArea->activeSubWindow() : m_listArea->currentSubWindow();
+    QMdiSubWindow *window = m_listArea->activeSubWindow() ? m_listArea->activeSubWindow()
+                                                          : m_listArea->currentSubWindow();
     const bool showing = window && window->isVisible() && !window->isMinimized();
     setCurrentBundle(showing ? NameListSheetBundle::of(window) : nullptr);
 }

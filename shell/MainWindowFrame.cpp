@@ -34,7 +34,8 @@ MainWindowFrame::MainWindowFrame()
     buildMenuBar();
     buildContent();
     UiUtil::sizeToScreen(this);
-    const int leftWidth = ScreenMetrics::getScreenHeight() < SMALL_SCREEN_HEIGHT ? 50 : m_luckInfoPanel->sizeHint().width();
+    const int leftWidth = ScreenMetrics::getScreenHeight() < SMALL_SCREEN_HEIGHT ? 50
+                                                                                 : m_luckInfoPanel->sizeHint().width();
     m_splitArea->setSizes({leftWidth, ScreenMetrics::getScreenWidth() - leftWidth});
     connect(this, &MainWindow::currentListChanged, this, &MainWindowFrame::followCurrentList);
 }
@@ -49,11 +50,12 @@ void MainWindowFrame::followCurrentList(NameListSheetBundle *bundle)
         setSelectedCount(0);
         return;
     }
-    m_countsConnection = connect(bundle->table(), &NameListTable::countsChanged, this, [this](int total, int favourites, int selected) {
-        setTotalCount(total);
-        setCheckedCount(favourites);
-        setSelectedCount(selected);
-    });
+    m_countsConnection = connect(bundle->table(), &NameListTable::countsChanged, this,
+                                 [this](int total, int favourites, int selected) {
+                                     setTotalCount(total);
+                                     setCheckedCount(favourites);
+                                     setSelectedCount(selected);
+                                 });
     bundle->table()->reportCounts();
 }
 

@@ -18,7 +18,10 @@ public:
     static constexpr int ITEM_COUNT = 5;
     using Items = std::array<QAction *, ITEM_COUNT>;
 
-    explicit RecentFiles(QObject *parent = nullptr) : QObject(parent) {}
+    explicit RecentFiles(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     // The menu items; choosing one hands the path it shows to the handler.
     void setItems(const Items &items, std::function<void(const QString &)> open);

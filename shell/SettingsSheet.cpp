@@ -51,35 +51,46 @@ std::vector<OptionRowText> optionRowTexts()
          QStringLiteral("このオプションで「する」を選ぶと") + shortTitle
              + QStringLiteral("を起動時にヘルプシートが自動表示されます。")},
         {SettingKey::AUTO_INPUT_DIALOG, QStringLiteral("命名シートを検索後自動的に閉じる"), DO, DO_NOT, HELP_TITLE,
-         QStringLiteral("命名シートで検索実行結果ヒットする名前があった場合に命名シートを自動的に閉じるかどうかを指定します。")},
+         QStringLiteral(
+             "命名シートで検索実行結果ヒットする名前があった場合に命名シートを自動的に閉じるかどうかを指定します。")},
         {SettingKey::AUTO_NAME_EXTENSION, QStringLiteral("保存時に自動的に拡張子を追加"), DO, DO_NOT, HELP_TITLE,
          QStringLiteral("このオプションで「する」を選ぶと、おなまえリストシートを保存するときにファイル名の最後に拡張子"
                         "「.vrl」が自動的に追加されます。")},
         {SettingKey::AUTO_SHORT_DIALOG, QStringLiteral("簡易判断シートを自動的に表示"), DO, DO_NOT, HELP_TITLE,
          QStringLiteral("簡易判断シートを表示するかどうかを指定します。")},
-        {SettingKey::CONFIRM_CLOSE, QStringLiteral("おなまえリストシートを閉じる時に保存確認をする"), DO, DO_NOT, HELP_TITLE,
+        {SettingKey::CONFIRM_CLOSE, QStringLiteral("おなまえリストシートを閉じる時に保存確認をする"), DO, DO_NOT,
+         HELP_TITLE,
          QStringLiteral("このオプションで「する」を選ぶと") + shortTitle
              + QStringLiteral("終了時におなまえリストシートを保存するかどうかの確認画面が出ます。")},
         {SettingKey::DOUNDO, QStringLiteral("おなまえリストシートのUNDOを"), INCLUDE, EXCLUDE, HELP_TITLE,
-         QStringLiteral("このオプションで「しない」を選ぶと、検索シートで「戻る」が実行できなくなります。検索の動作が遅い場合などに"
-                        "「しない」を選んでください。 ")},
+         QStringLiteral(
+             "このオプションで「しない」を選ぶと、検索シートで「戻る」が実行できなくなります。検索の動作が遅い場合などに"
+             "「しない」を選んでください。 ")},
         {SettingKey::HIT_ZERO_INFO, QStringLiteral("命名シートで名前がヒットしない場合に通知"), DO, DO_NOT, HELP_TITLE,
          QStringLiteral("命名シートで検索実行結果ヒット件数が0件の場合にその情報をシートに表示するかを指定します。")},
-        {SettingKey::LISTSHEET_BACKGROUND, QStringLiteral("おなまえリストシート印刷に背景を"), INCLUDE, EXCLUDE, HELP_TITLE,
-         QStringLiteral("このオプションで「ない」を選ぶと、おなまえリストシートをブラウザに表示する時に背景が無地となります。")},
-        {SettingKey::NAMELIST_FONTSIZE, QStringLiteral("おなまえリストシートのフォントサイズを大きく"), DO, DO_NOT, HELP_TITLE,
+        {SettingKey::LISTSHEET_BACKGROUND, QStringLiteral("おなまえリストシート印刷に背景を"), INCLUDE, EXCLUDE,
+         HELP_TITLE,
+         QStringLiteral(
+             "このオプションで「ない」を選ぶと、おなまえリストシートをブラウザに表示する時に背景が無地となります。")},
+        {SettingKey::NAMELIST_FONTSIZE, QStringLiteral("おなまえリストシートのフォントサイズを大きく"), DO, DO_NOT,
+         HELP_TITLE,
          QStringLiteral("このオプションで「する」を選ぶと、なまえシートの文字サイズを大きくします。高解像度で") + title
              + QStringLiteral("をご利用の場合に「する」を選択してください。")},
         {SettingKey::PRINT_LUCK, QStringLiteral("詳細印刷に吉凶を含める"), INCLUDE, EXCLUDE, HELP_TITLE,
-         QStringLiteral("姓名判断の表示内容を印刷するときに、吉、凶などの運勢まで含めて印刷するかどうかを指定します。運勢を気にしない"
-                        "場合にはこのオプションを含めないにします。")},
+         QStringLiteral(
+             "姓名判断の表示内容を印刷するときに、吉、凶などの運勢まで含めて印刷するかどうかを指定します。運勢を気にしない"
+             "場合にはこのオプションを含めないにします。")},
         {SettingKey::USERJISYO_FONTSIZE, QStringLiteral("漢字辞書シートのフォントサイズを大きく"), DO, DO_NOT,
          QStringLiteral("漢字辞書シートヘルプ"),
-         QStringLiteral("このオプションで「する」を選ぶと、漢字辞書シートの文字サイズを大きくします。高解像度で") + title
-             + QStringLiteral("をご利用の場合に「する」を選択してください。")},
-        {SettingKey::USER_MODE, QStringLiteral("モード"), {QStringLiteral("エキスパート"), 1}, {QStringLiteral("ビギナー"), 0},
+         QStringLiteral("このオプションで「する」を選ぶと、漢字辞書シートの文字サイズを大きくします。高解像度で")
+             + title + QStringLiteral("をご利用の場合に「する」を選択してください。")},
+        {SettingKey::USER_MODE,
+         QStringLiteral("モード"),
+         {QStringLiteral("エキスパート"), 1},
+         {QStringLiteral("ビギナー"), 0},
          HELP_TITLE,
-         QStringLiteral("エキスパートの場合には、起動時に命名シートが、ビギナーの場合には、起動時に簡単命名シートがたちあがります。")},
+         QStringLiteral(
+             "エキスパートの場合には、起動時に命名シートが、ビギナーの場合には、起動時に簡単命名シートがたちあがります。")},
     };
 }
 
@@ -94,8 +105,9 @@ const OptionRowText *findRowText(const std::vector<OptionRowText> &texts, Settin
 
 QString sliderHint()
 {
-    return UiUtil::hintHtml(HELP_TITLE, QStringLiteral("姓名判断シートで表示されている名前リストの印刷時のオプションです。一度に印刷する"
-                                                       "名前リストの最大数を指定します。 "));
+    return UiUtil::hintHtml(
+        HELP_TITLE, QStringLiteral("姓名判断シートで表示されている名前リストの印刷時のオプションです。一度に印刷する"
+                                   "名前リストの最大数を指定します。 "));
 }
 
 // Rows are told apart by a hairline in a light grey, not by a box round each.
@@ -192,6 +204,7 @@ void SettingsSheet::buildRows()
         QString hintText;
         void (SettingsSheet::*action)();
     };
+    // clang-format off
     const ButtonText buttons[] = {
         {"init", QStringLiteral("初期設定"), QStringLiteral("初期設定ボタン"),
          title + QStringLiteral("の設定をインストール時の状態に戻します。"), &SettingsSheet::initialise},
@@ -203,6 +216,7 @@ void SettingsSheet::buildRows()
                         "も更新内容を反映させたい場合には、保存ボタンを押して設定内容を保存するようにしてください。"),
          &SettingsSheet::closeSheet},
     };
+    // clang-format on
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
     for (const ButtonText &each : buttons) {
@@ -250,7 +264,8 @@ void SettingsSheet::initialise()
 {
     ApplicationFeedback &feedback = AppEnvironment::getFeedback();
     const int resetSettings = feedback.confirmYesNo(
-        QStringLiteral("設定シートを初期化しますか？\n初期化すると%1インストール時のオプション設定の状態に初期化されます。")
+        QStringLiteral(
+            "設定シートを初期化しますか？\n初期化すると%1インストール時のオプション設定の状態に初期化されます。")
             .arg(AppEnvironment::productTitle()),
         QStringLiteral("設定シート初期化確認"));
     if (resetSettings == ApplicationFeedback::YES) {
@@ -258,8 +273,9 @@ void SettingsSheet::initialise()
         showCurrentValues();
     }
     const int resetTips = feedback.confirmYesNo(
-        QStringLiteral("おたすけシートも初期化しますか？\n初期化するといままで「表示は必要ない」と選択してきたテクニックが表示される"
-                       "ようになります。"),
+        QStringLiteral(
+            "おたすけシートも初期化しますか？\n初期化するといままで「表示は必要ない」と選択してきたテクニックが表示される"
+            "ようになります。"),
         QStringLiteral("おたすけシート初期化確認"));
     if (resetTips == ApplicationFeedback::YES)
         emit tipsResetRequested();

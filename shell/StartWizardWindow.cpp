@@ -26,6 +26,7 @@ struct StartButton
 
 constexpr int EXTRA_HEIGHT = 10;
 
+// clang-format off
 constexpr StartButton BUTTONS[] = {
     {Command::EasyVarolaDialog, "common/wizard/wizardbutton_easyvarola.gif", 100, 60,
      u"順番に条件を入力するだけで簡単に名前候補を探せる簡単命名シートを表示します", 20},
@@ -34,6 +35,7 @@ constexpr StartButton BUTTONS[] = {
     {Command::Open, "common/wizard/wizardbutton_open.gif", 100, 60, u"編集＆保存した「おなまえリストシート」を開きます", 15},
     {Command::Movie, "common/wizard/wizardbutton_movie.gif", 280, 24, u"使いかたの動画をみる", 15},
 };
+// clang-format on
 
 // The picture behind the buttons, drawn once at its own size.
 class ImageBackgroundPanel : public QWidget

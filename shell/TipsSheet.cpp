@@ -24,6 +24,7 @@ struct TipPage
     const char *page;
 };
 
+// clang-format off
 constexpr TipPage TIP_PAGES[] = {
     {10, "inputsheetwizard_show.htm"},     {11, "inputsheetwizard_next.htm"},
     {20, "inputsheet_show.htm"},           {40, "shortcommentdialog_show.htm"},
@@ -34,6 +35,7 @@ constexpr TipPage TIP_PAGES[] = {
     {93, "listsheet_print.htm"},           {94, "listsheet_print2.htm"},
     {110, "userjisyo_show.htm"},           {111, "userjisyo_info.htm"},
 };
+// clang-format on
 
 const QString TIPS_FOLDER = QStringLiteral("document/tips/");
 
@@ -162,8 +164,9 @@ void TipsSheet::onDismissToggled(bool checked)
     if (!checked)
         return;
     const int answer = AppEnvironment::getFeedback().confirmYesNo(
-        QStringLiteral("このテクニックは今後表示されなくなります。\n再度表示する場合は「設定シート」で初期化ボタンを押して"
-                       "ください。\nまた、このテクニックはヘルプシートのテクニック一覧からも調べることができます。"),
+        QStringLiteral(
+            "このテクニックは今後表示されなくなります。\n再度表示する場合は「設定シート」で初期化ボタンを押して"
+            "ください。\nまた、このテクニックはヘルプシートのテクニック一覧からも調べることができます。"),
         QStringLiteral("確認"));
     m_dismissCheckBox->setChecked(false);
     if (answer != ApplicationFeedback::YES)

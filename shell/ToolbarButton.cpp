@@ -18,6 +18,7 @@ struct ButtonEntry
     const char16_t *text;
 };
 
+// clang-format off
 const ButtonEntry BUTTONS[ToolbarButton::COUNT] = {
     {"new", "common/top/top_new.gif", Command::New, u"新規作成ボタン",
      u"おなまえリストシートを新規に作成します。<br>このシートに命名候補が表示されます。"},
@@ -47,6 +48,7 @@ const ButtonEntry BUTTONS[ToolbarButton::COUNT] = {
      u"指定できます。"},
     {"help", "common/top/top_help.gif", Command::HelpDialog, u"ヘルプボタン", u"ヴァロラの詳細な使用方法を表示します。"},
 };
+// clang-format on
 
 } // namespace
 

@@ -19,7 +19,7 @@ bool userIsOnline()
     return AppEnvironment::getFeedback().confirmYesNo(
                QStringLiteral("インターネットに接続中でない場合にはアクセスできません。アクセスしますか？"),
                QStringLiteral("最新バージョンチェックの確認"))
-        == ApplicationFeedback::YES;
+           == ApplicationFeedback::YES;
 }
 
 void openInBrowser(const QString &address)
@@ -30,7 +30,7 @@ void openInBrowser(const QString &address)
 bool staysAsItIs(char byte)
 {
     return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '.'
-        || byte == '-' || byte == '*' || byte == '_';
+           || byte == '-' || byte == '*' || byte == '_';
 }
 
 } // namespace
@@ -53,7 +53,7 @@ std::optional<QString> questionAddress(const QString &report, const QString &cha
     if (!encoded)
         return std::nullopt;
     return AppEnvironment::webSite() + AppEnvironment::platform().questionPage + QUESTION_QUERY_PREFIX
-        + QString::fromLatin1(*encoded);
+           + QString::fromLatin1(*encoded);
 }
 
 QString namingServiceAddress()

@@ -15,7 +15,8 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     AppEnvironment::initialise(QCoreApplication::applicationDirPath());
 
-    UiUtil::setBrowserLauncher([](const QString &text) { AppServices::getUserDictionaryService().openInBrowser(text); });
+    UiUtil::setBrowserLauncher(
+        [](const QString &text) { AppServices::getUserDictionaryService().openInBrowser(text); });
 
     Application application;
     if (!application.start())

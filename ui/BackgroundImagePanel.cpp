@@ -31,17 +31,12 @@ void BackgroundImagePanel::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     switch (m_drawMode) {
-    case TILE:
-        paintTiled(painter, m_image, size());
-        break;
-    case SCALE:
-        painter.drawImage(rect(), m_image);
-        break;
+    case TILE: paintTiled(painter, m_image, size()); break;
+    case SCALE: painter.drawImage(rect(), m_image); break;
     case ALIGNED:
         painter.drawImage(int(static_cast<float>(width() - m_image.width()) * m_alignmentX),
                           int(static_cast<float>(height() - m_image.height()) * m_alignmentY), m_image);
         break;
-    default:
-        break;
+    default: break;
     }
 }

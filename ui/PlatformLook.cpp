@@ -20,24 +20,23 @@ struct FaceMapping
 };
 
 // The Windows faces and Java's logical names, shown with the IPA fonts on systems without them.
+// clang-format off
 constexpr FaceMapping IPA_FACES[] = {
     {u"ＭＳ　明朝", u"IPAMincho"},     {u"ＭＳ 明朝", u"IPAMincho"},     {u"ＭＳ　Ｐ明朝", u"IPAPMincho"},
     {u"ＭＳ Ｐ明朝", u"IPAPMincho"},   {u"ＭＳ　ゴシック", u"IPAGothic"}, {u"ＭＳ ゴシック", u"IPAGothic"},
     {u"ＭＳ　Ｐゴシック", u"IPAPGothic"}, {u"ＭＳ Ｐゴシック", u"IPAPGothic"}, {u"Serif", u"IPAMincho"},
     {u"SansSerif", u"IPAGothic"},      {u"Dialog", u"IPAGothic"},        {u"Monospaced", u"IPAGothic"},
 };
+// clang-format on
 
 } // namespace
 
 QString PlatformLook::nativeStyleName(int osKind)
 {
     switch (osKind) {
-    case PlatformValues::WINDOWS:
-        return QStringLiteral("windowsvista");
-    case PlatformValues::MAC:
-        return QStringLiteral("macos");
-    default:
-        return QStringLiteral("Fusion");
+    case PlatformValues::WINDOWS: return QStringLiteral("windowsvista");
+    case PlatformValues::MAC: return QStringLiteral("macos");
+    default: return QStringLiteral("Fusion");
     }
 }
 

@@ -120,10 +120,8 @@ QString UiUtil::osTitleSuffix()
     switch (AppEnvironment::osKind()) {
     case PlatformValues::WINDOWS:
         return title + (AppEnvironment::isVistaOr7() ? QStringLiteral("(Win VISTA or 7)") : QStringLiteral("(Win)"));
-    case PlatformValues::MAC:
-        return title + QStringLiteral("(Mac)");
-    default:
-        return title;
+    case PlatformValues::MAC: return title + QStringLiteral("(Mac)");
+    default: return title;
     }
 }
 

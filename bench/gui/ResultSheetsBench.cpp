@@ -30,7 +30,8 @@ struct FullList
     {
         const Sex sexes[] = {Sex::MALE, Sex::FEMALE};
         for (int i = 0; i < NameListSheet::CAPACITY; ++i)
-            list.addLoadedName(characters().family, characters().givenName(i), sexes[i % 2], countingMethodFromCode(1 + i / 2 % 2), false);
+            list.addLoadedName(characters().family, characters().givenName(i), sexes[i % 2],
+                               countingMethodFromCode(1 + i / 2 % 2), false);
     }
 };
 
@@ -61,7 +62,10 @@ void BM_QuickSearch(benchmark::State &state)
     state.SetLabel(std::to_string(full.list.size()) + " names");
     Settings::getInstance().resetToDefaults();
 }
-BENCHMARK(BM_QuickSearch)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->ArgNames({"tab", "undo"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickSearch)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"tab", "undo"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DetailedPage(benchmark::State &state)
 {

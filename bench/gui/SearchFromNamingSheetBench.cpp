@@ -71,7 +71,12 @@ public:
 
 struct OpenList
 {
-    OpenList() { view.setModel(&model); view.resize(900, 600); view.show(); }
+    OpenList()
+    {
+        view.setModel(&model);
+        view.resize(900, 600);
+        view.show();
+    }
     NameListSheet list;
     NameListTableModel model{list};
     NameSearchJob job{model};

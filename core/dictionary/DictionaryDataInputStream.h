@@ -11,7 +11,10 @@
 class EndOfDataError : public std::runtime_error
 {
 public:
-    EndOfDataError() : std::runtime_error("end of data") {}
+    EndOfDataError()
+        : std::runtime_error("end of data")
+    {
+    }
 };
 
 // Reads the little-endian integers and the transformed text fields of the dictionary resources and
@@ -21,7 +24,10 @@ public:
 class DictionaryDataInputStream
 {
 public:
-    explicit DictionaryDataInputStream(QIODevice &device) : m_device(&device) {}
+    explicit DictionaryDataInputStream(QIODevice &device)
+        : m_device(&device)
+    {
+    }
     // Reads bytes that outlive the stream, without copying them.
     explicit DictionaryDataInputStream(QByteArrayView bytes)
         : m_block(QByteArray::fromRawData(bytes.data(), bytes.size()))

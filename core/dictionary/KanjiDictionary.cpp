@@ -80,8 +80,8 @@ void KanjiDictionary::loadFrom(QIODevice &device)
             if (index % RECORDS_PER_REPORT == 0)
                 LoadProgress::report(QStringLiteral("辞書ファイルの読込"), reports++, false);
             const KanjiRecord record = KanjiRecord::read(in);
-            m_entries.emplace_back(record.id, record.newFormStrokes, record.oldFormStrokes,
-                                   m_texts.add(record.reading), m_texts.add(record.character), record.category);
+            m_entries.emplace_back(record.id, record.newFormStrokes, record.oldFormStrokes, m_texts.add(record.reading),
+                                   m_texts.add(record.character), record.category);
         }
     } catch (const EndOfDataError &) {
         // The end of the data, or a record cut short: the complete records stay.

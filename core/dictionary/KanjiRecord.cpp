@@ -74,9 +74,8 @@ QByteArray KanjiRecord::encode() const
     const QByteArray characterBytes = character.toUtf8();
     QByteArray out;
     appendIntLE(out, std::uint32_t(id));
-    appendIntLE(out, std::uint32_t(readingBytes.size() & 0x3F) << 6
-                         | std::uint32_t(oldFormStrokes & 0x3F) << 12 | std::uint32_t(newFormStrokes & 0x3F) << 18
-                         | std::uint32_t(category & 0xF) << 24);
+    appendIntLE(out, std::uint32_t(readingBytes.size() & 0x3F) << 6 | std::uint32_t(oldFormStrokes & 0x3F) << 12
+                         | std::uint32_t(newFormStrokes & 0x3F) << 18 | std::uint32_t(category & 0xF) << 24);
     appendIntLE(out, std::uint32_t(characterBytes.size() & 0xF));
     out += readingBytes + characterBytes;
     return out;

@@ -2,9 +2,9 @@
 
 // Where a search takes its candidates from. The codes are those the naming sheet's choices hold.
 enum class NameDataMode {
-    NAME_DICTIONARY = 1,    // the built-in given names
-    ALL_NAME_KANJI = 2,     // every character usable in names
-    NATURAL_KANJI = 3,      // the same without the unsuitable ones
+    NAME_DICTIONARY = 1, // the built-in given names
+    ALL_NAME_KANJI = 2,  // every character usable in names
+    NATURAL_KANJI = 3,   // the same without the unsuitable ones
     HIRAGANA = 4,
     KATAKANA = 5,
     KANA = 6,               // hiragana and katakana

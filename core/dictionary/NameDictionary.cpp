@@ -126,8 +126,9 @@ void NameDictionary::reserveFor(const QByteArray &bytes)
     prefaultReserved(m_girls);
 }
 
-std::optional<NameSearchResultList> NameDictionary::search(Sex sex, const QString &initial, int maxStrokes, CountingMethod method,
-                                                           const CharacterCodes *codes, const Readings *readings) const
+std::optional<NameSearchResultList> NameDictionary::search(Sex sex, const QString &initial, int maxStrokes,
+                                                           CountingMethod method, const CharacterCodes *codes,
+                                                           const Readings *readings) const
 {
     if (!m_loaded)
         return std::nullopt;
@@ -170,9 +171,9 @@ std::optional<NameSearchResultList> NameDictionary::searchNamesByReadings(const 
     return search(sex, initial, maxStrokes, method, nullptr, &readings);
 }
 
-std::optional<NameSearchResultList> NameDictionary::searchNamesByCharactersAndReadings(
-    const CharacterCodes &codes, const Readings &readings, Sex sex, const QString &initial, int maxStrokes,
-    CountingMethod method) const
+std::optional<NameSearchResultList>
+NameDictionary::searchNamesByCharactersAndReadings(const CharacterCodes &codes, const Readings &readings, Sex sex,
+                                                   const QString &initial, int maxStrokes, CountingMethod method) const
 {
     return search(sex, initial, maxStrokes, method, &codes, &readings);
 }

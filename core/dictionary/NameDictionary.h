@@ -41,9 +41,11 @@ public:
 
     // Each returns the names of the sex that meet the conditions, or none while not loaded. An empty
     // initial and a maximum of 0 or less impose nothing.
-    std::optional<NameSearchResultList> searchNames(Sex sex, const QString &initial, int maxStrokes, CountingMethod method) const;
+    std::optional<NameSearchResultList> searchNames(Sex sex, const QString &initial, int maxStrokes,
+                                                    CountingMethod method) const;
     std::optional<NameSearchResultList> searchNamesByCharacters(const CharacterCodes &codes, Sex sex,
-                                                                const QString &initial, int maxStrokes, CountingMethod method) const;
+                                                                const QString &initial, int maxStrokes,
+                                                                CountingMethod method) const;
     std::optional<NameSearchResultList> searchNamesByReadings(const Readings &readings, Sex sex, const QString &initial,
                                                               int maxStrokes, CountingMethod method) const;
     std::optional<NameSearchResultList> searchNamesByCharactersAndReadings(const CharacterCodes &codes,

@@ -39,7 +39,10 @@ public:
     static const QString &userHome();
     static QString getVersionString() { return QStringLiteral("1.0(Hotfix20120101)"); }
     static QString webSite() { return QStringLiteral("https://www.varolapro.example.jp/"); }
-    static QString dictionaryQuery() { return QStringLiteral("https://kanji.dictionary.example.jp/search.php?mode=1&kind=jn&"); }
+    static QString dictionaryQuery()
+    {
+        return QStringLiteral("https://kanji.dictionary.example.jp/search.php?mode=1&kind=jn&");
+    }
 
     static void setFeedback(ApplicationFeedback *feedback);
     // The registered feedback; before start-up registers one, a silent stand-in that answers "no".
@@ -72,8 +75,9 @@ public:
     static constexpr Rgb ROW_NEW_COLOR{0xFF, 0xCC, 0xEE};
     static constexpr Rgb ROW_PLAIN_COLOR{0xFF, 0xFF, 0xFF};
     static constexpr Rgb HTML_BACKGROUND_COLOR{0xFF, 0xFF, 0xFF};
-    static constexpr std::array<Rgb, 5> JUDGEMENT_PANEL_COLORS{
-        Rgb{0xCC, 0xFF, 0xFF}, Rgb{0xFF, 0xFF, 0x99}, Rgb{0xFF, 0x99, 0x99}, Rgb{0x33, 0x99, 0x99}, Rgb{0xCC, 0x66, 0x99}};
+    static constexpr std::array<Rgb, 5> JUDGEMENT_PANEL_COLORS{Rgb{0xCC, 0xFF, 0xFF}, Rgb{0xFF, 0xFF, 0x99},
+                                                               Rgb{0xFF, 0x99, 0x99}, Rgb{0x33, 0x99, 0x99},
+                                                               Rgb{0xCC, 0x66, 0x99}};
     // By counting method 1 and 2, by sex code 0 and 1, by yin-yang result.
     static Rgb methodColor(int method) { return method == 2 ? Rgb{0x66, 0xFF, 0xFF} : Rgb{0xFF, 0xCC, 0xCC}; }
     static Rgb sexColor(int code) { return code == 0 ? Rgb{0xFF, 0xCC, 0xCC} : Rgb{0x66, 0xFF, 0xFF}; }

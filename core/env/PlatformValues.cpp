@@ -14,15 +14,15 @@ PlatformValues PlatformValues::forSystemName(const QString &systemName)
     const bool mac = v.osKind == MAC;
     const bool windows = v.osKind == WINDOWS;
     v.charset = QStringLiteral("UTF-8");
-    v.kanjiDictionaryFile = mac ? QStringLiteral("dic/jisyoM.bin")
-                          : v.isVistaOr7 ? QStringLiteral("dic/jisyoV.bin")
-                                         : QStringLiteral("dic/jisyoX.bin");
+    v.kanjiDictionaryFile = mac            ? QStringLiteral("dic/jisyoM.bin")
+                            : v.isVistaOr7 ? QStringLiteral("dic/jisyoV.bin")
+                                           : QStringLiteral("dic/jisyoX.bin");
     v.fontName = mac ? QStringLiteral("Lucida Grande") : QStringLiteral("ＭＳ　明朝");
     v.resourceDir = windows ? QStringLiteral("resources/win/") : QStringLiteral("resources/mac/");
     v.documentDir = windows ? QStringLiteral("document/win/") : QStringLiteral("../document/mac/");
     v.termsDocument = mac ? QStringLiteral("doc/license_mac.txt") : QStringLiteral("doc/license_win.txt");
     v.productTitle = windows ? QStringLiteral("ヴァロラPro")
-                   : mac     ? QStringLiteral("ヴァロラ Mac Pro")
+                     : mac   ? QStringLiteral("ヴァロラ Mac Pro")
                              : QStringLiteral("ヴァロラ Other OS ");
     v.platformProductTitle = v.productTitle.trimmed();
     v.userFolderName = windows ? QStringLiteral(".varolaPro") : QStringLiteral(".varolapro");

@@ -21,12 +21,16 @@ bool RegularFiles::openForReading(QFile &file)
     const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat checked{};
+    struct stat checked
+    {
+    };
     const bool regular = ::fstat(fd, &checked) == 0 && S_ISREG(checked.st_mode);
     ::close(fd);
     if (!regular || !file.open(QIODevice::ReadOnly))
         return false;
-    struct stat opened{};
+    struct stat opened
+    {
+    };
     if (::fstat(file.handle(), &opened) != 0 || !sameFile(checked, opened)) {
         file.close();
         return false;

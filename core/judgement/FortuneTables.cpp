@@ -7,6 +7,7 @@ namespace {
 // Row = left number + column, as the tables are usually printed in rows of ten.
 constexpr FortuneTables::LevelTable maleLevels()
 {
+    // clang-format off
     return {9, 9, 2, 8, 2, 8, 8, 8, 8, 2,
             2, 9, 2, 9, 2, 8, 8, 8, 8, 2,
             2, 8, 2, 8, 9, 8, 2, 7, 1, 8,
@@ -16,6 +17,7 @@ constexpr FortuneTables::LevelTable maleLevels()
             2, 8, 2, 8, 2, 9, 2, 8, 8, 1,
             1, 6, 6, 7, 1, 7, 2, 6, 6, 3,
             2};
+    // clang-format on
 }
 
 // The women's table differs in two numbers only: 29 is 凶 and 35 大吉.
@@ -60,29 +62,36 @@ constexpr GroupTable PERSON_EARTH_GROUPS = {{
     {2, 2, 2, 2, 2},
 }};
 
-constexpr int levelIfHolds(int cell) { return (cell >> 4) & 0xF; }
-constexpr int levelOtherwise(int cell) { return cell & 0xF; }
+constexpr int levelIfHolds(int cell)
+{
+    return (cell >> 4) & 0xF;
+}
+constexpr int levelOtherwise(int cell)
+{
+    return cell & 0xF;
+}
 
-bool inGroup(int digit, int first) { return digit == first || digit == first + 1 || (first == 9 && digit == 0); }
+bool inGroup(int digit, int first)
+{
+    return digit == first || digit == first + 1 || (first == 9 && digit == 0);
+}
 
 // Each flagged person-earth cell lies where exactly one of these holds, so testing all of them
 // resolves every exception by the heaven grid's digit.
 bool personEarthExceptionHolds(int h, int p, int e)
 {
-    return (inGroup(h, 9) && inGroup(p, 1) && inGroup(e, 3))
-        || (inGroup(h, 1) && inGroup(p, 3) && inGroup(e, 3))
-        || (inGroup(h, 3) && inGroup(p, 3) && inGroup(e, 5))
-        || (inGroup(h, 5) && inGroup(p, 5) && inGroup(e, 5))
-        || (inGroup(h, 9) && inGroup(p, 7) && inGroup(e, 5))
-        || (inGroup(h, 7) && inGroup(p, 7) && inGroup(e, 7));
+    return (inGroup(h, 9) && inGroup(p, 1) && inGroup(e, 3)) || (inGroup(h, 1) && inGroup(p, 3) && inGroup(e, 3))
+           || (inGroup(h, 3) && inGroup(p, 3) && inGroup(e, 5)) || (inGroup(h, 5) && inGroup(p, 5) && inGroup(e, 5))
+           || (inGroup(h, 9) && inGroup(p, 7) && inGroup(e, 5)) || (inGroup(h, 7) && inGroup(p, 7) && inGroup(e, 7));
 }
 
 const std::array<QString, 10> &levelNames()
 {
-    static const std::array<QString, 10> names = {
-        QStringLiteral("最大凶"), QStringLiteral("大凶"), QStringLiteral("凶"), QStringLiteral("中凶"),
-        QStringLiteral("小凶"), QString(), QStringLiteral("小吉"), QStringLiteral("中吉"),
-        QStringLiteral("吉"), QStringLiteral("大吉")};
+    static const std::array<QString, 10> names = {QStringLiteral("最大凶"), QStringLiteral("大凶"),
+                                                  QStringLiteral("凶"),     QStringLiteral("中凶"),
+                                                  QStringLiteral("小凶"),   QString(),
+                                                  QStringLiteral("小吉"),   QStringLiteral("中吉"),
+                                                  QStringLiteral("吉"),     QStringLiteral("大吉")};
     return names;
 }
 
@@ -142,7 +151,8 @@ int FortuneTables::personEarthLevel(int person, int earth, int heaven)
     const int cell = personEarthRaw(person, earth);
     if (!(cell & PERSON_EARTH_FLAG))
         return cell;
-    return personEarthExceptionHolds(lastDigit(heaven), lastDigit(person), lastDigit(earth)) ? levelIfHolds(cell) : levelOtherwise(cell);
+    return personEarthExceptionHolds(lastDigit(heaven), lastDigit(person), lastDigit(earth)) ? levelIfHolds(cell)
+                                                                                             : levelOtherwise(cell);
 }
 
 const QString &FortuneTables::personEarthLabel(int person, int earth, int heaven)

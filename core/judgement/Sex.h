@@ -23,6 +23,9 @@ public:
     std::int8_t toBoxedCode() const { return m_code; }
 
 private:
-    constexpr explicit Sex(std::int8_t code) : m_code(code) {}
+    constexpr explicit Sex(std::int8_t code)
+        : m_code(code)
+    {
+    }
     std::int8_t m_code;
 };

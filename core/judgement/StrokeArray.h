@@ -27,7 +27,7 @@ public:
         return *this;
     }
 
-    template<class Iterator>
+    template <class Iterator>
     void assign(Iterator first, Iterator last)
     {
         clear();

@@ -19,6 +19,9 @@ public:
     bool operator==(const TriStateMark &) const = default;
 
 private:
-    constexpr explicit TriStateMark(std::int8_t code) : m_code(code) {}
+    constexpr explicit TriStateMark(std::int8_t code)
+        : m_code(code)
+    {
+    }
     std::int8_t m_code;
 };

@@ -7,6 +7,7 @@ namespace {
 
 const std::unordered_map<char16_t, char> &initialLetters()
 {
+    // clang-format off
     static const std::unordered_map<char16_t, char> letters = [] {
         std::unordered_map<char16_t, char> map;
         const auto add = [&map](char letter, const char16_t *characters) {
@@ -26,6 +27,7 @@ const std::unordered_map<char16_t, char> &initialLetters()
         }
         return map;
     }();
+    // clang-format on
     return letters;
 }
 

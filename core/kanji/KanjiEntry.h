@@ -13,8 +13,8 @@ class KanjiEntry
 {
 public:
     enum Category {
-        KNOWN_ONLY = 0,   // known, but not for a child's name
-        NAME_KANJI = 1,   // usable in a child's name
+        KNOWN_ONLY = 0,    // known, but not for a child's name
+        NAME_KANJI = 1,    // usable in a child's name
         NATURAL_KANJI = 2, // usable and natural in a name
         KATAKANA = 3,
         HIRAGANA = 4,

@@ -23,8 +23,12 @@ int UserKanjiComparator::compare(const UserKanjiEntry &a, const UserKanjiEntry &
     switch (m_key) {
     case ENABLED: result = a.isEnabled() == b.isEnabled() ? 0 : (a.isEnabled() ? -1 : 1); break;
     case CHARACTER: result = sign(b.getCharacter().compare(a.getCharacter())); break;
-    case NEW_FORM_STROKES: result = descending(a.getStrokes(CountingMethod::NEW_FORM), b.getStrokes(CountingMethod::NEW_FORM)); break;
-    case OLD_FORM_STROKES: result = descending(a.getStrokes(CountingMethod::OLD_FORM), b.getStrokes(CountingMethod::OLD_FORM)); break;
+    case NEW_FORM_STROKES:
+        result = descending(a.getStrokes(CountingMethod::NEW_FORM), b.getStrokes(CountingMethod::NEW_FORM));
+        break;
+    case OLD_FORM_STROKES:
+        result = descending(a.getStrokes(CountingMethod::OLD_FORM), b.getStrokes(CountingMethod::OLD_FORM));
+        break;
     case READING: result = sign(b.getReading().compare(a.getReading())); break;
     default: break;
     }

@@ -9,7 +9,11 @@ class UserKanjiComparator
 public:
     enum Key { ENABLED = 0, CHARACTER = 1, NEW_FORM_STROKES = 2, OLD_FORM_STROKES = 3, READING = 4 };
 
-    UserKanjiComparator(int key, bool order) : m_key(key), m_order(order) {}
+    UserKanjiComparator(int key, bool order)
+        : m_key(key)
+        , m_order(order)
+    {
+    }
 
     // -1, 0 or 1.
     int compare(const UserKanjiEntry &a, const UserKanjiEntry &b) const;

@@ -3,8 +3,9 @@
 #include <QStringList>
 
 UserKanjiEntry::UserKanjiEntry(const KanjiEntry &source)
-    : KanjiEntry(source.getId(), source.getStrokes(CountingMethod::NEW_FORM), source.getStrokes(CountingMethod::OLD_FORM), source.getReading(),
-                 source.getCharacter(), source.getCategory())
+    : KanjiEntry(source.getId(), source.getStrokes(CountingMethod::NEW_FORM),
+                 source.getStrokes(CountingMethod::OLD_FORM), source.getReading(), source.getCharacter(),
+                 source.getCategory())
     , m_sourceEntries{&source}
 {
 }

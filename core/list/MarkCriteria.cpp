@@ -67,7 +67,7 @@ bool conditionMatches(const NameRecord &record, int value, int condition)
 bool sameName(const NameRecord &a, const NameRecord &b)
 {
     return NameEntry::sameEntries(a.getGivenEntries(), b.getGivenEntries()) && a.getSexCode() == b.getSexCode()
-        && a.getStrokeMethod() == b.getStrokeMethod() && a.getFamilyEntries().sameCharacters(b.getFamilyEntries());
+           && a.getStrokeMethod() == b.getStrokeMethod() && a.getFamilyEntries().sameCharacters(b.getFamilyEntries());
 }
 
 } // namespace MarkCriteria

@@ -25,7 +25,8 @@ bool nextCombination(std::vector<std::size_t> &chosen, const std::vector<NameLis
 void reportOutcome(int count, int size)
 {
     AppEnvironment::getFeedback().setStatusTextEx(
-        QStringLiteral("%1件該当しました。現在おなまえリストシートには%2件名前が登録されています").arg(count).arg(size), 0);
+        QStringLiteral("%1件該当しました。現在おなまえリストシートには%2件名前が登録されています").arg(count).arg(size),
+        0);
 }
 
 } // namespace
@@ -60,7 +61,8 @@ std::vector<NameRecordPtr> NameListSheet::getFavourites() const
     return favourites;
 }
 
-void NameListSheet::addName(const FamilyNameEntry &family, const NameEntry &given, Sex sex, CountingMethod countingMethod)
+void NameListSheet::addName(const FamilyNameEntry &family, const NameEntry &given, Sex sex,
+                            CountingMethod countingMethod)
 {
     checkCapacity();
     m_records.push_front(judgedRecord(family, given, sex, countingMethod));
@@ -152,18 +154,16 @@ int NameListSheet::markByText(const QString &text, int mode, int action)
 {
     if (text.isEmpty())
         return 0;
-    return markWhere([&](const NameRecord &record) { return MarkCriteria::textMatches(record, text, mode); },
-                     action);
+    return markWhere([&](const NameRecord &record) { return MarkCriteria::textMatches(record, text, mode); }, action);
 }
 
 int NameListSheet::markByCondition(int value, int condition, int action)
 {
-    return markWhere(
-        [&](const NameRecord &record) { return MarkCriteria::conditionMatches(record, value, condition); },
-        action);
+    return markWhere([&](const NameRecord &record) { return MarkCriteria::conditionMatches(record, value, condition); },
+                     action);
 }
 
-template<class Predicate>
+template <class Predicate>
 int NameListSheet::markWhere(Predicate matches, int action)
 {
     for (const NameRecordPtr &record : m_records)
@@ -197,8 +197,7 @@ int NameListSheet::applyListOperation(int operation)
         return 0;
     switch (operation) {
     case REMOVE_DUPLICATES: return removeDuplicates();
-    case REMOVE_FAVOURITES:
-        return markWhere([](const NameRecord &record) { return record.getFavourite(); }, REMOVE);
+    case REMOVE_FAVOURITES: return markWhere([](const NameRecord &record) { return record.getFavourite(); }, REMOVE);
     case REMOVE_NON_FAVOURITES:
         return markWhere([](const NameRecord &record) { return !record.getFavourite(); }, REMOVE);
     case FAVOURITE_ALL: return markWhere([](const NameRecord &) { return true; }, SET_FAVOURITE);

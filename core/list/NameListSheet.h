@@ -41,8 +41,7 @@ public:
 
     // The grid names, 天格 to 総格, and their colours in the HTML exports.
     static constexpr std::array<QStringView, 5> GRID_NAMES{u"天格", u"人格", u"地格", u"外格", u"総格"};
-    static constexpr std::array<QStringView, 5> GRID_COLORS{u"#ccffff", u"#ffff99", u"#ff9999", u"#339999",
-                                                            u"#cc6699"};
+    static constexpr std::array<QStringView, 5> GRID_COLORS{u"#ccffff", u"#ffff99", u"#ff9999", u"#339999", u"#cc6699"};
 
     NameListSheet() = default;
     NameListSheet(NameListSheet &&) = default;
@@ -107,7 +106,7 @@ public:
     void sortRecords(NameListColumn column, bool descending);
 
 private:
-    template<class Predicate>
+    template <class Predicate>
     int markWhere(Predicate matches, int action);
     int removeDuplicates();
     void moveMarkedToHead();

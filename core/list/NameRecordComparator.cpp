@@ -22,7 +22,7 @@ qint64 initialsKey(const NameRecord &record)
 bool NameRecordComparator::isTextColumn() const
 {
     return m_column == NameListColumn::FAMILY_NAME || m_column == NameListColumn::GIVEN_NAME
-        || m_column == NameListColumn::READING;
+           || m_column == NameListColumn::READING;
 }
 
 NameRecordComparator::SortKey NameRecordComparator::key(const NameRecord &record) const

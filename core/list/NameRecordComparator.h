@@ -20,7 +20,11 @@ public:
         QStringView text;  // the text columns; it points into the record, which must outlive the key
     };
 
-    NameRecordComparator(NameListColumn column, bool descending) : m_column(column), m_descending(descending) {}
+    NameRecordComparator(NameListColumn column, bool descending)
+        : m_column(column)
+        , m_descending(descending)
+    {
+    }
 
     SortKey key(const NameRecord &record) const;
     // Negative when a sorts before b, 0 when they are equal in the column, positive after.

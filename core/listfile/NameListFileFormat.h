@@ -30,10 +30,19 @@ enum Probe {
     NEWER_THAN_VERSION_3 = 99,
 };
 
-inline int versionOf(std::int32_t header) { return int(std::uint32_t(header) >> 16); }
-inline int countOf(std::int32_t header) { return int(std::uint32_t(header) & 0xFFFF); }
+inline int versionOf(std::int32_t header)
+{
+    return int(std::uint32_t(header) >> 16);
+}
+inline int countOf(std::int32_t header)
+{
+    return int(std::uint32_t(header) & 0xFFFF);
+}
 
-inline QString warningTitle() { return QStringLiteral("警告"); }
+inline QString warningTitle()
+{
+    return QStringLiteral("警告");
+}
 // Shown for a file whose first word is not the magic.
 QString notOurFileMessage();
 // The general notice for a file of version 1 or 2.

@@ -16,7 +16,10 @@ namespace {
 class DamagedRecordError : public std::runtime_error
 {
 public:
-    DamagedRecordError() : std::runtime_error("damaged name-list record") {}
+    DamagedRecordError()
+        : std::runtime_error("damaged name-list record")
+    {
+    }
 };
 
 } // namespace
@@ -95,9 +98,10 @@ bool NameListFileReader::readHeader(DictionaryDataInputStream &in, Format format
             return true;
         }
         if (version != CURRENT_VERSION) {
-            feedback.showInformation(QStringLiteral("ヴァロラProの形式よりも古いフォーマットのおなまえリストシートです。"
-                                                    "そのため読み込めませんでした。"),
-                                     warningTitle());
+            feedback.showInformation(
+                QStringLiteral("ヴァロラProの形式よりも古いフォーマットのおなまえリストシートです。"
+                               "そのため読み込めませんでした。"),
+                warningTitle());
             return false;
         }
         layout = Layout::WITH_READING;
@@ -111,9 +115,10 @@ bool NameListFileReader::readHeader(DictionaryDataInputStream &in, Format format
         return false;
     }
     if (version == 1)
-        feedback.showInformation(QStringLiteral("ヴァロラProよりも古いフォーマットのおなまえリストシートです。"
-                                                "読み込み、再度保存して頂くことで新しいバージョンのおなまえリストシートに変更可能です。"),
-                                 warningTitle());
+        feedback.showInformation(
+            QStringLiteral("ヴァロラProよりも古いフォーマットのおなまえリストシートです。"
+                           "読み込み、再度保存して頂くことで新しいバージョンのおなまえリストシートに変更可能です。"),
+            warningTitle());
     else if (version == 2)
         feedback.showInformation(QStringLiteral("ヴァロラProよりも古いフォーマットのおなまえリストシートです。"
                                                 "正しく読み込めない可能性があります。"),
@@ -173,7 +178,8 @@ bool NameListFileReader::readRecord(DictionaryDataInputStream &in, Layout layout
 
     const std::int32_t flags = in.readIntLE();
     const std::int32_t method = in.readIntLE();
-    if (method != countingMethodCode(CountingMethod::NEW_FORM) && method != countingMethodCode(CountingMethod::OLD_FORM))
+    if (method != countingMethodCode(CountingMethod::NEW_FORM)
+        && method != countingMethodCode(CountingMethod::OLD_FORM))
         return false;
     const Sex sex = (flags & NameListFileFormat::MALE_FLAG) ? Sex::MALE : Sex::FEMALE;
     const bool favourite = flags & NameListFileFormat::FAVOURITE_FLAG;
@@ -186,7 +192,7 @@ bool NameListFileReader::readRecord(DictionaryDataInputStream &in, Layout layout
 }
 
 std::optional<FamilyNameEntry> NameListFileReader::familyOf(const std::vector<std::int32_t> &characterIds,
-                                                             const std::vector<std::int32_t> &readingIds) const
+                                                            const std::vector<std::int32_t> &readingIds) const
 {
     FamilyNameEntry family;
     for (const std::int32_t id : characterIds) {

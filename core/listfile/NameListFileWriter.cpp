@@ -24,8 +24,9 @@ bool fail(QIODevice &device, const QString &path, Stage stage)
         saveFile->cancelWriting();
     else
         device.close();
-    AppEnvironment::getFeedback().showError(QStringLiteral("おなまえリストシートを%1に保存中にエラーが発生しました。").arg(path),
-                                            QStringLiteral("保存エラー(%1)").arg(int(stage)));
+    AppEnvironment::getFeedback().showError(
+        QStringLiteral("おなまえリストシートを%1に保存中にエラーが発生しました。").arg(path),
+        QStringLiteral("保存エラー(%1)").arg(int(stage)));
     return false;
 }
 
@@ -58,7 +59,7 @@ std::int32_t idOf(std::int32_t id)
 
 // Writes the identifiers and the 0 that ends the run. An entry whose identifier is 0 would end the
 // run early and garble every later record, so it fails the save instead.
-template<class Run>
+template <class Run>
 bool writeRun(LittleEndianDataOutputStream &out, const Run &run)
 {
     for (const auto &item : run) {
@@ -76,7 +77,10 @@ bool writeRun(LittleEndianDataOutputStream &out, const Run &run)
 class ReadingRuns
 {
 public:
-    explicit ReadingRuns(const KanjiDictionary &dictionary) : m_dictionary(dictionary) {}
+    explicit ReadingRuns(const KanjiDictionary &dictionary)
+        : m_dictionary(dictionary)
+    {
+    }
 
     // None when a character of the reading is not in the dictionary.
     const std::vector<std::int32_t> *runOf(const QString &reading)
@@ -104,7 +108,11 @@ private:
 class SaveProgress
 {
 public:
-    SaveProgress(int count, const QString &path) : m_step(std::max(1, count / 20)), m_path(path) {}
+    SaveProgress(int count, const QString &path)
+        : m_step(std::max(1, count / 20))
+        , m_path(path)
+    {
+    }
 
     void beforeRecord()
     {

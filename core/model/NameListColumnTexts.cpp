@@ -48,8 +48,8 @@ constexpr std::array<ColumnTexts, COLUMN_COUNT> TEXTS{{
      u"クリックすると総合スコア順(正順,逆順)に並び替えます。スコアは100が最高となります。なお、天格の吉凶は姓によって決まるため、総合スコアには計算しません。"},
     {u"性別", u"common/listsheet/namelisthead_sex.png", u"性別とは？",
      u"クリックすると性別順(男←女順,女←男順)に並び替えます。男女によって姓名判断結果が異なる場合があります。"},
-    {u"方式", u"common/listsheet/namelisthead_housiki.png", u"方式とは？",
-     u"画数の算出方法を旧字体によって考える場合に本体字と呼びます。（数字などの画数の数え方も特殊です。名前は旧字体ではまず書きませんので、新体字で姓名判断することをお勧めします。）新体字を選んだ場合、画数の算出方法を現在使われている漢字の画数で考えます。<br>クリックすると姓名判断方式順(本体字←新体字順,新体字→本体字順)に並び替えます。"},
+    {u"方式",
+     u"common/listsheet/namelisthead_housiki.png", u"方式とは？", u"画数の算出方法を旧字体によって考える場合に本体字と呼びます。（数字などの画数の数え方も特殊です。名前は旧字体ではまず書きませんので、新体字で姓名判断することをお勧めします。）新体字を選んだ場合、画数の算出方法を現在使われている漢字の画数で考えます。<br>クリックすると姓名判断方式順(本体字←新体字順,新体字→本体字順)に並び替えます。"},
     {u"イニシャル", u"common/listsheet/namelisthead_initial.png", u"イニシャルとは？",
      u"苗字と名前のローマ字表記の頭文字をつなげたイニシャルを表示します。<br>クリックするとアルファベット順に並び替えます。"},
 }};
@@ -89,8 +89,9 @@ QString sortDirectionLabel(NameListColumn column, bool reverse)
     case NameListColumn::INITIALS: return reverse ? QStringLiteral("逆順") : QStringLiteral("正順");
     case NameListColumn::SEX: return reverse ? QStringLiteral("女性→男性") : QStringLiteral("男性→女性");
     case NameListColumn::COUNTING_METHOD:
-        return reverse ? countingMethodName(CountingMethod::NEW_FORM) + u'→' + countingMethodName(CountingMethod::OLD_FORM)
-                       : countingMethodName(CountingMethod::OLD_FORM) + u'→' + countingMethodName(CountingMethod::NEW_FORM);
+        return reverse
+                   ? countingMethodName(CountingMethod::NEW_FORM) + u'→' + countingMethodName(CountingMethod::OLD_FORM)
+                   : countingMethodName(CountingMethod::OLD_FORM) + u'→' + countingMethodName(CountingMethod::NEW_FORM);
     case NameListColumn::HEAVEN_PERSON:
     case NameListColumn::PERSON_EARTH:
     case NameListColumn::HEAVEN:

@@ -15,7 +15,12 @@ namespace {
 class BusyScope
 {
 public:
-    explicit BusyScope(bool &busy) : m_busy(busy), m_previous(busy) { m_busy = true; }
+    explicit BusyScope(bool &busy)
+        : m_busy(busy)
+        , m_previous(busy)
+    {
+        m_busy = true;
+    }
     ~BusyScope() { m_busy = m_previous; }
     BusyScope(const BusyScope &) = delete;
     BusyScope &operator=(const BusyScope &) = delete;
@@ -63,7 +68,9 @@ QVariant cellValue(const NameRecord &record, NameListColumn column)
 } // namespace
 
 NameListTableModel::NameListTableModel(NameListSheet &list, QObject *parent)
-    : QAbstractTableModel(parent), m_list(list), m_rowCount(list.size())
+    : QAbstractTableModel(parent)
+    , m_list(list)
+    , m_rowCount(list.size())
 {
 }
 
@@ -185,7 +192,7 @@ void NameListTableModel::insertRecordAt(NameRecordPtr record, int position)
     }
 }
 
-template<class Operation>
+template <class Operation>
 auto NameListTableModel::batched(Operation operation)
 {
     decltype(operation()) result{};
@@ -224,7 +231,7 @@ void NameListTableModel::sortByColumn(int column)
     const auto sortColumn = NameListColumn(column);
     const bool reverse = m_reverseNext[std::size_t(column)];
     const QString order = NameListColumnTexts::caption(sortColumn)
-        + NameListColumnTexts::sortDirectionLabel(sortColumn, reverse);
+                          + NameListColumnTexts::sortDirectionLabel(sortColumn, reverse);
     ApplicationFeedback &feedback = AppEnvironment::getFeedback();
     feedback.setStatusText(SortStatusTexts::sorting(order));
     m_list.sortRecords(sortColumn, reverse);

@@ -88,7 +88,7 @@ public:
 
 private:
     // Runs a list operation with the busy flag set, then announces the result once.
-    template<class Operation>
+    template <class Operation>
     auto batched(Operation operation);
     // Row signals describe a single change exactly only when the table knows the current count.
     bool announcesRows() const { return !m_busy && m_rowCount == m_list.size(); }

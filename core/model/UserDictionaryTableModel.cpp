@@ -49,8 +49,9 @@ QString UserDictionaryTableModel::sortCaption(int column, bool reversed)
 
 UserAwareIndexMap::List *UserDictionaryTableModel::currentList() const
 {
-    UserAwareIndexMap &index = m_service.countingMethod() == CountingMethod::OLD_FORM ? m_service.userEntriesByOldStrokes()
-                                                                                  : m_service.userEntriesByNewStrokes();
+    UserAwareIndexMap &index = m_service.countingMethod() == CountingMethod::OLD_FORM
+                                   ? m_service.userEntriesByOldStrokes()
+                                   : m_service.userEntriesByNewStrokes();
     return index.find(m_service.selectedStrokes());
 }
 
@@ -85,16 +86,11 @@ QVariant UserDictionaryTableModel::data(const QModelIndex &index, int role) cons
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
-    case CHARACTER:
-        return entry->getCharacter();
-    case NEW_FORM:
-        return QString::number(entry->getStrokes(CountingMethod::NEW_FORM));
-    case OLD_FORM:
-        return QString::number(entry->getStrokes(CountingMethod::OLD_FORM));
-    case READING:
-        return entry->joinedText();
-    default:
-        return {};
+    case CHARACTER: return entry->getCharacter();
+    case NEW_FORM: return QString::number(entry->getStrokes(CountingMethod::NEW_FORM));
+    case OLD_FORM: return QString::number(entry->getStrokes(CountingMethod::OLD_FORM));
+    case READING: return entry->joinedText();
+    default: return {};
     }
 }
 

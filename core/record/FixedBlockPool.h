@@ -37,15 +37,17 @@ private:
 
 // An allocator for std::allocate_shared that takes single objects from a pool of their size. Under
 // the address sanitizer every block comes from the heap, so freed records are still caught.
-template<class T>
+template <class T>
 class PoolAllocator
 {
 public:
     using value_type = T;
 
     PoolAllocator() = default;
-    template<class U>
-    PoolAllocator(const PoolAllocator<U> &) {}
+    template <class U>
+    PoolAllocator(const PoolAllocator<U> &)
+    {
+    }
 
     T *allocate(std::size_t count)
     {
@@ -60,8 +62,11 @@ public:
         pool().deallocate(object);
     }
 
-    template<class U>
-    bool operator==(const PoolAllocator<U> &) const { return true; }
+    template <class U>
+    bool operator==(const PoolAllocator<U> &) const
+    {
+        return true;
+    }
 
     // False under the address sanitizer.
 #if defined(__SANITIZE_ADDRESS__)

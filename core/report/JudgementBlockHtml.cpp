@@ -23,7 +23,8 @@ void appendTitleBar(QString &out, const NameRecord &record, int k, int n, Varian
         out += QStringLiteral(")さん&nbsp;");
     }
     out += record.getSexCode() != 0 ? QStringLiteral("男の子") : QStringLiteral("女の子");
-    out += QStringLiteral(R"(&nbsp;の姓名判断結果</b></font></td><td bgcolor="#dd0000" align="right"><font color="white"><b>)");
+    out += QStringLiteral(
+        R"(&nbsp;の姓名判断結果</b></font></td><td bgcolor="#dd0000" align="right"><font color="white"><b>)");
     out += AppEnvironment::productTitle();
     out += u'(' + QString::number(k) + u'/' + QString::number(n);
     out += QStringLiteral(R"()</b></font></td></tr></table>)");
@@ -40,7 +41,8 @@ void appendCharacterRow(QString &out, const KanjiEntry &entry, CountingMethod me
 
 void appendCharacterColumn(QString &out, const NameRecord &record)
 {
-    out += QStringLiteral(R"(<table border="0" width="100%"><tr><td width="12%"><table border="0" width="12%" height="105">)");
+    out += QStringLiteral(
+        R"(<table border="0" width="100%"><tr><td width="12%"><table border="0" width="12%" height="105">)");
     const CountingMethod method = record.getStrokeMethod();
     for (const KanjiEntry *entry : record.getFamilyEntries().entries())
         appendCharacterRow(out, *entry, method);

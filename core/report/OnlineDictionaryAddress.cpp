@@ -16,8 +16,8 @@ std::optional<QString> formEncodeEucJp(const QString &text)
     QString encoded;
     for (const char byte : bytes) {
         const auto unit = static_cast<unsigned char>(byte);
-        const bool kept = (unit >= 'a' && unit <= 'z') || (unit >= 'A' && unit <= 'Z') || (unit >= '0' && unit <= '9') ||
-                          unit == '.' || unit == '-' || unit == '*' || unit == '_';
+        const bool kept = (unit >= 'a' && unit <= 'z') || (unit >= 'A' && unit <= 'Z') || (unit >= '0' && unit <= '9')
+                          || unit == '.' || unit == '-' || unit == '*' || unit == '_';
         if (kept)
             encoded += QChar(unit);
         else if (unit == ' ')

@@ -13,8 +13,7 @@ const QString FONT_FAMILIES = QStringLiteral(
     "font-family:'ヒラギノ角ゴ Pro W3','Hiragino Kaku Gothic Pro','メイリオ',Meiryo,'ＭＳ Ｐゴシック',sans-serif;");
 const QString CONTENT_TYPE_METAS = QStringLiteral(
     R"(<meta http-equiv="Content-Language" content="ja"><meta http-equiv="Content-Type" content="text/html; charset=)");
-const QString JUDGEMENT_BODY_START =
-    QStringLiteral(R"(<table border="0" width="100%"><tr bgcolor="white"><td>)");
+const QString JUDGEMENT_BODY_START = QStringLiteral(R"(<table border="0" width="100%"><tr bgcolor="white"><td>)");
 const QString JUDGEMENT_END = QStringLiteral("</td></tr></table></body></html>");
 
 // The style sheet after the metas, then the title.
@@ -28,7 +27,10 @@ QString headOf(const QString &title)
 class TableRow
 {
 public:
-    explicit TableRow(bool coloured) : m_coloured(coloured) {}
+    explicit TableRow(bool coloured)
+        : m_coloured(coloured)
+    {
+    }
 
     QString attribute(const Rgb &colour) const
     {
@@ -64,7 +66,8 @@ QString favouriteRow(const NameRecord &record, bool coloured)
     const int score = record.getScoreBoxed();
     row.addCell(QString::number(score), row.attribute(AppEnvironment::levelColor(score / 10)));
     const int sexCode = record.getSexCode();
-    row.addCell(sexCode != 0 ? QStringLiteral("男") : QStringLiteral("女"), row.attribute(AppEnvironment::sexColor(sexCode)));
+    row.addCell(sexCode != 0 ? QStringLiteral("男") : QStringLiteral("女"),
+                row.attribute(AppEnvironment::sexColor(sexCode)));
     const CountingMethod method = record.getStrokeMethod();
     row.addCell(countingMethodName(method), row.attribute(AppEnvironment::methodColor(countingMethodCode(method))));
     row.addCell(escapeHtml(record.getInitials()), QString());
@@ -75,8 +78,8 @@ QString favouriteRow(const NameRecord &record, bool coloured)
 
 QString ReportPages::chosenNamesReport(const std::vector<NameRecordPtr> &records)
 {
-    QString page = QStringLiteral("<html><head><style TYPE=text/css>") + CONTENT_TYPE_METAS
-                   + AppEnvironment::charset() + QStringLiteral("\">body { ") + FONT_FAMILIES
+    QString page = QStringLiteral("<html><head><style TYPE=text/css>") + CONTENT_TYPE_METAS + AppEnvironment::charset()
+                   + QStringLiteral("\">body { ") + FONT_FAMILIES
                    + QStringLiteral("}</style><title>姓名判断結果</title>")
                    + QStringLiteral(R"(</head><body text="black">)") + JUDGEMENT_BODY_START;
     const int n = int(records.size());

@@ -25,18 +25,20 @@ std::optional<QString> ResultReportExporter::showFavouritesInBrowser(const NameL
     ApplicationFeedback &feedback = AppEnvironment::getFeedback();
     const int count = int(list.getFavourites().size());
     if (count == 0) {
-        feedback.showError(QStringLiteral("おなまえリストシートで現在お気に入りとして選択されている名前は存在しません。\n"
-                                          "そのため姓名判断結果を表示できません。"),
-                           QStringLiteral("エラー"));
+        feedback.showError(
+            QStringLiteral("おなまえリストシートで現在お気に入りとして選択されている名前は存在しません。\n"
+                           "そのため姓名判断結果を表示できません。"),
+            QStringLiteral("エラー"));
         return std::nullopt;
     }
     const int printable = Settings::getInstance().value(SettingKey::WARNING_PRINT_NUM);
     if (count > printable) {
-        feedback.showError(QStringLiteral("設定シートで指定している\n印刷可能名前数は%1です。"
-                                          "現在お気に入りとして選択されている名前数は%2です。そのため作成を中止しました。")
-                               .arg(printable)
-                               .arg(count),
-                           QStringLiteral("エラー"));
+        feedback.showError(
+            QStringLiteral("設定シートで指定している\n印刷可能名前数は%1です。"
+                           "現在お気に入りとして選択されている名前数は%2です。そのため作成を中止しました。")
+                .arg(printable)
+                .arg(count),
+            QStringLiteral("エラー"));
         return std::nullopt;
     }
     return writePage(QStringLiteral("check"), QStringLiteral(".htm"), ReportPages::favouritesReport(list));

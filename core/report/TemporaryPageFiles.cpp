@@ -23,7 +23,8 @@ TemporaryPageFiles::~TemporaryPageFiles()
         QFile::remove(path);
 }
 
-std::optional<QString> TemporaryPageFiles::write(const QString &prefix, const QString &suffix, const QByteArray &content)
+std::optional<QString> TemporaryPageFiles::write(const QString &prefix, const QString &suffix,
+                                                 const QByteArray &content)
 {
     // An empty or relative folder would put the page into the working directory and hand the browser
     // a relative path.

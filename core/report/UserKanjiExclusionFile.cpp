@@ -13,7 +13,7 @@ namespace {
 
 // The user entries in ascending new-form stroke count and, within one count, in filing order; the
 // index map itself runs from the largest count down.
-template<class Visit>
+template <class Visit>
 void walkAscending(const UserAwareIndexMap &entries, Visit visit)
 {
     for (auto group = std::make_reverse_iterator(entries.end()); group != std::make_reverse_iterator(entries.begin());

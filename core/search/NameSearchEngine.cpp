@@ -42,7 +42,8 @@ bool representativeStrokes(int length, int first, int total, StrokeArray &stroke
 
 } // namespace
 
-NameSearchEngine::NameSearchEngine(NameListSheet *outputSheet, const KanjiDictionary &kanji, const NameDictionary &names)
+NameSearchEngine::NameSearchEngine(NameListSheet *outputSheet, const KanjiDictionary &kanji,
+                                   const NameDictionary &names)
     : m_outputSheet(outputSheet)
     , m_kanji(kanji)
     , m_names(names)
@@ -160,7 +161,8 @@ void NameSearchEngine::addNamesOf(const int *strokes, int length, bool useCache)
     std::vector<CandidateList> lists;
     lists.reserve(std::size_t(length));
     for (int position = 0; position < length; ++position) {
-        lists.push_back(useCache ? cachedCandidatesAt(position, strokes[position]) : candidatesAt(position, strokes[position]));
+        lists.push_back(useCache ? cachedCandidatesAt(position, strokes[position])
+                                 : candidatesAt(position, strokes[position]));
         if (lists.back().empty())
             return;
     }
@@ -289,10 +291,12 @@ int NameSearchEngine::searchNameDictionary()
                                    "(漢字指定)か(読み指定)か(イニシャル)に、1個以上の条件を与えてください。");
         return DICTIONARY_TOO_LOOSE;
     }
-    if ((c.luckCriterion == 4 || c.luckCriterion == 5 || c.luckCriterion == 9 || c.luckCriterion == 10) && conditions == 0) {
-        m_message = QStringLiteral("(吉凶の候補基準)が緩すぎます。\n辞書サーチをする場合には、(漢字指定)か(読み指定)か"
-                                   "(イニシャル)に、1個以上の条件を与えるか\n、「3つはは吉以上」「3つは凶ではない」以上の"
-                                   "絞り込み条件にしてください。");
+    if ((c.luckCriterion == 4 || c.luckCriterion == 5 || c.luckCriterion == 9 || c.luckCriterion == 10)
+        && conditions == 0) {
+        m_message = QStringLiteral(
+            "(吉凶の候補基準)が緩すぎます。\n辞書サーチをする場合には、(漢字指定)か(読み指定)か"
+            "(イニシャル)に、1個以上の条件を与えるか\n、「3つはは吉以上」「3つは凶ではない」以上の"
+            "絞り込み条件にしてください。");
         return DICTIONARY_CRITERION_TOO_LOOSE;
     }
     if (const auto text = contradiction()) {
@@ -307,7 +311,8 @@ int NameSearchEngine::searchNameDictionary()
         found = m_names.searchNamesByCharactersAndReadings(m_characterCodes, c.readings, c.sex, c.initials[0],
                                                            c.maxTotalStrokes, c.countingMethod);
     else if (m_hasKanjiCondition)
-        found = m_names.searchNamesByCharacters(m_characterCodes, c.sex, c.initials[0], c.maxTotalStrokes, c.countingMethod);
+        found = m_names.searchNamesByCharacters(m_characterCodes, c.sex, c.initials[0], c.maxTotalStrokes,
+                                                c.countingMethod);
     else if (m_hasReadingCondition)
         found = m_names.searchNamesByReadings(c.readings, c.sex, c.initials[0], c.maxTotalStrokes, c.countingMethod);
     else
@@ -399,8 +404,8 @@ std::optional<int> NameSearchEngine::refuseCombinationSearch()
 {
     const SearchConditions &c = m_conditions;
     const bool kanjiMode = c.nameDataMode == SearchConditions::ALL_NAME_KANJI
-                        || c.nameDataMode == SearchConditions::NATURAL_KANJI
-                        || c.nameDataMode == SearchConditions::USER_SELECTION;
+                           || c.nameDataMode == SearchConditions::NATURAL_KANJI
+                           || c.nameDataMode == SearchConditions::USER_SELECTION;
     if (c.luckCriterion == SearchConditions::ANYTHING_GOES && c.lengthMask != 1 && kanjiMode && conditionCount() == 0) {
         m_message = QStringLiteral("(吉凶の候補基準)を入力しないで検索する場合には、\n"
                                    "(漢字指定)か(読み指定)か(イニシャル指定)に、1個以上の条件を与えてください。");

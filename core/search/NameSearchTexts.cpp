@@ -77,7 +77,8 @@ QString combinationFullQuestion(int percent, int shown)
 
 QString combinationFullStop(int percent)
 {
-    return QStringLiteral("%1が扱えるおなまえリストシートの名前の上限%2件を%3％検索が完了した時点で超えたため検索を中止しました。")
+    return QStringLiteral(
+               "%1が扱えるおなまえリストシートの名前の上限%2件を%3％検索が完了した時点で超えたため検索を中止しました。")
         .arg(product(), capacity(), number(percent));
 }
 
@@ -98,9 +99,10 @@ QString judgementFullQuestion(int fitting, int before)
 
 QString judgementFullStop()
 {
-    return QStringLiteral("%1が扱えるおなまえリストシートの名前の上限%2件を超えたため検索を中止しました。\n"
-                          "現在の条件に合う名前をすべておなまえリストシートに表示するには新規におなまえリストシートを作成するか、\n"
-                          "現在表示されているおなまえリストシートの名前を削除する必要があります。")
+    return QStringLiteral(
+               "%1が扱えるおなまえリストシートの名前の上限%2件を超えたため検索を中止しました。\n"
+               "現在の条件に合う名前をすべておなまえリストシートに表示するには新規におなまえリストシートを作成するか、\n"
+               "現在表示されているおなまえリストシートの名前を削除する必要があります。")
         .arg(product(), capacity());
 }
 

@@ -19,7 +19,8 @@ public:
     using PassingTable = std::array<std::array<TotalSet, StrokeCode::BASE>, StrokeCode::MAX_LENGTH + 1>;
 
     PassingSequenceWalker(const std::array<StrokeSet, StrokeCode::MAX_LENGTH> &allowed, const PassingTable &passing)
-        : m_allowed(allowed), m_passing(passing)
+        : m_allowed(allowed)
+        , m_passing(passing)
     {
     }
 

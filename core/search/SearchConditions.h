@@ -21,11 +21,11 @@ struct SearchConditions
     CountingMethod countingMethod = CountingMethod::NEW_FORM;
     bool allReadings = false;
     NameDataMode nameDataMode = NATURAL_KANJI;
-    int lengthMask = 2;     // bit n-1 accepts n characters
-    int readingLength = 0;  // total kana of the reading; 0 for any
-    int luckCriterion = 0;  // 0..12
+    int lengthMask = 2;              // bit n-1 accepts n characters
+    int readingLength = 0;           // total kana of the reading; 0 for any
+    int luckCriterion = 0;           // 0..12
     std::array<QString, 5> kanji;    // required character per position; only the first character counts
     std::array<QString, 5> readings; // required reading per position
     std::array<QString, 2> initials; // "" or "A".."Z"; only the first is used
-    int maxTotalStrokes = 0; // 0 for no limit
+    int maxTotalStrokes = 0;         // 0 for no limit
 };

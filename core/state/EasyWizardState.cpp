@@ -41,7 +41,8 @@ using PageList = std::vector<const char *>;
 const std::array<PageList, EasyWizardState::STEP_COUNT> STEP_HELP_PAGES = {{
     {"wizard1-1"},
     {"wizard8-0"},
-    {"wizard2-0", "wizard2-1", "wizard2-2", "wizard2-8", "wizard2-3", "wizard2-4", "wizard2-5", "wizard2-6", "wizard2-7"},
+    {"wizard2-0", "wizard2-1", "wizard2-2", "wizard2-8", "wizard2-3", "wizard2-4", "wizard2-5", "wizard2-6",
+     "wizard2-7"},
     {"wizard3-0", "wizard3-1", "wizard3-2"},
     {"wizard10-0", "wizard10-1", "wizard10-2"},
     {"wizard4-0", "wizard4-0", "wizard4-1"},
@@ -56,8 +57,8 @@ const std::array<PageList, EasyWizardState::STEP_COUNT> STEP_HELP_PAGES = {{
 // Windows other than Vista and 7 words the pages of three name-data choices differently.
 bool hasOlderWording(int step, std::size_t index)
 {
-    return step == EasyWizardState::NAME_DATA_STEP && index >= 1 && index <= 3 &&
-           AppEnvironment::osKind() == PlatformValues::WINDOWS && !AppEnvironment::isVistaOr7();
+    return step == EasyWizardState::NAME_DATA_STEP && index >= 1 && index <= 3
+           && AppEnvironment::osKind() == PlatformValues::WINDOWS && !AppEnvironment::isVistaOr7();
 }
 
 QString pagePath(int step, std::size_t index)
@@ -76,12 +77,9 @@ int clampedStep(int step)
 EasyWizardState::Enabling EasyWizardState::enablingFor(int searchKind)
 {
     switch (searchKind) {
-    case int(NameDataChoices::SearchKind::NameDictionary):
-        return {false, false, true, false};
-    case int(NameDataChoices::SearchKind::TypedName):
-        return {false, false, false, true};
-    default:
-        return {true, true, true, true};
+    case int(NameDataChoices::SearchKind::NameDictionary): return {false, false, true, false};
+    case int(NameDataChoices::SearchKind::TypedName): return {false, false, false, true};
+    default: return {true, true, true, true};
     }
 }
 
@@ -118,7 +116,7 @@ bool EasyWizardState::advance(int nameDataPosition)
     // The page the next step shows: on leaving step 2 the name-data position picks one of step 3's
     // pages, on leaving any later step the search kind picks one; step 2's own page is fixed.
     const int next = m_currentStep + 1;
-    const int subState = m_currentStep == 0 ? 0
+    const int subState = m_currentStep == 0          ? 0
                          : m_currentStep == SEX_STEP ? std::clamp(nameDataPosition, 0, NameDataChoices::COUNT - 1)
                                                      : int(NameDataChoices::searchKindAt(nameDataPosition));
     m_subStates.at(std::size_t(next)) = subState;

@@ -14,9 +14,15 @@ inline constexpr int COUNT = 9;
 
 // The name-data modes in the order the choice lists them.
 inline constexpr std::array<NameDataMode, COUNT> modeByChoice{
-    SearchConditions::NAME_DICTIONARY, SearchConditions::ALL_NAME_KANJI, SearchConditions::NATURAL_KANJI,
-    SearchConditions::USER_SELECTION,  SearchConditions::HIRAGANA,       SearchConditions::KATAKANA,
-    SearchConditions::KANA,            SearchConditions::TYPED_NAME_CHECKED, SearchConditions::TYPED_NAME,
+    SearchConditions::NAME_DICTIONARY,
+    SearchConditions::ALL_NAME_KANJI,
+    SearchConditions::NATURAL_KANJI,
+    SearchConditions::USER_SELECTION,
+    SearchConditions::HIRAGANA,
+    SearchConditions::KATAKANA,
+    SearchConditions::KANA,
+    SearchConditions::TYPED_NAME_CHECKED,
+    SearchConditions::TYPED_NAME,
 };
 inline constexpr std::array<SearchKind, COUNT> searchKindByChoice{
     SearchKind::NameDictionary, SearchKind::Combination, SearchKind::Combination,

@@ -40,15 +40,18 @@ FamilyNameErrors checkFamilyName(const KanjiDictionary &dictionary, const QStrin
     if (familyName.isEmpty())
         errors.familyName = QStringLiteral("姓が入力されていません");
     else if (!allInClass(dictionary, familyName, ANY_KNOWN_CHARACTER))
-        errors.familyName = QStringLiteral("\n姓(%1)の中に不正な文字が含まれています。半角文字が使用されていないか確認してください。")
-                                .arg(familyName);
+        errors.familyName =
+            QStringLiteral("\n姓(%1)の中に不正な文字が含まれています。半角文字が使用されていないか確認してください。")
+                .arg(familyName);
     if (!errors.familyName.isEmpty())
         return errors;
     if (reading.isEmpty())
         errors.reading = QStringLiteral("姓の読みが入力されていません");
     else if (!allInClass(dictionary, reading, HIRAGANA))
-        errors.reading = QStringLiteral("\n姓の読み(%1)の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。")
-                             .arg(reading);
+        errors.reading =
+            QStringLiteral(
+                "\n姓の読み(%1)の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。")
+                .arg(reading);
     return errors;
 }
 

@@ -53,7 +53,10 @@ bool isInitial(const QString &text)
 class CheckedReader
 {
 public:
-    explicit CheckedReader(const TypedSettingsReader &reader) : m_reader(reader) {}
+    explicit CheckedReader(const TypedSettingsReader &reader)
+        : m_reader(reader)
+    {
+    }
 
     bool ok() const { return m_ok; }
 

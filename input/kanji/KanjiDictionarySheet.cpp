@@ -75,8 +75,8 @@ void KanjiDictionarySheet::setVisible(bool visible)
         if (!visible)
             return;
         if (!m_dictionary.isLoaded()) {
-            AppEnvironment::getFeedback().showError(QStringLiteral("漢字辞書の読込が終了するまでしばらくお待ちください。"),
-                                                    QStringLiteral("案内"));
+            AppEnvironment::getFeedback().showError(
+                QStringLiteral("漢字辞書の読込が終了するまでしばらくお待ちください。"), QStringLiteral("案内"));
             return;
         }
         build();
@@ -142,16 +142,18 @@ void KanjiDictionarySheet::build()
         QStringLiteral("現在表示中の指定された判別方式の画数の漢字をすべて検索対象から除外します。"), nullptr);
     connect(checkAllButton, &QPushButton::clicked, this, [this] { checkAll(true); });
     connect(uncheckAllButton, &QPushButton::clicked, this, [this] { checkAll(false); });
-    QPushButton *info = addButton(QStringLiteral("詳細情報"), QStringLiteral("情報"),
-                                  QStringLiteral("現在、漢字辞書検索で使用する漢字一覧と使用しない漢字一覧を表示します。"),
-                                  &KanjiDictionarySheet::showInformation);
+    QPushButton *info = addButton(
+        QStringLiteral("詳細情報"), QStringLiteral("情報"),
+        QStringLiteral("現在、漢字辞書検索で使用する漢字一覧と使用しない漢字一覧を表示します。"),
+        &KanjiDictionarySheet::showInformation);
     QPushButton *saveButton = addButton(
         QStringLiteral("保存"), QStringLiteral("保存"),
         QStringLiteral("漢字辞書の編集情報を保存します。保存しない場合には漢字辞書の編集情報は更新されません。"),
         &KanjiDictionarySheet::save);
     QPushButton *close = addButton(
         QStringLiteral("閉じる"), QStringLiteral("閉じる"),
-        QStringLiteral("漢字辞書の編集情報を閉じます。保存ボタンで漢字辞書の更新情報を保存していない場合には漢字辞書の編集情報は更新されませんので注意してください。"),
+        QStringLiteral(
+            "漢字辞書の編集情報を閉じます。保存ボタンで漢字辞書の更新情報を保存していない場合には漢字辞書の編集情報は更新されませんので注意してください。"),
         nullptr);
     connect(close, &QPushButton::clicked, this, [this] { showSheet(false); });
     for (QPushButton *button : {checkAllButton, uncheckAllButton, info, saveButton, close})
@@ -244,7 +246,8 @@ CountingMethod KanjiDictionarySheet::selectedMethod() const
     return countingMethodFromCode(m_methodCombo->currentData().toInt());
 }
 
-QString KanjiDictionarySheet::informationMessage(const KanjiDictionary &dictionary, int strokes, CountingMethod countingMethod)
+QString KanjiDictionarySheet::informationMessage(const KanjiDictionary &dictionary, int strokes,
+                                                 CountingMethod countingMethod)
 {
     QString inUse;
     QString leftOut;
@@ -263,19 +266,19 @@ QString KanjiDictionarySheet::informationMessage(const KanjiDictionary &dictiona
                 else
                     append(leftOut, leftOutCount, entry->getCharacter());
             }
-    return QStringLiteral("<html><body><table width=\"450\"><tr><td>") + QString(36, QChar(0x3000)) +
-           QStringLiteral("</td></tr><tr><td>") + countingMethodName(countingMethod) +
-           QStringLiteral("が") + QString::number(strokes) +
-           QStringLiteral("画の漢字で</td></tr><tr><td>検索に使用しない漢字一覧</td></tr><tr><td>") + leftOut +
-           QStringLiteral("</td></tr><tr><td>検索に使用する漢字</td></tr><tr><td>") + inUse +
-           QStringLiteral("</td></tr></table></body></html>");
+    return QStringLiteral("<html><body><table width=\"450\"><tr><td>") + QString(36, QChar(0x3000))
+           + QStringLiteral("</td></tr><tr><td>") + countingMethodName(countingMethod) + QStringLiteral("が")
+           + QString::number(strokes)
+           + QStringLiteral("画の漢字で</td></tr><tr><td>検索に使用しない漢字一覧</td></tr><tr><td>") + leftOut
+           + QStringLiteral("</td></tr><tr><td>検索に使用する漢字</td></tr><tr><td>") + inUse
+           + QStringLiteral("</td></tr></table></body></html>");
 }
 
 void KanjiDictionarySheet::showInformation()
 {
     if (!m_strokeCombo)
         return;
-    AppEnvironment::getFeedback().showPlain(informationMessage(m_dictionary, m_strokeCombo->currentData().toInt(),
-                                                               selectedMethod()),
-                                            QStringLiteral("漢字辞書情報"));
+    AppEnvironment::getFeedback().showPlain(
+        informationMessage(m_dictionary, m_strokeCombo->currentData().toInt(), selectedMethod()),
+        QStringLiteral("漢字辞書情報"));
 }

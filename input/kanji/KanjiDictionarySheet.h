@@ -22,8 +22,7 @@ class KanjiDictionarySheet : public QDialog
     Q_OBJECT
 
 public:
-    KanjiDictionarySheet(QWidget *owner, SheetHost *host, KanjiDictionary &dictionary,
-                         ResultReportExporter &service);
+    KanjiDictionarySheet(QWidget *owner, SheetHost *host, KanjiDictionary &dictionary, ResultReportExporter &service);
 
     bool isBuilt() const { return m_built; }
     // Shows or hides the sheet; the first showing builds it.

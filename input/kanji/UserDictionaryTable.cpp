@@ -22,11 +22,12 @@ constexpr int HEADER_HEIGHT = 24;
 QString columnHint(int column)
 {
     if (column == UserDictionaryTableModel::ENABLED)
-        return UiUtil::hintHtml(QStringLiteral("検索対象"),
-                                QStringLiteral("チェックの付いた漢字が検索に使われます。クリックするとチェックの有無で並び替えます。"));
+        return UiUtil::hintHtml(
+            QStringLiteral("検索対象"),
+            QStringLiteral("チェックの付いた漢字が検索に使われます。クリックするとチェックの有無で並び替えます。"));
     return UiUtil::hintHtml(UserDictionaryTableModel::columnName(column),
-                            UserDictionaryTableModel::sortCaption(column, false) +
-                                QStringLiteral("に並び替えます。もう一度クリックすると逆順になります。"));
+                            UserDictionaryTableModel::sortCaption(column, false)
+                                + QStringLiteral("に並び替えます。もう一度クリックすると逆順になります。"));
 }
 
 } // namespace
@@ -93,9 +94,10 @@ QSize UserDictionaryHeader::sizeHint() const
 void UserDictionaryHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
     painter->fillRect(rect, UiUtil::color(AppEnvironment::BACKGROUND_COLOR));
-    const QString name = model() ? model()->headerData(logicalIndex, Qt::Horizontal,
-                                                       UserDictionaryTableModel::HeaderImageRole).toString()
-                                 : QString();
+    const QString name =
+        model()
+            ? model()->headerData(logicalIndex, Qt::Horizontal, UserDictionaryTableModel::HeaderImageRole).toString()
+            : QString();
     const QImage image = UiUtil::loadImage(this, name);
     if (image.isNull())
         return;
@@ -165,7 +167,8 @@ UserDictionaryTable::UserDictionaryTable(UserDictionaryTableModel *model, SheetH
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setShowGrid(true);
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(UiUtil::color(AppEnvironment::TABLE_GRID_COLOR).name()));
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }")
+                      .arg(UiUtil::color(AppEnvironment::TABLE_GRID_COLOR).name()));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);

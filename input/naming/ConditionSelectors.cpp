@@ -24,6 +24,7 @@ NameDataSourceSelector::NameDataSourceSelector(LayoutMode layoutMode, QWidget *p
 
 const ChoiceList &NameDataSourceSelector::choiceTable()
 {
+    // clang-format off
     static const ChoiceList table = [] {
         const QString captions[NameDataChoices::COUNT] = {
             QStringLiteral("名前データから探す"),
@@ -41,6 +42,7 @@ const ChoiceList &NameDataSourceSelector::choiceTable()
             choices.append({captions[i], nameDataModeCode(NameDataChoices::modeByChoice[std::size_t(i)])});
         return choices;
     }();
+    // clang-format on
     return table;
 }
 
@@ -89,10 +91,10 @@ const ChoiceList &LuckCriterionPanel::choiceTable()
 {
     static const ChoiceList table = [] {
         const QString captions[] = {
-            QStringLiteral("すべて吉以上"),     QStringLiteral("5つは吉以上"),     QStringLiteral("4つは吉以上"),
-            QStringLiteral("3つは吉以上"),      QStringLiteral("2つは吉以上"),     QStringLiteral("1つは吉以上"),
-            QStringLiteral("5つは凶ではない"),  QStringLiteral("4つは凶ではない"), QStringLiteral("3つは凶ではない"),
-            QStringLiteral("2つは凶ではない"),  QStringLiteral("1つは凶ではない"), QStringLiteral("すべて凶ではない"),
+            QStringLiteral("すべて吉以上"),    QStringLiteral("5つは吉以上"),     QStringLiteral("4つは吉以上"),
+            QStringLiteral("3つは吉以上"),     QStringLiteral("2つは吉以上"),     QStringLiteral("1つは吉以上"),
+            QStringLiteral("5つは凶ではない"), QStringLiteral("4つは凶ではない"), QStringLiteral("3つは凶ではない"),
+            QStringLiteral("2つは凶ではない"), QStringLiteral("1つは凶ではない"), QStringLiteral("すべて凶ではない"),
             QStringLiteral("何でもよい"),
         };
         ChoiceList choices;

@@ -67,8 +67,8 @@ void FamilyNameInputPanel::copyFrom(const FamilyNameInputPanel &other)
 
 bool FamilyNameInputPanel::validateInput(const KanjiDictionary &dictionary)
 {
-    const NameInputChecks::FamilyNameErrors errors =
-        NameInputChecks::checkFamilyName(dictionary, getFamilyName(), getFamilyNameReading());
+    const NameInputChecks::FamilyNameErrors errors = NameInputChecks::checkFamilyName(dictionary, getFamilyName(),
+                                                                                      getFamilyNameReading());
     m_familyNameField->errorText = errors.familyName;
     m_readingField->errorText = errors.reading;
     return errors.passed();

@@ -36,7 +36,8 @@ const ButtonHint BUTTON_HINTS[] = {
 
 QString buttonHint(int which)
 {
-    return UiUtil::hintHtml(QString::fromUtf16(BUTTON_HINTS[which].title), QString::fromUtf16(BUTTON_HINTS[which].text));
+    return UiUtil::hintHtml(QString::fromUtf16(BUTTON_HINTS[which].title),
+                            QString::fromUtf16(BUTTON_HINTS[which].text));
 }
 
 // Between the groups of the family-name row, the widest row: enough to tell the groups apart, narrow
@@ -128,8 +129,8 @@ void NamingSheet::buildLayout()
     int row = 3;
     for (QWidget *selector : centred)
         grid->addWidget(selector, row++, 0, 1, 4, Qt::AlignHCenter);
-    alignSelectors({nameDataSelector(), kanjiLengthSelector(), readingLengthSelector(), luckSelector(),
-                    maxStrokesSelector()});
+    alignSelectors(
+        {nameDataSelector(), kanjiLengthSelector(), readingLengthSelector(), luckSelector(), maxStrokesSelector()});
     grid->addWidget(transparentRow({kanjiPanel(), readingPanel()}, false, 12), 8, 0, 5, 4, Qt::AlignHCenter);
     grid->addWidget(transparentRow({m_searchButton, m_stopButton, m_closeButton}, true, 4), 13, 0, 1, 4);
 
@@ -170,7 +171,8 @@ void NamingSheet::setTabOrderAsShown()
     for (const LabeledComboPanel *selector : ComboPanels{nameDataSelector(), kanjiLengthSelector(),
                                                          readingLengthSelector(), luckSelector(), maxStrokesSelector()})
         order.append(selector->comboBox());
-    for (const PositionFieldsPanel *panel : std::initializer_list<const PositionFieldsPanel *>{kanjiPanel(), readingPanel()})
+    for (const PositionFieldsPanel *panel :
+         std::initializer_list<const PositionFieldsPanel *>{kanjiPanel(), readingPanel()})
         for (int position = 0; position < PositionFieldsPanel::POSITIONS; ++position)
             order.append(panel->field(position)->textField());
     order << m_searchButton << m_stopButton << m_closeButton;

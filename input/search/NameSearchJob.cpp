@@ -8,7 +8,11 @@ namespace {
 class BusyDuringRun
 {
 public:
-    explicit BusyDuringRun(NameListTableModel &model) : m_model(model) { m_model.setBusy(true); }
+    explicit BusyDuringRun(NameListTableModel &model)
+        : m_model(model)
+    {
+        m_model.setBusy(true);
+    }
     ~BusyDuringRun() { m_model.setBusy(false); }
     BusyDuringRun(const BusyDuringRun &) = delete;
     BusyDuringRun &operator=(const BusyDuringRun &) = delete;
@@ -19,9 +23,11 @@ private:
 
 } // namespace
 
-NameSearchJob::NameSearchJob(NameListTableModel &tableModel, const KanjiDictionary &kanji,
-                             const NameDictionary &names, QObject *parent)
-    : QObject(parent), NameSearchEngine(&tableModel.list(), kanji, names), m_tableModel(tableModel)
+NameSearchJob::NameSearchJob(NameListTableModel &tableModel, const KanjiDictionary &kanji, const NameDictionary &names,
+                             QObject *parent)
+    : QObject(parent)
+    , NameSearchEngine(&tableModel.list(), kanji, names)
+    , m_tableModel(tableModel)
 {
 }
 

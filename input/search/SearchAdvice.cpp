@@ -31,13 +31,15 @@ void noHitAdvice(ApplicationFeedback &feedback, const SearchConditions &c)
     if (mode == SearchConditions::TYPED_NAME_CHECKED || mode == SearchConditions::TYPED_NAME)
         return;
     if (c.luckCriterion == SearchConditions::ANYTHING_GOES) {
-        feedback.showError(QStringLiteral("ヒット件数は0件でした。\n(解決方法)\n■名前データの選択を換える。\n"
-                                          "■漢字、読みの制限を変更もしくは減らす\nなどして条件設定を変更することが考えられます。"),
-                           adviceTitle());
+        feedback.showError(
+            QStringLiteral("ヒット件数は0件でした。\n(解決方法)\n■名前データの選択を換える。\n"
+                           "■漢字、読みの制限を変更もしくは減らす\nなどして条件設定を変更することが考えられます。"),
+            adviceTitle());
         return;
     }
-    const QString lengthLine =
-        mode == SearchConditions::NAME_DICTIONARY ? QString() : QStringLiteral("■「名前の長さ」の設定を長くする\n");
+    const QString lengthLine = mode == SearchConditions::NAME_DICTIONARY
+                                   ? QString()
+                                   : QStringLiteral("■「名前の長さ」の設定を長くする\n");
     feedback.showInformation(QStringLiteral("ヒット件数は0件でした。\n(解決方法)\n■「吉凶の候補基準」を下げる。\n"
                                             "■「名前データ」の選択を換える。\n")
                                  + lengthLine
@@ -55,7 +57,8 @@ FollowUp tooManyAdvice(ApplicationFeedback &feedback, const SearchConditions &c)
     case SearchConditions::NATURAL_KANJI:
     case SearchConditions::USER_SELECTION:
         if (c.allReadings)
-            feedback.showInformation(QStringLiteral("読みの展開をしないに設定して再度検索してください。"), adviceTitle());
+            feedback.showInformation(QStringLiteral("読みの展開をしないに設定して再度検索してください。"),
+                                     adviceTitle());
         if (!strictestCriterion)
             feedback.showInformation(stricterCriterion(), adviceTitle());
         if (mode == SearchConditions::ALL_NAME_KANJI) {
@@ -84,8 +87,7 @@ FollowUp tooManyAdvice(ApplicationFeedback &feedback, const SearchConditions &c)
         if (!strictestCriterion)
             feedback.showInformation(stricterCriterion(), adviceTitle());
         return FollowUp::None;
-    default:
-        return FollowUp::None;
+    default: return FollowUp::None;
     }
 }
 
@@ -107,21 +109,18 @@ FollowUp show(ApplicationFeedback &feedback, int code, const QString &message, c
         feedback.showInformation(stricterCriterion(), adviceTitle());
         return FollowUp::None;
     case Code::COMBINATION_NO_HIT:
-    case Code::DICTIONARY_NO_HIT:
-        noHitAdvice(feedback, conditions);
-        return FollowUp::None;
+    case Code::DICTIONARY_NO_HIT: noHitAdvice(feedback, conditions); return FollowUp::None;
     case Code::COMBINATION_FULL_REMOVED:
-    case Code::DICTIONARY_FULL_REMOVED:
-        return tooManyAdvice(feedback, conditions);
+    case Code::DICTIONARY_FULL_REMOVED: return tooManyAdvice(feedback, conditions);
     case Code::JUDGEMENT_FULL_REMOVED:
         error(feedback, message, QStringLiteral("検索実行エラー5"));
         if (offerNewList
-            && feedback.confirmYesNo(QStringLiteral("新規におなまえリストシートを作成して表示しますか？"), adviceTitle())
+            && feedback.confirmYesNo(QStringLiteral("新規におなまえリストシートを作成して表示しますか？"),
+                                     adviceTitle())
                    == ApplicationFeedback::YES)
             return FollowUp::RerunInNewList;
         return FollowUp::None;
-    default:
-        return FollowUp::None;
+    default: return FollowUp::None;
     }
 }
 

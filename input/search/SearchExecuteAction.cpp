@@ -17,7 +17,8 @@ namespace {
 class RunningLook
 {
 public:
-    explicit RunningLook(NamingSheet &sheet) : m_sheet(sheet)
+    explicit RunningLook(NamingSheet &sheet)
+        : m_sheet(sheet)
     {
         m_sheet.searchButton()->setEnabled(false);
         m_sheet.stopButton()->setEnabled(true);
@@ -96,11 +97,8 @@ void SearchExecuteAction::executeSearch()
         case SearchAdvice::FollowUp::EditKanjiDictionary:
             m_sheet.host().action(Command::UserJisyoDialog)->trigger();
             return;
-        case SearchAdvice::FollowUp::KanjiSelectionTip:
-            m_sheet.host().showTip(110);
-            break;
-        case SearchAdvice::FollowUp::None:
-            break;
+        case SearchAdvice::FollowUp::KanjiSelectionTip: m_sheet.host().showTip(110); break;
+        case SearchAdvice::FollowUp::None: break;
         }
         if (after > before)
             m_sheet.host().showTip(90 + int(QRandomGenerator::global()->bounded(3)));

@@ -46,9 +46,10 @@ EasyNamingWizardDialog::EasyNamingWizardDialog(QWidget *owner, SheetHost *host, 
     familyNameInput()->getFamilyNameField()->textField()->setObjectName(QStringLiteral("familyName"));
     familyNameInput()->getReadingField()->textField()->setObjectName(QStringLiteral("familyReading"));
     const std::array<QWidget *, EasyWizardState::STEP_COUNT> steps{
-        familyNameInput(),       sexSelector(),  nameDataSelector(),   kanjiLengthSelector(),
-        readingLengthSelector(), luckSelector(), maxStrokesSelector(), strokeMethodSelector(),
-        kanjiPanel(),            readingPanel(), allReadingsSelector(), initialPanel()};
+        familyNameInput(),     sexSelector(),           nameDataSelector(),
+        kanjiLengthSelector(), readingLengthSelector(), luckSelector(),
+        maxStrokesSelector(),  strokeMethodSelector(),  kanjiPanel(),
+        readingPanel(),        allReadingsSelector(),   initialPanel()};
     for (int step = 0; step < EasyWizardState::STEP_COUNT; ++step) {
         m_pages[std::size_t(step)] = stepPage(steps[std::size_t(step)]);
         addPage(m_pages[std::size_t(step)]);
@@ -109,8 +110,8 @@ bool EasyNamingWizardDialog::requireKanjiDictionary()
 
 bool EasyNamingWizardDialog::validateStep()
 {
-    const std::size_t position =
-        std::size_t(std::clamp(nameDataSelector()->getSelectedIndex(), 0, NameDataChoices::COUNT - 1));
+    const std::size_t position = std::size_t(
+        std::clamp(nameDataSelector()->getSelectedIndex(), 0, NameDataChoices::COUNT - 1));
     switch (m_state.currentStep()) {
     case FAMILY_NAME_STEP:
         if (!familyNameInput()->validateInput(m_dictionary)) {
@@ -126,11 +127,8 @@ bool EasyNamingWizardDialog::validateStep()
             return false;
         }
         return requireKanjiDictionary();
-    case READING_STEP:
-        readingPanel()->validateInput();
-        return requireKanjiDictionary();
-    default:
-        return true;
+    case READING_STEP: readingPanel()->validateInput(); return requireKanjiDictionary();
+    default: return true;
     }
 }
 

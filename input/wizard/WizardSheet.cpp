@@ -106,14 +106,10 @@ WizardSheet::WizardSheet(QWidget *owner, const QString &stepTitle)
 QPushButton *WizardSheet::getButton(int index) const
 {
     switch (index) {
-    case 0:
-        return m_prevButton;
-    case 1:
-        return m_nextButton;
-    case 2:
-        return m_closeButton;
-    default:
-        return nullptr;
+    case 0: return m_prevButton;
+    case 1: return m_nextButton;
+    case 2: return m_closeButton;
+    default: return nullptr;
     }
 }
 
@@ -125,8 +121,8 @@ void WizardSheet::setPrevEnabled(bool enabled)
 QString WizardSheet::formatCaption(const QString &text)
 {
     return QStringLiteral("<html><body><font size=\"5\" face=\"メイリオ, Meiryo, Hiragino Kaku Gothic Pro, "
-                          "ヒラギノ角ゴ Pro W3, ＭＳ Ｐゴシック\">") +
-           text + QStringLiteral("</font></body></html>");
+                          "ヒラギノ角ゴ Pro W3, ＭＳ Ｐゴシック\">")
+           + text + QStringLiteral("</font></body></html>");
 }
 
 void WizardSheet::setCaption(const QString &text)

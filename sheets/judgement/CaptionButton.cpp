@@ -49,8 +49,8 @@ void CaptionButton::layOutCaption()
 {
     const QFontMetrics metrics(m_label->font());
     const int room = width() - 2 * SIDE_MARGIN;
-    const QStringList lines =
-        captionLines(m_caption, [&](const QString &line) { return metrics.horizontalAdvance(line) <= room; });
+    const QStringList lines = captionLines(
+        m_caption, [&](const QString &line) { return metrics.horizontalAdvance(line) <= room; });
     // Only a caption without a boundary that fits is left to the label's own wrapping.
     const bool broken = lines.size() > 1 || metrics.horizontalAdvance(m_caption) <= room;
     m_label->setWordWrap(!broken);

@@ -35,8 +35,9 @@ void GridBracketStrip::placeName(int lead, int familyCount, int givenCount, cons
     if (familyCount > 0 && end > firstGiven)
         m_brackets.push_back({1, firstGiven - 1, firstGiven, caption(1, QStringLiteral("人格"))});
     if (end > lead)
-        m_brackets.push_back({2, lead, end - 1,
-                              caption(4, QStringLiteral("総格")) + QStringLiteral("　") + caption(3, QStringLiteral("外格"))});
+        m_brackets.push_back(
+            {2, lead, end - 1,
+             caption(4, QStringLiteral("総格")) + QStringLiteral("　") + caption(3, QStringLiteral("外格"))});
     update();
 }
 

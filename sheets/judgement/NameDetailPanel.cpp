@@ -70,7 +70,8 @@ QLabel *commentArea(const QString &text)
     const QFontMetrics metrics(font);
     // Twenty-nine characters by five lines where the sheet has the room; on a narrower sheet the
     // meaning wraps onto more lines instead of running out of sight.
-    const int width = metrics.horizontalAdvance(QStringLiteral("１２３４５６７８９０１２３４５６７８９０１２３４５６７８９"));
+    const int width = metrics.horizontalAdvance(
+        QStringLiteral("１２３４５６７８９０１２３４５６７８９０１２３４５６７８９"));
     area->setMinimumSize(metrics.horizontalAdvance(QStringLiteral("１２３４５６７８９０１２３４５６７８９０")),
                          5 * metrics.lineSpacing());
     area->setMaximumWidth(width);
@@ -98,20 +99,14 @@ QString NameDetailPanel::levelImageName(int level)
 {
     switch (level) {
     case 0:
-    case 1:
-        return QStringLiteral("common/detailjudge/detailjudge_daikyou.png");
+    case 1: return QStringLiteral("common/detailjudge/detailjudge_daikyou.png");
     case 2:
     case 3:
-    case 4:
-        return QStringLiteral("common/detailjudge/detailjudge_kyou.png");
-    case 7:
-        return QStringLiteral("common/detailjudge/detailjudge_chukichi.png");
-    case 8:
-        return QStringLiteral("common/detailjudge/detailjudge_kichi.png");
-    case 9:
-        return QStringLiteral("common/detailjudge/detailjudge_daikichi.png");
-    default:
-        return QStringLiteral("common/detailjudge/detailjudge_syoukichi.png");
+    case 4: return QStringLiteral("common/detailjudge/detailjudge_kyou.png");
+    case 7: return QStringLiteral("common/detailjudge/detailjudge_chukichi.png");
+    case 8: return QStringLiteral("common/detailjudge/detailjudge_kichi.png");
+    case 9: return QStringLiteral("common/detailjudge/detailjudge_daikichi.png");
+    default: return QStringLiteral("common/detailjudge/detailjudge_syoukichi.png");
     }
 }
 
@@ -324,7 +319,7 @@ void NameDetailPanel::showName(const NameRecordPtr &record)
         setImage(m_sexImage, m_sexImageName, QStringLiteral("common/html/detail_female.gif"));
     setImage(m_methodImage, m_methodImageName,
              calculator.strokeMethod() == CountingMethod::OLD_FORM ? QStringLiteral("common/html/detail_honji.gif")
-                                            : QStringLiteral("common/html/detail_sinji.gif"));
+                                                                   : QStringLiteral("common/html/detail_sinji.gif"));
     m_initialsLabel->setText(record->getInitials());
     m_scoreLabel->setText(QString::number(calculator.score()));
     m_record = record;

@@ -71,8 +71,8 @@ ApplicationFeedback &feedback()
 bool startsGroup(int button)
 {
     using D = NameJudgementSheetDialog;
-    return button == D::ALL_IN_BROWSER || button == D::DELETE_ALL || button == D::PREVIOUS || button == D::HELP ||
-           button == D::CLOSE;
+    return button == D::ALL_IN_BROWSER || button == D::DELETE_ALL || button == D::PREVIOUS || button == D::HELP
+           || button == D::CLOSE;
 }
 
 } // namespace
@@ -121,9 +121,8 @@ QWidget *NameJudgementSheetDialog::buildToolbar()
     stack->setSpacing(0);
     for (int i = 0; i < BUTTON_COUNT; ++i) {
         const QString caption = text(BUTTONS[i].caption);
-        CaptionButton *button = i == DROP ? new NameDropButton(caption, [this](const auto &records) {
-            addDroppedRecords(records);
-        })
+        CaptionButton *button = i == DROP ? new NameDropButton(
+                                    caption, [this](const auto &records) { addDroppedRecords(records); })
                                           : new CaptionButton(caption);
         m_buttons[std::size_t(i)] = button;
         UiUtil::setBackground(button, AppEnvironment::BACKGROUND_COLOR);

@@ -21,12 +21,16 @@
 
 namespace {
 
+// clang-format off
 const QString EMPTY_CAPTIONS[SimpleJudgementSheet::GRIDS] = {
     QStringLiteral("天\n格\n??"), QStringLiteral("人\n格\n??"), QStringLiteral("地\n格\n??"),
     QStringLiteral("外\n格\n??"), QStringLiteral("総\n格\n??")};
-const QString CAPTION_PREFIXES[SimpleJudgementSheet::GRIDS] = {
-    QStringLiteral("天\n格\n"), QStringLiteral("人\n格\n"), QStringLiteral("地\n格\n"), QStringLiteral("外\n格\n"),
-    QStringLiteral("総\n格\n")};
+// clang-format off
+// clang-format on
+const QString CAPTION_PREFIXES[SimpleJudgementSheet::GRIDS] = {QStringLiteral("天\n格\n"), QStringLiteral("人\n格\n"),
+                                                               QStringLiteral("地\n格\n"), QStringLiteral("外\n格\n"),
+                                                               QStringLiteral("総\n格\n")};
+// clang-format on
 const QString EMPTY_COMMENTS[SimpleJudgementSheet::GRIDS] = {
     QStringLiteral("ここに天格のコメントが入ります。"), QStringLiteral("ここに人格のコメントが入ります。"),
     QStringLiteral("ここに地格のコメントが入ります。"), QStringLiteral("ここに外格のコメントが入ります。"),
@@ -39,7 +43,8 @@ QString navigationHint(const QString &title, const QString &text)
 {
     return QStringLiteral("<html><body leftmargin=\"5\" topmargin=\"5\"><table width=\"130\"><tr><td rowspan=\"2\" "
                           "width=\"10\"></td><td><font color=\"#994c00\">")
-           + title + QStringLiteral("</font></td></tr><tr><td>") + text + QStringLiteral("</td></tr></table></body></html>");
+           + title + QStringLiteral("</font></td></tr><tr><td>") + text
+           + QStringLiteral("</td></tr></table></body></html>");
 }
 
 QColor colour(const Rgb &rgb)
@@ -177,8 +182,8 @@ QWidget *SimpleJudgementSheet::buildButtonBar()
         control.button->setFixedWidth(control.button->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 28);
         connect(control.button, &QPushButton::clicked, this, control.action);
         control.button->installEventFilter(new HoverHintMouseListener(
-            navigationHint(QString::fromUtf16(control.hintTitle), QString::fromUtf16(control.hintText)),
-            control.button, m_host));
+            navigationHint(QString::fromUtf16(control.hintTitle), QString::fromUtf16(control.hintText)), control.button,
+            m_host));
         row->addWidget(control.button, 0, column++, Qt::AlignCenter);
     }
     m_favouriteCheckBox->setFont(UiUtil::applicationFont(12));

@@ -10,12 +10,9 @@ namespace {
 int pointSize(SimpleTextBox::Kind kind, bool large)
 {
     switch (kind) {
-    case SimpleTextBox::CHARACTER:
-        return large ? 32 : 24;
-    case SimpleTextBox::READING:
-        return large ? 12 : 9;
-    default:
-        return large ? 15 : 10;
+    case SimpleTextBox::CHARACTER: return large ? 32 : 24;
+    case SimpleTextBox::READING: return large ? 12 : 9;
+    default: return large ? 15 : 10;
     }
 }
 

@@ -17,8 +17,7 @@ bool ListSheetCloseConfirmer::mayClose()
     const QString title = m_frame.windowTitle();
     switch (feedback.confirmYesNoCancel(QStringLiteral("%1を保存しますか？").arg(title),
                                         QStringLiteral("おなまえリストシートの終了の確認"))) {
-    case ApplicationFeedback::YES:
-        return m_frame.saveOwnList();
+    case ApplicationFeedback::YES: return m_frame.saveOwnList();
     case ApplicationFeedback::NO:
         feedback.setStatusText(QStringLiteral("おなまえリストシート%1を終了しました").arg(title));
         return true;

@@ -8,7 +8,10 @@ class NameListSheetFrame;
 class ListSheetCloseConfirmer
 {
 public:
-    explicit ListSheetCloseConfirmer(NameListSheetFrame &frame) : m_frame(frame) {}
+    explicit ListSheetCloseConfirmer(NameListSheetFrame &frame)
+        : m_frame(frame)
+    {
+    }
 
     bool mayClose();
 

@@ -7,7 +7,10 @@ class NameListTable;
 class ListSheetEvent
 {
 public:
-    explicit ListSheetEvent(NameListTable *source = nullptr) : m_source(source) {}
+    explicit ListSheetEvent(NameListTable *source = nullptr)
+        : m_source(source)
+    {
+    }
 
     NameListTable *getSource() const { return m_source; }
 

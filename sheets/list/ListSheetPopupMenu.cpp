@@ -26,15 +26,19 @@ const char16_t *const CHARACTER_ITEMS[ListSheetPopupMenu::ITEMS_PER_CHARACTER] =
     u"をオンライン辞書で調べる",
 };
 
+// clang-format off
 const char16_t *const SORT_ITEMS[] = {
     u"チェック順", u"姓順", u"名順(漢字)", u"名順(読み)", u"天人相性", u"人地相性", u"天格スコア", u"人格スコア",
     u"地格スコア", u"外格スコア", u"総格スコア", u"陰陽", u"総合スコア", u"性別順", u"判別方式順", u"イニシャル順",
 };
+// clang-format on
 
+// clang-format off
 const char16_t *const LIST_OPERATION_ITEMS[] = {
     u"重複する名前を削除", u"お気に入りの名前を削除", u"お気に入りでない名前を削除", u"すべてお気に入りにする",
     u"すべてお気に入りから外す",
 };
+// clang-format on
 
 struct SheetSwitch
 {
@@ -42,11 +46,13 @@ struct SheetSwitch
     Command command;
 };
 
+// clang-format off
 const SheetSwitch SHEET_SWITCHES[] = {
     {u"簡単命名シート", Command::EasyVarolaDialog}, {u"命名シート", Command::VarolaDialog},
     {u"簡易判断シート", Command::ShortCommentDialog}, {u"姓名判断シート", Command::DetailJudgeDialog},
     {u"設定シート", Command::OptionDialog}, {u"漢字辞書カスタマイズシート", Command::UserJisyoDialog},
 };
+// clang-format on
 
 constexpr int CHARACTER_MODE = 0;
 constexpr int LIST_ACTIONS = 5;

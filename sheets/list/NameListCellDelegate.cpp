@@ -14,7 +14,9 @@
 using namespace NameListCellRenderers;
 
 NameListCellDelegate::NameListCellDelegate(NameListTableModel &model, int baseFontSize, QObject *parent)
-    : QStyledItemDelegate(parent), m_model(model), m_baseFontSize(baseFontSize)
+    : QStyledItemDelegate(parent)
+    , m_model(model)
+    , m_baseFontSize(baseFontSize)
 {
     applyFontSize();
 }
@@ -35,8 +37,7 @@ const QPixmap &NameListCellDelegate::pixmap(const QString &name) const
     return *found;
 }
 
-void NameListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void NameListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const NameRecordPtr record = m_model.getRecord(index.row());
     if (!record)

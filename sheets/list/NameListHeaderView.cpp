@@ -20,9 +20,9 @@ QPixmap NameListHeaderView::headerPixmap(int section) const
 {
     auto found = m_pixmaps.find(section);
     if (found == m_pixmaps.end()) {
-        const QString name = model() ? model()->headerData(section, Qt::Horizontal,
-                                                           NameListTableModel::HeaderImageRole).toString()
-                                     : QString();
+        const QString name =
+            model() ? model()->headerData(section, Qt::Horizontal, NameListTableModel::HeaderImageRole).toString()
+                    : QString();
         found = m_pixmaps.insert(section, QPixmap::fromImage(UiUtil::loadImage(this, name)));
     }
     return *found;
@@ -46,7 +46,7 @@ bool NameListHeaderView::viewportEvent(QEvent *event)
     case QEvent::MouseMove:
     case QEvent::Enter: {
         const QPointF position = event->type() == QEvent::Enter ? static_cast<QEnterEvent *>(event)->position()
-                                                                 : static_cast<QMouseEvent *>(event)->position();
+                                                                : static_cast<QMouseEvent *>(event)->position();
         const int section = logicalIndexAt(position.toPoint());
         if (section != m_hoveredSection && model()) {
             m_hoveredSection = section;
@@ -62,8 +62,7 @@ bool NameListHeaderView::viewportEvent(QEvent *event)
     case QEvent::ToolTip:
         // The explanation goes to the hover panel, not into a tooltip.
         return true;
-    default:
-        break;
+    default: break;
     }
     return QHeaderView::viewportEvent(event);
 }

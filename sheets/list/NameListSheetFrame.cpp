@@ -6,7 +6,9 @@
 #include <QCloseEvent>
 
 NameListSheetFrame::NameListSheetFrame(const QString &title, NameListTable *table, QWidget *parent)
-    : QMdiSubWindow(parent), m_table(table), m_confirmer(*this)
+    : QMdiSubWindow(parent)
+    , m_table(table)
+    , m_confirmer(*this)
 {
     setWindowTitle(title);
     setWindowIcon(UiUtil::getIcon(this, QStringLiteral("special/varolatitle16.png")));

@@ -211,7 +211,8 @@ void NameListTable::keyPressEvent(QKeyEvent *event)
 {
     if (event->modifiers() == Qt::NoModifier) {
         for (int each = 0; each < ROW_ACTION_COUNT; ++each) {
-            if (ROW_ACTIONS[std::size_t(each)].key != Qt::Key(0) && event->key() == ROW_ACTIONS[std::size_t(each)].key) {
+            if (ROW_ACTIONS[std::size_t(each)].key != Qt::Key(0)
+                && event->key() == ROW_ACTIONS[std::size_t(each)].key) {
                 m_rowActions[std::size_t(each)]->trigger();
                 event->accept();
                 return;
@@ -333,7 +334,7 @@ QString NameListTable::tooltipTextAt(int row) const
     const NameEntry &given = record->getGivenEntries();
     for (int i = 0; i < given.size(); ++i)
         text += given.getCharacterAt(i) + QStringLiteral("　")
-            + QString::number(given.getStrokeAt(i, record->getStrokeMethod())) + QStringLiteral("画　");
+                + QString::number(given.getStrokeAt(i, record->getStrokeMethod())) + QStringLiteral("画　");
     return text + QStringLiteral("</font></html>");
 }
 

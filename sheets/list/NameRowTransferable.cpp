@@ -3,7 +3,8 @@
 #include "sheets/list/NameListTable.h"
 
 NameRowTransferable::NameRowTransferable(NameListTable *sourceTable, NameRecordPtr record)
-    : m_sourceTable(sourceTable), m_record(std::move(record))
+    : m_sourceTable(sourceTable)
+    , m_record(std::move(record))
 {
     setData(mimeType(), QByteArray());
 }

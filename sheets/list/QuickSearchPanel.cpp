@@ -20,9 +20,11 @@
 
 namespace {
 
+// clang-format off
 const char16_t *const TAB_IMAGES[QuickSearchPanel::TAB_COUNT] = {
     u"common/search/searchhead_name.png", u"common/search/searchhead_luck.png",
     u"common/search/searchhead_score.png", u"common/search/searchhead_other.png"};
+// clang-format on
 const char16_t *const SELECTED_TAB_IMAGES[QuickSearchPanel::TAB_COUNT] = {
     u"common/search/searchhead_selected_name.png", u"common/search/searchhead_selected_luck.png",
     u"common/search/searchhead_selected_score.png", u"common/search/searchhead_selected_other.png"};
@@ -55,13 +57,16 @@ QString explanationHtml(const QString &heading, const QString &body)
 {
     return QStringLiteral("<html><body leftmargin=\"5\" topmargin=\"5\"><table width=\"130\"><tr><td rowspan=\"2\" "
                           "width=\"10\"></td><td><font color=\"#994c00\">")
-           + heading + QStringLiteral("</font></td></tr><tr><td>") + body + QStringLiteral("</td></tr></table></body></html>");
+           + heading + QStringLiteral("</font></td></tr><tr><td>") + body
+           + QStringLiteral("</td></tr></table></body></html>");
 }
 
 QString panelHint()
 {
-    return UiUtil::hintHtml(QStringLiteral("一発名前検索"),
-                            QStringLiteral("名前、吉凶、スコア、名前の長さの条件を指定することでおなまえリスト中の名前を検索することができます。"));
+    return UiUtil::hintHtml(
+        QStringLiteral("一発名前検索"),
+        QStringLiteral(
+            "名前、吉凶、スコア、名前の長さの条件を指定することでおなまえリスト中の名前を検索することができます。"));
 }
 
 QString backgroundLocation()
@@ -234,10 +239,14 @@ QWidget *QuickSearchPanel::buildButtonPanel()
         UiUtil::setBackground(button, AppEnvironment::BACKGROUND_COLOR);
         stack->addWidget(button);
     }
-    UiUtil::createHoverListener(m_undoButton, UiUtil::hintHtml(QStringLiteral("戻すボタン"),
-                                                               QStringLiteral("検索結果を1つ前の状態に戻します。検索条件によっては元に戻せない場合もあります。")));
-    UiUtil::createHoverListener(m_runButton, UiUtil::hintHtml(QStringLiteral("検索ボタン"),
-                                                              QStringLiteral("指定した条件でおなまえリストシートの名前を検索します。")));
+    UiUtil::createHoverListener(
+        m_undoButton,
+        UiUtil::hintHtml(
+            QStringLiteral("戻すボタン"),
+            QStringLiteral("検索結果を1つ前の状態に戻します。検索条件によっては元に戻せない場合もあります。")));
+    UiUtil::createHoverListener(
+        m_runButton, UiUtil::hintHtml(QStringLiteral("検索ボタン"),
+                                      QStringLiteral("指定した条件でおなまえリストシートの名前を検索します。")));
     m_undoButton->setEnabled(false);
     connect(m_runButton, &QPushButton::clicked, this, &QuickSearchPanel::run);
     connect(m_undoButton, &QPushButton::clicked, this, &QuickSearchPanel::undo);
@@ -325,8 +334,7 @@ std::optional<int> QuickSearchPanel::runSelectedTab(QString &endText)
         return m_model->markByCondition(*value, m_conditionCombo->getSelectedCode(),
                                         m_valueActionCombo->getSelectedCode());
     }
-    default:
-        return m_model->applyListOperation(m_listOperationCombo->getSelectedCode());
+    default: return m_model->applyListOperation(m_listOperationCombo->getSelectedCode());
     }
 }
 

@@ -57,11 +57,12 @@ NameListStatusPanel::NameListStatusPanel(QWidget *listArea, QWidget *parent)
     m_headerLabel->setVisible(ScreenMetrics::getScreenHeight() >= 700);
     grid->addWidget(m_headerLabel, 0, 0, Qt::AlignBottom | Qt::AlignLeft);
 
-    m_totalLabel = addCountLabel(grid, 1, QStringLiteral("common/listsheet/namelist_total.gif"), QStringLiteral("total"));
-    m_checkedLabel =
-        addCountLabel(grid, 2, QStringLiteral("common/listsheet/namelist_checked.gif"), QStringLiteral("checked"));
-    m_selectedLabel =
-        addCountLabel(grid, 3, QStringLiteral("common/listsheet/namelist_selected.gif"), QStringLiteral("selected"));
+    m_totalLabel = addCountLabel(grid, 1, QStringLiteral("common/listsheet/namelist_total.gif"),
+                                 QStringLiteral("total"));
+    m_checkedLabel = addCountLabel(grid, 2, QStringLiteral("common/listsheet/namelist_checked.gif"),
+                                   QStringLiteral("checked"));
+    m_selectedLabel = addCountLabel(grid, 3, QStringLiteral("common/listsheet/namelist_selected.gif"),
+                                    QStringLiteral("selected"));
 
     // The status line runs under the empty header too, so that a long text has room; what still does not
     // fit ends in "…", and the counters above never move with it.

@@ -62,17 +62,29 @@ TEST(BuiltInPages, EveryPageDecodesAsTheEucJpItDeclares)
 
 TEST(BuiltInPages, EveryPageTheWindowsAskForIsThereUnderBothFolders)
 {
-    const QStringList tips{"blank", "inputsheetwizard_show", "inputsheetwizard_next", "inputsheet_show",
-                           "shortcommentdialog_show", "shortcommentdialog_option", "detailcommentdialog_show",
-                           "detailcommentdialog_select", "optiondialog_show", "optiondialog_button", "listsheet_color",
-                           "listsheet_header", "listsheet_keyboard", "listsheet_print", "listsheet_print2",
-                           "userjisyo_show", "userjisyo_info"};
-    const QStringList wizard{"wizard1-0", "wizard1-1", "wizard8-0", "wizard2-0", "wizard2-1", "wizard2-2",
-                             "wizard2-8", "wizard2-3", "wizard2-4", "wizard2-5", "wizard2-6", "wizard2-7",
+    const QStringList tips{"blank",
+                           "inputsheetwizard_show",
+                           "inputsheetwizard_next",
+                           "inputsheet_show",
+                           "shortcommentdialog_show",
+                           "shortcommentdialog_option",
+                           "detailcommentdialog_show",
+                           "detailcommentdialog_select",
+                           "optiondialog_show",
+                           "optiondialog_button",
+                           "listsheet_color",
+                           "listsheet_header",
+                           "listsheet_keyboard",
+                           "listsheet_print",
+                           "listsheet_print2",
+                           "userjisyo_show",
+                           "userjisyo_info"};
+    const QStringList wizard{"wizard1-0",    "wizard1-1",    "wizard8-0",    "wizard2-0", "wizard2-1", "wizard2-2",
+                             "wizard2-8",    "wizard2-3",    "wizard2-4",    "wizard2-5", "wizard2-6", "wizard2-7",
                              "wizard2-1_XP", "wizard2-2_XP", "wizard2-8_XP", "wizard3-0", "wizard3-1", "wizard3-2",
-                             "wizard10-0", "wizard10-1", "wizard10-2", "wizard4-0", "wizard4-1", "wizard12-0",
-                             "wizard9-0", "wizard5-0", "wizard5-3", "wizard6-0", "wizard6-3", "wizard7-0",
-                             "wizard7-1", "wizard11-0"};
+                             "wizard10-0",   "wizard10-1",   "wizard10-2",   "wizard4-0", "wizard4-1", "wizard12-0",
+                             "wizard9-0",    "wizard5-0",    "wizard5-3",    "wizard6-0", "wizard6-3", "wizard7-0",
+                             "wizard7-1",    "wizard11-0"};
     QStringList names;
     for (const QString &tip : tips)
         names << QStringLiteral("document/tips/") + tip + QStringLiteral(".htm");

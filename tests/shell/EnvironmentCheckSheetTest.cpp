@@ -40,34 +40,37 @@ TEST(EnvironmentReport, ReadsEveryPieceInItsOrder)
     facts.totalMemoryBytes = 8LL * 1048576 * 1024 + 1048575;
     facts.freeMemoryBytes = 1048576LL * 3 - 1;
     const QString expected = AppEnvironment::productTitle()
-        + QStringLiteral("が動作しないなどの問題が発生した場合に\nこの環境チェックシートの内容と症状を\n"
-                         "support@varolapro.example.jp 宛に御連絡ください。\n\n"
-                         "Version1  :1.0(Hotfix20120101)\n"
-                         "Version2  :Qt 6.4.2\n"
-                         "Vendor    :GCC 12.2.0\n"
-                         "Home1     :/usr/lib/x86_64-linux-gnu\n"
-                         "Home2     :")
-        + AppEnvironment::userHome()
-        + QStringLiteral("\nWorkDir   :/home/hanako/作業\n"
-                         "VM        :Qt 6.4.2\n"
-                         "OS        :Debian GNU/Linux 12 (bookworm),x86_64,6.1.0-18-amd64\n"
-                         "Wizard    :qrc:/resources/mac/document/wizard/wizard1-0.htm\n"
-                         "Document  :")
-        + AppEnvironment::documentBase()
-        + QStringLiteral("/doc/index.htm\n"
-                         "Tips      :qrc:/resources/mac/document/tips/inputsheet_show.htm\n"
-                         "Memory    :8192MB/2MB\n\n");
+                             + QStringLiteral(
+                                 "が動作しないなどの問題が発生した場合に\nこの環境チェックシートの内容と症状を\n"
+                                 "support@varolapro.example.jp 宛に御連絡ください。\n\n"
+                                 "Version1  :1.0(Hotfix20120101)\n"
+                                 "Version2  :Qt 6.4.2\n"
+                                 "Vendor    :GCC 12.2.0\n"
+                                 "Home1     :/usr/lib/x86_64-linux-gnu\n"
+                                 "Home2     :")
+                             + AppEnvironment::userHome()
+                             + QStringLiteral("\nWorkDir   :/home/hanako/作業\n"
+                                              "VM        :Qt 6.4.2\n"
+                                              "OS        :Debian GNU/Linux 12 (bookworm),x86_64,6.1.0-18-amd64\n"
+                                              "Wizard    :qrc:/resources/mac/document/wizard/wizard1-0.htm\n"
+                                              "Document  :")
+                             + AppEnvironment::documentBase()
+                             + QStringLiteral("/doc/index.htm\n"
+                                              "Tips      :qrc:/resources/mac/document/tips/inputsheet_show.htm\n"
+                                              "Memory    :8192MB/2MB\n\n");
     EXPECT_EQ(EnvironmentReport::buildReport(facts, false), expected);
     EXPECT_EQ(EnvironmentReport::buildReport(facts, true),
               expected
-                  + QStringLiteral("Ctrl+Aで環境チェックシートの内容全体を選択\nCtrl+Cで環境チェックシートの内容全体をコピー\n"
-                                   "Ctrl+Vで環境チェックシートの内容全体をペースト\nできます\n"));
+                  + QStringLiteral(
+                      "Ctrl+Aで環境チェックシートの内容全体を選択\nCtrl+Cで環境チェックシートの内容全体をコピー\n"
+                      "Ctrl+Vで環境チェックシートの内容全体をペースト\nできます\n"));
 }
 
 TEST(EnvironmentReport, TellsOfTheRunningSystem)
 {
     const QString report = EnvironmentReport::buildReport(false);
-    EXPECT_EQ(lineValue(report, QStringLiteral("Version2  :")), QStringLiteral("Qt ") + QString::fromLatin1(qVersion()));
+    EXPECT_EQ(lineValue(report, QStringLiteral("Version2  :")),
+              QStringLiteral("Qt ") + QString::fromLatin1(qVersion()));
     EXPECT_TRUE(lineValue(report, QStringLiteral("Vendor    :")).startsWith(QStringLiteral("GCC ")));
     EXPECT_TRUE(QDir(lineValue(report, QStringLiteral("Home1     :"))).exists());
     EXPECT_EQ(lineValue(report, QStringLiteral("Home2     :")), AppEnvironment::userHome());
@@ -78,8 +81,8 @@ TEST(EnvironmentReport, TellsOfTheRunningSystem)
     EXPECT_FALSE(os[0].isEmpty());
     EXPECT_EQ(os[1], QSysInfo::currentCpuArchitecture());
     EXPECT_EQ(os[2], QSysInfo::kernelVersion());
-    const QRegularExpressionMatch memory =
-        QRegularExpression(QStringLiteral("^(\\d+)MB/(\\d+)MB$")).match(lineValue(report, QStringLiteral("Memory    :")));
+    const QRegularExpressionMatch memory = QRegularExpression(QStringLiteral("^(\\d+)MB/(\\d+)MB$"))
+                                               .match(lineValue(report, QStringLiteral("Memory    :")));
     ASSERT_TRUE(memory.hasMatch());
     EXPECT_GT(memory.captured(1).toLongLong(), 0);
     EXPECT_LE(memory.captured(2).toLongLong(), memory.captured(1).toLongLong());

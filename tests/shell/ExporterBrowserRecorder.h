@@ -30,7 +30,10 @@ private:
     class Launcher final : public BrowserLauncher
     {
     public:
-        explicit Launcher(ExporterBrowserRecorder &recorder) : m_recorder(recorder) {}
+        explicit Launcher(ExporterBrowserRecorder &recorder)
+            : m_recorder(recorder)
+        {
+        }
         void start(const QString &, const QStringList &args) override
         {
             m_recorder.arguments.push_back(args);

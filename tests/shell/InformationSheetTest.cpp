@@ -43,8 +43,8 @@ TEST(InformationSheet, ShowsTitleVersionAndTheSupportAddresses)
           QStringLiteral("サポート　ホームページ"), AppEnvironment::webSite() + QStringLiteral("support/"),
           QStringLiteral("サポートメールアドレス"), QStringLiteral("support@varolapro.example.jp")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
-    EXPECT_TRUE(InformationSheetDialog::aboutPage().contains(
-        QStringLiteral("<img src=\"qrc:/resources/mac/images/common/info/varola_logo32.png\" width=\"32\" height=\"32\">")));
+    EXPECT_TRUE(InformationSheetDialog::aboutPage().contains(QStringLiteral(
+        "<img src=\"qrc:/resources/mac/images/common/info/varola_logo32.png\" width=\"32\" height=\"32\">")));
     EXPECT_TRUE(sheet->aboutPane()->isReadOnly());
 }
 

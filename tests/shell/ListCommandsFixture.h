@@ -69,7 +69,10 @@ private:
 class RecordingLauncher : public BrowserLauncher
 {
 public:
-    explicit RecordingLauncher(QStringList &opened) : m_opened(opened) {}
+    explicit RecordingLauncher(QStringList &opened)
+        : m_opened(opened)
+    {
+    }
     void start(const QString &, const QStringList &arguments) override { m_opened += arguments; }
 
 private:
@@ -129,8 +132,8 @@ protected:
         family.setReading(QStringLiteral("たなか"));
         const char16_t given[] = {u'浩', u'雪', u'美', u'翔', u'奈'};
         for (int i = 0; i < count; ++i)
-            bundle->sheet().addLoadedName(family, NameEntry{kanji.findByCharacter(given[i % 5])}, Sex::MALE, CountingMethod::NEW_FORM,
-                                          i < favourites);
+            bundle->sheet().addLoadedName(family, NameEntry{kanji.findByCharacter(given[i % 5])}, Sex::MALE,
+                                          CountingMethod::NEW_FORM, i < favourites);
         bundle->model()->reportAllRowsChanged();
         return bundle;
     }

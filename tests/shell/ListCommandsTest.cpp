@@ -24,13 +24,15 @@ TEST_F(ListCommandsTest, NewListsAreNumberedAndNumbersAreNotReused)
 {
     for (int i = 0; i < 3; ++i)
         window.action(Command::New)->trigger();
-    EXPECT_EQ(titlesOf(window.getDesktopPane()), (QStringList{u"おなまえリスト1"_qs, u"おなまえリスト2"_qs, u"おなまえリスト3"_qs}));
+    EXPECT_EQ(titlesOf(window.getDesktopPane()),
+              (QStringList{u"おなまえリスト1"_qs, u"おなまえリスト2"_qs, u"おなまえリスト3"_qs}));
     EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs).last(), u"おなまえリスト3を新規作成しました"_qs);
 
     window.getDesktopPane()->subWindowList().at(1)->close();
     settle();
     window.action(Command::New)->trigger();
-    EXPECT_EQ(titlesOf(window.getDesktopPane()), (QStringList{u"おなまえリスト1"_qs, u"おなまえリスト3"_qs, u"おなまえリスト4"_qs}));
+    EXPECT_EQ(titlesOf(window.getDesktopPane()),
+              (QStringList{u"おなまえリスト1"_qs, u"おなまえリスト3"_qs, u"おなまえリスト4"_qs}));
 }
 
 TEST_F(ListCommandsTest, TheCurrentListFollowsTheActiveWindow)
@@ -116,6 +118,7 @@ TEST_P(CloseQuestion, DecidesWhetherTheWindowCloses)
     EXPECT_EQ(status.isEmpty() ? QString() : status.first(), c.status);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     ListSheetCloseConfirmer, CloseQuestion,
     ::testing::Values(
@@ -125,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"CancelKeepsTheWindow", 1, 2, ApplicationFeedback::CANCEL, false,
                   u"おなまえリストシートおなまえリスト1の終了がキャンセルされました"_qs}),
     PrintedCaseName());
+// clang-format on
 
 // Opening files.
 class OpenTest : public ListCommandsTest
@@ -269,9 +273,11 @@ TEST_P(PrintLimits, DecideWhetherThePageIsMade)
 QString pagesQuestion(int count, int pages)
 {
     return u"現在選択されているおなまえリストシートには名前が%1件登録されています。\n"
-           u"ブラウザに表示後印刷を選んだ場合%2ページ以上必要となります。\nファイル作成を継続しますか？"_qs.arg(count).arg(pages);
+           u"ブラウザに表示後印刷を選んだ場合%2ページ以上必要となります。\nファイル作成を継続しますか？"_qs.arg(count)
+               .arg(pages);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     ListCommands, PrintLimits,
     ::testing::Values(
@@ -285,12 +291,14 @@ INSTANTIATE_TEST_SUITE_P(
                   u"現在選択されているおなまえリストシートの件数が10000件を超えているため。ブラウザ用ファイル作成を中止しました。"_qs,
                   false}),
     PrintedCaseName());
+// clang-format on
 
 TEST_F(ListCommandsTest, PrintingWithoutAListNamesTheProduct)
 {
     window.action(Command::Print)->trigger();
     ASSERT_EQ(feedback.callsOf(u"showError"_qs).size(), 1u);
-    EXPECT_TRUE(feedback.callsOf(u"showError"_qs)[0].text.contains(AppEnvironment::productTitle() + u"の保存データ"_qs));
+    EXPECT_TRUE(
+        feedback.callsOf(u"showError"_qs)[0].text.contains(AppEnvironment::productTitle() + u"の保存データ"_qs));
     EXPECT_EQ(feedback.callsOf(u"showError"_qs)[0].title, u"おなまえリストシート印刷ファイル作成エラー"_qs);
 }
 

@@ -43,7 +43,8 @@ TEST(MainWindowMenus, MenuBarShowsFileSheetAndHelpMenus)
 {
     MainWindowFrame frame;
     EXPECT_EQ(visibleMenuTitles(frame.menuBar()),
-              QStringList({QStringLiteral("おなまえリストシート"), QStringLiteral("シートの表示切替"), QStringLiteral("ヘルプ")}));
+              QStringList({QStringLiteral("おなまえリストシート"), QStringLiteral("シートの表示切替"),
+                           QStringLiteral("ヘルプ")}));
     EXPECT_EQ(frame.menu(MainWindow::LIST_EDIT_MENU)->actions().size(), 5);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("ヴァロラ Other OS"));
 }
@@ -51,11 +52,13 @@ TEST(MainWindowMenus, MenuBarShowsFileSheetAndHelpMenus)
 TEST(MainWindowMenus, FileMenuReadsInItsOrderWithFiveRecentFileItems)
 {
     MainWindowFrame frame;
+    // clang-format off
     const QStringList expected = {
         QStringLiteral("新規作成"), QStringLiteral("読み込む"), QStringLiteral("> 最近使用したおなまえリストシートを開く"),
         QStringLiteral("-"), QStringLiteral("閉じる"), QStringLiteral("-"), QStringLiteral("保存する"),
         QStringLiteral("別名で保存する"), QStringLiteral("-"), QStringLiteral("印刷用に保存する"), QStringLiteral("-"),
         AppEnvironment::productTitle() + QStringLiteral("を終了する")};
+    // clang-format on
     EXPECT_EQ(visibleEntries(frame.menu(MainWindow::FILE_MENU)), expected);
     for (const QAction *recent : frame.getRecentFileItems())
         EXPECT_EQ(recent->text(), QString());
@@ -65,10 +68,11 @@ TEST(MainWindowMenus, FileMenuReadsInItsOrderWithFiveRecentFileItems)
 TEST(MainWindowMenus, SheetAndHelpMenusHideOnlyTheWizardItem)
 {
     MainWindowFrame frame;
-    EXPECT_EQ(visibleEntries(frame.menu(MainWindow::SHEET_MENU)),
-              QStringList({QStringLiteral("簡単命名シート"), QStringLiteral("命名シート"), QStringLiteral("簡易判断シート"),
-                           QStringLiteral("姓名判断シート"), QStringLiteral("設定シート"), QStringLiteral("情報シート"),
-                           QStringLiteral("漢字辞書カスタマイズシート")}));
+    EXPECT_EQ(
+        visibleEntries(frame.menu(MainWindow::SHEET_MENU)),
+        QStringList({QStringLiteral("簡単命名シート"), QStringLiteral("命名シート"), QStringLiteral("簡易判断シート"),
+                     QStringLiteral("姓名判断シート"), QStringLiteral("設定シート"), QStringLiteral("情報シート"),
+                     QStringLiteral("漢字辞書カスタマイズシート")}));
     EXPECT_TRUE(frame.menuItem(MainWindow::SHEET_MENU, 1)->isCheckable());
     EXPECT_EQ(visibleEntries(frame.menu(MainWindow::HELP_MENU)),
               QStringList({QStringLiteral("ヘルプシート"), QStringLiteral("現在のバージョン情報"),
@@ -82,10 +86,12 @@ TEST(MainWindowMenus, AcceleratorsUseTheMenuShortcutKeyOnceTheSheetsExist)
     MainWindowFrame frame;
     EXPECT_TRUE(frame.menuItem(MainWindow::FILE_MENU, 1)->shortcut().isEmpty());
     frame.createSheets();
+    // clang-format off
     const struct { int position; QKeySequence keys; } cases[] = {
         {1, QKeySequence(Qt::CTRL | Qt::Key_N)}, {2, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {4, QKeySequence(Qt::CTRL | Qt::Key_S)}, {6, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {3, QKeySequence()},                     {7, QKeySequence()}};
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_EQ(frame.menuItem(MainWindow::FILE_MENU, c.position)->shortcut(), c.keys) << c.position;
 }
@@ -191,12 +197,14 @@ TEST(MainWindowSheets, SimpleJudgementFallsBackToTheSecondTipWhenTheFirstIsDismi
 TEST(MainWindowMenus, EveryCommandHasItsNamedActionInTableOrder)
 {
     MainWindowFrame frame;
+    // clang-format off
     const char *const names[] = {
         "new",          "open",          "save",           "movie",              "saveas",
         "namedelete",   "listsheetclose", "print",         "exit",               "infodialog",
         "licensedialog", "helpdialog",   "wizarddialog",   "easyvaroladialog",   "varoladialog",
         "shortcommentdialog", "detailjudgedialog", "optiondialog", "envcheckdialog", "sendquestionaction",
         "vercheckaction", "pelitoserviceaction", "userjisyodialog"};
+    // clang-format on
     ASSERT_EQ(std::size(names), std::size_t(COMMAND_COUNT));
     for (int each = 0; each < COMMAND_COUNT; ++each) {
         SCOPED_TRACE(names[each]);

@@ -50,13 +50,15 @@ TEST(MessageBoxes, ClosingAQuestionAnswersNoOrCancel)
 {
     Application application;
     SeenBox seen;
-    EXPECT_EQ(closeBoxOf([&] { return application.confirmYesNo(QStringLiteral("保存しますか"), QStringLiteral("確認")); },
-                         seen),
-              ApplicationFeedback::NO);
-    EXPECT_EQ(closeBoxOf([&] { return application.confirmYesNoCancel(QStringLiteral("保存しますか"),
-                                                                     QStringLiteral("確認")); },
-                         seen),
-              ApplicationFeedback::CANCEL);
+    EXPECT_EQ(
+        closeBoxOf([&] { return application.confirmYesNo(QStringLiteral("保存しますか"), QStringLiteral("確認")); },
+                   seen),
+        ApplicationFeedback::NO);
+    EXPECT_EQ(
+        closeBoxOf(
+            [&] { return application.confirmYesNoCancel(QStringLiteral("保存しますか"), QStringLiteral("確認")); },
+            seen),
+        ApplicationFeedback::CANCEL);
     // Before the main window exists the box has no owner, so Qt centres it on the screen.
     EXPECT_EQ(seen.owner, nullptr);
 }
@@ -77,6 +79,7 @@ TEST(MessageBoxes, SpeakJapanese)
 {
     ASSERT_TRUE(PlatformLook::apply());
     Application application;
+    // clang-format off
     const struct { std::function<int()> show; QStringList buttons; } cases[] = {
         {[&] { return application.confirmYesNoCancel(QStringLiteral("保存しますか"), QStringLiteral("確認")); },
          {QStringLiteral("いいえ"), QStringLiteral("キャンセル"), QStringLiteral("はい")}},
@@ -85,6 +88,7 @@ TEST(MessageBoxes, SpeakJapanese)
         {[&] { return application.showError(QStringLiteral("読めません"), QStringLiteral("エラー")); },
          {QStringLiteral("OK")}},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.buttons.join(u',').toStdString());
         SeenBox seen;

@@ -96,7 +96,8 @@ TEST(NamingSheetStartup, TheSheetOpensBelowTheToolBarWithoutASliverOfTheHintPane
     const QRect placed = sheet->frameGeometry();
     const QWidget *toolbar = frame->toolbarPanel();
     EXPECT_GE(placed.top(), toolbar->mapToGlobal(QPoint(0, toolbar->height())).y());
-    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
     // The hint panel is either left whole beside the sheet or covered from its left edge.
     const QWidget *hints = frame->luckInfoPanel();
     const int hintsLeft = hints->mapToGlobal(QPoint(0, 0)).x();

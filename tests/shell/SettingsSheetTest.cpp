@@ -51,10 +51,7 @@ protected:
         restoreDefaults();
     }
 
-    void restoreDefaults()
-    {
-        Settings::getInstance().restoreInstalledState();
-    }
+    void restoreDefaults() { Settings::getInstance().restoreInstalledState(); }
 
     SettingsSheet *createSheets()
     {
@@ -156,7 +153,8 @@ TEST_F(SettingsSheetTest, RowsReadTopToBottomInTheOrderOfTheirKeys)
 
 TEST_F(SettingsSheetTest, AValueThatNoChoiceHasKeepsTheFirstButtonAndTheSliderShowsItsNumber)
 {
-    writeUserFile(QString::fromLatin1(Settings::FILE_NAME), "PRINT_LUCK,Integer,5\nUSER_MODE,String,1\nWARNING_PRINT_NUM,Integer,35\n");
+    writeUserFile(QString::fromLatin1(Settings::FILE_NAME),
+                  "PRINT_LUCK,Integer,5\nUSER_MODE,String,1\nWARNING_PRINT_NUM,Integer,35\n");
     SettingsSheet *sheet = createSheets();
     EXPECT_EQ(selectedCaption(sheet, SettingKey::PRINT_LUCK), QStringLiteral("含める"));
     EXPECT_EQ(selectedCaption(sheet, SettingKey::USER_MODE), QStringLiteral("エキスパート"));
@@ -205,9 +203,9 @@ TEST_F(SettingsSheetTest, ASaveOnAFullDiskSaysSoAndKeepsThePreviousFile)
         QTest::mouseClick(button(sheet, "save"), Qt::LeftButton);
         const auto errors = feedback.callsOf(QStringLiteral("showError"));
         return errors.size() == 1 && errors[0].text == QStringLiteral("設定保存ファイルの保存に失敗しました。")
-                && errors[0].title == QStringLiteral("設定保存ファイル保存エラー")
-            ? 0
-            : 1;
+                       && errors[0].title == QStringLiteral("設定保存ファイル保存エラー")
+                   ? 0
+                   : 1;
     });
     EXPECT_EQ(told, 0) << "the failed save was not reported";
     EXPECT_EQ(settingsFile(), before);
@@ -258,12 +256,15 @@ TEST_F(SettingsSheetTest, NoToTheFirstInitQuestionStillAsksAboutTheTips)
     const auto questions = feedback.callsOf(QStringLiteral("confirmYesNo"));
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(questions[0].title, QStringLiteral("設定シート初期化確認"));
-    EXPECT_EQ(questions[0].text, QStringLiteral("設定シートを初期化しますか？\n初期化すると") + AppEnvironment::productTitle()
+    EXPECT_EQ(questions[0].text, QStringLiteral("設定シートを初期化しますか？\n初期化すると")
+                                     + AppEnvironment::productTitle()
                                      + QStringLiteral("インストール時のオプション設定の状態に初期化されます。"));
     EXPECT_EQ(questions[1].title, QStringLiteral("おたすけシート初期化確認"));
-    EXPECT_EQ(questions[1].text,
-              QStringLiteral("おたすけシートも初期化しますか？\n初期化するといままで「表示は必要ない」と選択してきたテクニックが表示"
-                             "されるようになります。"));
+    EXPECT_EQ(
+        questions[1].text,
+        QStringLiteral(
+            "おたすけシートも初期化しますか？\n初期化するといままで「表示は必要ない」と選択してきたテクニックが表示"
+            "されるようになります。"));
     EXPECT_EQ(selectedCaption(sheet, SettingKey::DOUNDO), QStringLiteral("含める"));
     EXPECT_FALSE(m_frame->tipsSheet()->isDismissed(60));
 }
@@ -343,11 +344,13 @@ TEST_F(SettingsSheetTest, EveryPartShowsItsHintWhileThePointerIsOverIt)
          QStringLiteral("このオプションで「する」を選ぶと") + UiUtil::getPlatformTitleShort()
              + QStringLiteral("を起動時にヘルプシートが自動表示されます。")},
         {sheet->row(SettingKey::USERJISYO_FONTSIZE), QStringLiteral("漢字辞書シートヘルプ"),
-         QStringLiteral("このオプションで「する」を選ぶと、漢字辞書シートの文字サイズを大きくします。高解像度で") + title
-             + QStringLiteral("をご利用の場合に「する」を選択してください。")},
+         QStringLiteral("このオプションで「する」を選ぶと、漢字辞書シートの文字サイズを大きくします。高解像度で")
+             + title + QStringLiteral("をご利用の場合に「する」を選択してください。")},
         {sheet->printCountSlider(), QStringLiteral("設定シートヘルプ"),
-         QStringLiteral("姓名判断シートで表示されている名前リストの印刷時のオプションです。一度に印刷する名前リストの最大数を指定します。 ")},
-        {button(sheet, "init"), QStringLiteral("初期設定ボタン"), title + QStringLiteral("の設定をインストール時の状態に戻します。")},
+         QStringLiteral(
+             "姓名判断シートで表示されている名前リストの印刷時のオプションです。一度に印刷する名前リストの最大数を指定します。 ")},
+        {button(sheet, "init"), QStringLiteral("初期設定ボタン"),
+         title + QStringLiteral("の設定をインストール時の状態に戻します。")},
         {button(sheet, "save"), QStringLiteral("保存ボタン"),
          title + QStringLiteral("の設定更新を保存します。次回起動時からも更新した設定が反映されるようになります。")},
     };

@@ -6,8 +6,11 @@
 
 TEST(SplashWindow, SitsInTheMiddleOfTheScreenWithHalvesTruncated)
 {
-    const struct { int width, height; QPoint corner; } cases[] = {
-        {1024, 768, {336, 228}}, {1025, 768, {337, 228}}, {1280, 1024, {464, 356}}};
+    const struct
+    {
+        int width, height;
+        QPoint corner;
+    } cases[] = {{1024, 768, {336, 228}}, {1025, 768, {337, 228}}, {1280, 1024, {464, 356}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << "screen " << c.width << "x" << c.height);
         ScreenMetrics::setScreenSize(QSize(c.width, c.height));

@@ -34,7 +34,8 @@ TEST(StartWizardWindow, FourPictureButtonsWithTheirTipsOnABorderlessPicture)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(window->size(), QSize(400, 375));
-    EXPECT_EQ(window->pos(), QPoint((ScreenMetrics::getScreenWidth() - 400) / 2, (ScreenMetrics::getScreenHeight() - 375) / 2));
+    EXPECT_EQ(window->pos(),
+              QPoint((ScreenMetrics::getScreenWidth() - 400) / 2, (ScreenMetrics::getScreenHeight() - 375) / 2));
     const struct
     {
         Command command;
@@ -44,7 +45,8 @@ TEST(StartWizardWindow, FourPictureButtonsWithTheirTipsOnABorderlessPicture)
     } cases[] = {
         {Command::EasyVarolaDialog, QSize(120, 70), QSize(100, 60),
          u"順番に条件を入力するだけで簡単に名前候補を探せる簡単命名シートを表示します"},
-        {Command::VarolaDialog, QSize(115, 70), QSize(100, 60), u"簡単命名シートでの入力になれた方が利用する命名シートを表示します"},
+        {Command::VarolaDialog, QSize(115, 70), QSize(100, 60),
+         u"簡単命名シートでの入力になれた方が利用する命名シートを表示します"},
         {Command::Open, QSize(115, 70), QSize(100, 60), u"編集＆保存した「おなまえリストシート」を開きます"},
         {Command::Movie, QSize(295, 34), QSize(280, 24), u"使いかたの動画をみる"},
     };

@@ -115,7 +115,8 @@ TEST(Startup, EndsWithTheMainWindowShownAndTheSplashGone)
     ASSERT_NE(frame->tipsSheet(), nullptr);
     EXPECT_EQ(frame->tipsSheet()->parent(), frame);
     // The loaders' progress texts came before the window and were dropped: only the title stands.
-    EXPECT_EQ(frame->listStatusPanel()->statusText(), NameListStatusPanel::formatStatusText(Application::oneLineTitle()));
+    EXPECT_EQ(frame->listStatusPanel()->statusText(),
+              NameListStatusPanel::formatStatusText(Application::oneLineTitle()));
     for (QWidget *window : QApplication::topLevelWidgets())
         EXPECT_NE(window->objectName(), QStringLiteral("splash"));
 }
@@ -148,15 +149,20 @@ TEST(Startup, OpensTheHelpPageOnlyWhenTheSettingAsks)
         BrowserRecorder browser;
         Application application;
         ASSERT_TRUE(application.start());
-        const QStringList expected =
-            autoHelp ? QStringList{AppEnvironment::documentPath(QStringLiteral("doc/index.htm"))} : QStringList{};
+        const QStringList expected = autoHelp
+                                         ? QStringList{AppEnvironment::documentPath(QStringLiteral("doc/index.htm"))}
+                                         : QStringList{};
         EXPECT_EQ(browser.opened, expected) << autoHelp;
     }
 }
 
 TEST(Startup, UserModeChoosesTheFirstSheet)
 {
-    const struct { int mode; bool startShown, namingShown; } cases[] = {{0, true, false}, {1, false, true}};
+    const struct
+    {
+        int mode;
+        bool startShown, namingShown;
+    } cases[] = {{0, true, false}, {1, false, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
         MainWindowFrame frame;

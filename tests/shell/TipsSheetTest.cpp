@@ -35,12 +35,14 @@ void tickDismiss(TipsSheet &sheet)
 
 TEST(TipsSheet, StateFileSuppressesExactlyTheTipsItHoldsAtZero)
 {
+    // clang-format off
     const struct { const char *content; bool shown; } cases[] = {
         {"60,Integer,0\n", false},
         {"60,Integer,1\n", true},
         {"60,String,0\n", true},
         {"61,Integer,0\n", true},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << "state file \"" << c.content << '"');
         writeUserFile(QString::fromLatin1(TipsSheet::STATE_FILE_NAME), c.content);
@@ -226,7 +228,11 @@ TEST(TipsSheet, ATipComesToTheFrontEvenWhenItsActionThenOpensASheet)
     QWidget owner;
     TipsSheet sheet(&owner);
     QDialog other(&owner);
-    const struct { const char *name; bool sheetShownBefore; } cases[] = {
+    const struct
+    {
+        const char *name;
+        bool sheetShownBefore;
+    } cases[] = {
         {"the tips sheet is hidden", false},
         {"the tips sheet is already open", true},
     };

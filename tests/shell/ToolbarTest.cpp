@@ -13,10 +13,10 @@
 TEST(Toolbar, TwelveButtonsInThreeRowsOfFour)
 {
     MainWindowFrame frame;
-    const QStringList expected = {QStringLiteral("new"),    QStringLiteral("open"),       QStringLiteral("save"),
-                                  QStringLiteral("print"),  QStringLiteral("easyvarola"), QStringLiteral("varola"),
-                                  QStringLiteral("clear"),  QStringLiteral("option"),     QStringLiteral("shortjudge"),
-                                  QStringLiteral("detailjudge"), QStringLiteral("jisyo"), QStringLiteral("help")};
+    const QStringList expected = {
+        QStringLiteral("new"),        QStringLiteral("open"),        QStringLiteral("save"),  QStringLiteral("print"),
+        QStringLiteral("easyvarola"), QStringLiteral("varola"),      QStringLiteral("clear"), QStringLiteral("option"),
+        QStringLiteral("shortjudge"), QStringLiteral("detailjudge"), QStringLiteral("jisyo"), QStringLiteral("help")};
     frame.show();
     for (int number = 0; number < ToolbarButton::COUNT; ++number) {
         ToolbarButton *button = frame.toolbarButton(number);
@@ -60,7 +60,11 @@ TEST(Toolbar, ButtonsRunTheCommandsOfTheirTable)
 
 TEST(MainWindowLayout, SpacersAndDividerFollowTheScreenHeight)
 {
-    const struct { int height; bool spacers; } cases[] = {{699, false}, {700, true}};
+    const struct
+    {
+        int height;
+        bool spacers;
+    } cases[] = {{699, false}, {700, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << "screen height " << c.height);
         ScreenMetrics::setScreenSize(QSize(1024, c.height));

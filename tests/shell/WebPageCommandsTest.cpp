@@ -12,7 +12,8 @@
 
 namespace {
 
-const QString ONLINE_QUESTION = QStringLiteral("インターネットに接続中でない場合にはアクセスできません。アクセスしますか？");
+const QString ONLINE_QUESTION = QStringLiteral(
+    "インターネットに接続中でない場合にはアクセスできません。アクセスしますか？");
 const QString ONLINE_TITLE = QStringLiteral("最新バージョンチェックの確認");
 
 // The free memory changes from one report to the next; everything else stays.
@@ -33,7 +34,8 @@ QString formDecoded(const QString &query)
 
 TEST(WebPageCommands, FormEncodingOfJapaneseSpacesLineBreaksAndSymbols)
 {
-    const auto encoded = WebPageCommands::formEncode(QStringLiteral("姓名 判断\n(A-z_0.9*)~!&=+%/"), QStringLiteral("UTF-8"));
+    const auto encoded = WebPageCommands::formEncode(QStringLiteral("姓名 判断\n(A-z_0.9*)~!&=+%/"),
+                                                     QStringLiteral("UTF-8"));
     ASSERT_TRUE(encoded);
     EXPECT_EQ(*encoded, QByteArray("%E5%A7%93%E5%90%8D+%E5%88%A4%E6%96%AD%0A%28A-z_0.9*%29%7E%21%26%3D%2B%25%2F"));
 }
@@ -128,6 +130,7 @@ TEST(WebPageCommands, MacPagesAreTheMacOnes)
               AppEnvironment::webSite() + QStringLiteral("movie/varolamacpro.ht%6D%6C?build=1.0&hotfix=20120101"));
     EXPECT_EQ(WebPageCommands::versionCheckAddress(),
               AppEnvironment::webSite() + QStringLiteral("macvercheckpro.ht%6D%6C?build=1.0&hotfix=20120101"));
-    EXPECT_TRUE(WebPageCommands::questionAddress(QStringLiteral("a"), QStringLiteral("UTF-8"))
-                    ->startsWith(AppEnvironment::webSite() + QStringLiteral("lib/questionmac.ht%6D%6C?input[envchecker]=a")));
+    EXPECT_TRUE(
+        WebPageCommands::questionAddress(QStringLiteral("a"), QStringLiteral("UTF-8"))
+            ->startsWith(AppEnvironment::webSite() + QStringLiteral("lib/questionmac.ht%6D%6C?input[envchecker]=a")));
 }

@@ -70,6 +70,7 @@ TEST_F(ShippedDictionaries, BothLoad)
 
 TEST_F(ShippedDictionaries, PublishedStrokeCountsForBothMethods)
 {
+    // clang-format off
     struct Case { char16_t character; int newForm, oldForm; };
     const Case cases[] = {
         {u'一', 1, 1},  {u'四', 5, 4},  {u'五', 4, 5},   {u'六', 4, 6},  {u'七', 2, 7},  {u'八', 2, 8},
@@ -79,6 +80,7 @@ TEST_F(ShippedDictionaries, PublishedStrokeCountsForBothMethods)
         {u'郎', 9, 14}, {u'落', 12, 15}, {u'田', 5, 5},   {u'中', 4, 4},   {u'翔', 12, 12}, {u'有', 6, 6},
         {u'万', 3, 15}, {u'郷', 11, 17}, {u'亀', 11, 16}, // 萬 under 艸, 鄕 under 邑, the radical 龜
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(QString(QChar(c.character)).toStdString());
         const KanjiEntry *e = entry(c.character);
@@ -86,7 +88,8 @@ TEST_F(ShippedDictionaries, PublishedStrokeCountsForBothMethods)
         EXPECT_EQ(e->getStrokes(CountingMethod::NEW_FORM), c.newForm) << QString(QChar(c.character)).toStdString();
         EXPECT_EQ(e->getStrokes(CountingMethod::OLD_FORM), c.oldForm) << QString(QChar(c.character)).toStdString();
         for (const KanjiEntry *reading : *kanji().entriesForCharacter(c.character))
-            EXPECT_EQ(reading->getStrokes(CountingMethod::OLD_FORM), c.oldForm); // every reading of a character counts alike
+            EXPECT_EQ(reading->getStrokes(CountingMethod::OLD_FORM),
+                      c.oldForm); // every reading of a character counts alike
     }
 }
 
@@ -150,6 +153,7 @@ TEST_F(ShippedDictionaries, NoListedKanjiIsNaturalAndNoNameHoldsAnUnfitOne)
 
 TEST_F(ShippedDictionaries, PopularNamesForTheRightSex)
 {
+    // clang-format off
     struct Case { Sex sex; const char16_t *characters; const char16_t *reading; };
     const Case cases[] = {
         {Sex::MALE, u"陽翔", u"はると"}, {Sex::MALE, u"蓮", u"れん"},     {Sex::MALE, u"湊", u"みなと"},
@@ -159,6 +163,7 @@ TEST_F(ShippedDictionaries, PopularNamesForTheRightSex)
         {Sex::FEMALE, u"花子", u"はなこ"}, {Sex::MALE, u"蒼", u"あお"},     {Sex::MALE, u"暖", u"はる"},
         {Sex::FEMALE, u"咲茉", u"えま"},
     };
+    // clang-format on
     for (const Case &c : cases)
         EXPECT_TRUE(hasName(c.sex, QString::fromUtf16(c.characters), QString::fromUtf16(c.reading)))
             << QString::fromUtf16(c.characters).toStdString();

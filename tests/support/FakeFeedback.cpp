@@ -56,10 +56,22 @@ int FakeFeedback::answer(const QString &operation, const QString &message, const
     return given;
 }
 
-void FakeFeedback::setProgress(int value) { record(QStringLiteral("setProgress"), {}, {}, value); }
-void FakeFeedback::setProgressNow(int value, int) { record(QStringLiteral("setProgressNow"), {}, {}, value); }
-void FakeFeedback::setStatusText(const QString &text) { record(QStringLiteral("setStatusText"), text, {}, 0); }
-void FakeFeedback::setStatusTextEx(const QString &text, int) { record(QStringLiteral("setStatusTextEx"), text, {}, 0); }
+void FakeFeedback::setProgress(int value)
+{
+    record(QStringLiteral("setProgress"), {}, {}, value);
+}
+void FakeFeedback::setProgressNow(int value, int)
+{
+    record(QStringLiteral("setProgressNow"), {}, {}, value);
+}
+void FakeFeedback::setStatusText(const QString &text)
+{
+    record(QStringLiteral("setStatusText"), text, {}, 0);
+}
+void FakeFeedback::setStatusTextEx(const QString &text, int)
+{
+    record(QStringLiteral("setStatusTextEx"), text, {}, 0);
+}
 
 int FakeFeedback::confirmYesNoCancel(const QString &message, const QString &title)
 {

@@ -18,7 +18,7 @@ public:
         QString operation; // the operation's name, e.g. "showError"
         QString text;      // status text or message
         QString title;
-        int value = 0;     // progress value or the answer given
+        int value = 0; // progress value or the answer given
     };
 
     FakeFeedback();

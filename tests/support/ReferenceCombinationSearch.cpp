@@ -46,21 +46,24 @@ int ReferenceCombinationSearch::runReference()
         return NO_OUTPUT_LIST;
     const SearchConditions &c = conditions();
     if (c.familyName.isEmpty()) {
-        m_referenceMessage = QStringLiteral("姓が入力されていないか、漢字辞書に登録されていない文字だけでできています。\n"
-                                            "姓を入力してから検索を実行してください。");
+        m_referenceMessage = QStringLiteral(
+            "姓が入力されていないか、漢字辞書に登録されていない文字だけでできています。\n"
+            "姓を入力してから検索を実行してください。");
         return CONTRADICTION_OR_STOPPED;
     }
-    const bool kanjiMode = c.nameDataMode == NameDataMode::ALL_NAME_KANJI || c.nameDataMode == NameDataMode::NATURAL_KANJI
+    const bool kanjiMode = c.nameDataMode == NameDataMode::ALL_NAME_KANJI
+                           || c.nameDataMode == NameDataMode::NATURAL_KANJI
                            || c.nameDataMode == NameDataMode::USER_SELECTION;
     if (c.luckCriterion == 12 && c.lengthMask != 1 && kanjiMode && countConditions(c) == 0) {
-        m_referenceMessage = QStringLiteral("(吉凶の候補基準)を入力しないで検索する場合には、\n"
-                                            "(漢字指定)か(読み指定)か(イニシャル指定)に、1個以上の条件を与えてください。");
+        m_referenceMessage = QStringLiteral(
+            "(吉凶の候補基準)を入力しないで検索する場合には、\n"
+            "(漢字指定)か(読み指定)か(イニシャル指定)に、1個以上の条件を与えてください。");
         return COMBINATION_TOO_LOOSE;
     }
     if (!c.initials[0].isEmpty() && !c.readings[0].isEmpty() && KanjiEntry::initialOf(c.readings[0]) != c.initials[0]) {
         m_referenceMessage = QStringLiteral("読み1文字目のイニシャルが(") + KanjiEntry::initialOf(c.readings[0])
-                           + QStringLiteral(")ですが、\nイニシャルの指定では(") + c.initials[0]
-                           + QStringLiteral(")が指定されています。\nどちらかの条件を見直してください。");
+                             + QStringLiteral(")ですが、\nイニシャルの指定では(") + c.initials[0]
+                             + QStringLiteral(")が指定されています。\nどちらかの条件を見直してください。");
         return CONTRADICTION_OR_STOPPED;
     }
 
@@ -86,7 +89,8 @@ int ReferenceCombinationSearch::runReference()
             if (code % step == 0) {
                 const int p = percentOf(code, start, end);
                 feedback().setProgressNow(p, 1);
-                feedback().setStatusText(n(p) + QStringLiteral("%完了(") + n(list.size() - before) + QStringLiteral("件該当)"));
+                feedback().setStatusText(n(p) + QStringLiteral("%完了(") + n(list.size() - before)
+                                         + QStringLiteral("件該当)"));
             }
         }
     } catch (const NameListFullException &) {
@@ -96,9 +100,10 @@ int ReferenceCombinationSearch::runReference()
         feedback().setProgress(0);
         feedback().setStatusText(QStringLiteral("おなまえリストシートのデータ数超過エラー"));
         const int answer = feedback().confirmYesNo(
-            QStringLiteral("条件に合う名前は") + n(p) + QStringLiteral("％検索が完了した時点で50000件見つかりました。\n") + title
-                + QStringLiteral("が扱えるおなまえリストシートの名前の数は50000件のため途中で検索を終了しました。\n") + n(added)
-                + QStringLiteral("件を表示しますか？"),
+            QStringLiteral("条件に合う名前は") + n(p)
+                + QStringLiteral("％検索が完了した時点で50000件見つかりました。\n") + title
+                + QStringLiteral("が扱えるおなまえリストシートの名前の数は50000件のため途中で検索を終了しました。\n")
+                + n(added) + QStringLiteral("件を表示しますか？"),
             QStringLiteral("検索の上限通知"));
         if (answer == ApplicationFeedback::YES) {
             feedback().setStatusText(n(added) + QStringLiteral("件表示しました"));
@@ -106,7 +111,7 @@ int ReferenceCombinationSearch::runReference()
         }
         feedback().setStatusText(QString());
         m_referenceMessage = title + QStringLiteral("が扱えるおなまえリストシートの名前の上限50000件を") + n(p)
-                           + QStringLiteral("％検索が完了した時点で超えたため検索を中止しました。");
+                             + QStringLiteral("％検索が完了した時点で超えたため検索を中止しました。");
         list.removeLeading(added);
         return COMBINATION_FULL_REMOVED;
     }

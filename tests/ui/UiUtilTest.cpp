@@ -16,8 +16,11 @@
 
 TEST(UiUtil, LargeScreenNeedsBothAtLeast1200By800)
 {
-    const struct { int width, height; bool large; } cases[] = {
-        {1200, 800, true}, {1199, 800, false}, {1200, 799, false}, {1920, 1080, true}, {1024, 768, false}};
+    const struct
+    {
+        int width, height;
+        bool large;
+    } cases[] = {{1200, 800, true}, {1199, 800, false}, {1200, 799, false}, {1920, 1080, true}, {1024, 768, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << "screen " << c.width << "x" << c.height);
         ScreenMetrics::setScreenSize(QSize(c.width, c.height));
@@ -79,12 +82,14 @@ TEST(UiUtil, IconsAreLoadedOncePerName)
 
 TEST(UiUtil, TitleCarriesThePlatformMark)
 {
+    // clang-format off
     const struct { const char *system; const char *title; } cases[] = {
         {"Windows XP", "ヴァロラPro(Win)"},
         {"Windows 7", "ヴァロラPro(Win VISTA or 7)"},
         {"Mac OS X", "ヴァロラ Mac Pro(Mac)"},
         {"Linux", "ヴァロラ Other OS"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.system);
         TestHome home(QString::fromLatin1(c.system));
@@ -94,9 +99,11 @@ TEST(UiUtil, TitleCarriesThePlatformMark)
 
 TEST(PlatformLook, WindowsFacesBecomeIpaFontsOnLinux)
 {
+    // clang-format off
     const struct { const char *name; const char *family; } cases[] = {
         {"ＭＳ　明朝", "IPAMincho"}, {"ＭＳ Ｐ明朝", "IPAPMincho"}, {"ＭＳ　ゴシック", "IPAGothic"},
         {"SansSerif", "IPAGothic"}, {"Lucida Grande", "Lucida Grande"}};
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_EQ(PlatformLook::fontFamilyFor(QString::fromUtf8(c.name)), QString::fromUtf8(c.family)) << c.name;
     EXPECT_EQ(PlatformLook::nativeStyleName(PlatformValues::OTHER), QStringLiteral("Fusion"));
@@ -133,9 +140,11 @@ TEST(FixedSizeButton, SizeFollowsTheLineHeightOfTheTwelvePointFont)
 TEST(SheetFileFilter, AcceptsFoldersAndListFilesInAnyCase)
 {
     QTemporaryDir dir;
+    // clang-format off
     const struct { const char *name; bool accepted; } cases[] = {
         {"names.vrl", true}, {"NAMES.VRL", true}, {"a.b.vrl", true}, {".vrl", false},
         {"names.", false},   {"names", false},    {"names.vrl.txt", false}, {"namesvrl", false}};
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_EQ(SheetFileFilter::accept(QFileInfo(dir.path() + u'/' + QString::fromLatin1(c.name))), c.accepted)
             << c.name;

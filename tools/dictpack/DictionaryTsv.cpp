@@ -44,13 +44,13 @@ std::vector<KanjiRecord> readKanji(const QString &path)
         KanjiRecord r;
         int id = 0;
         const bool ok = toInt(f[0], id) && toInt(f[3], r.newFormStrokes) && toInt(f[4], r.oldFormStrokes)
-                     && toInt(f[5], r.category);
+                        && toInt(f[5], r.category);
         r.id = id;
         r.character = f[1];
         r.reading = f[2];
         const bool fits = ok && id >= 0 && r.newFormStrokes >= 0 && r.newFormStrokes <= 63 && r.oldFormStrokes >= 0
-                       && r.oldFormStrokes <= 63 && r.category >= 0 && r.category <= 15
-                       && r.reading.toUtf8().size() <= 63 && r.character.toUtf8().size() <= 15;
+                          && r.oldFormStrokes <= 63 && r.category >= 0 && r.category <= 15
+                          && r.reading.toUtf8().size() <= 63 && r.character.toUtf8().size() <= 15;
         records.push_back(r);
         return fits;
     });

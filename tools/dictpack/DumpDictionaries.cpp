@@ -39,7 +39,11 @@ int dumpKanji(const char *path)
         for (;;) {
             const KanjiRecord r = KanjiRecord::read(in);
             print(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
-                      .arg(r.id).arg(r.character, r.reading).arg(r.newFormStrokes).arg(r.oldFormStrokes).arg(r.category));
+                      .arg(r.id)
+                      .arg(r.character, r.reading)
+                      .arg(r.newFormStrokes)
+                      .arg(r.oldFormStrokes)
+                      .arg(r.category));
         }
     } catch (const EndOfDataError &) {
     }

@@ -55,7 +55,8 @@ int main(int argc, char *argv[])
         const QByteArray kanji = kanjiResource(DictionaryTsv::readKanji(QString::fromLocal8Bit(argv[1])));
         const QByteArray names = nameResource(DictionaryTsv::readNames(QString::fromLocal8Bit(argv[2])));
         const QString out = QString::fromLocal8Bit(argv[3]) + QStringLiteral("/resources/");
-        for (const char *file : {"win/dic/jisyoX.bin", "win/dic/jisyoV.bin", "mac/dic/jisyoX.bin", "mac/dic/jisyoM.bin"})
+        for (const char *file :
+             {"win/dic/jisyoX.bin", "win/dic/jisyoV.bin", "mac/dic/jisyoX.bin", "mac/dic/jisyoM.bin"})
             writeFile(out + QLatin1String(file), kanji);
         writeFile(out + QStringLiteral("win/dic/jinmei.bin"), names);
         writeFile(out + QStringLiteral("mac/dic/jinmei.bin"), names);

@@ -31,10 +31,11 @@ TEST(DictionaryDataInputStream, ReadsLittleEndianWords)
 
 TEST(DictionaryDataInputStream, RecordsRoundTripThroughTheStoredForm)
 {
-    const KanjiRecord original = DictionaryFixture::record(12345, QStringLiteral("翔"), QStringLiteral("しょう"), 12, 12, 2);
+    const KanjiRecord original = DictionaryFixture::record(12345, QStringLiteral("翔"), QStringLiteral("しょう"), 12,
+                                                           12, 2);
     const QByteArray stored = original.encode();
     EXPECT_FALSE(stored.contains(QStringLiteral("しょう").toUtf8())); // the reading is transformed
-    EXPECT_TRUE(stored.endsWith(QStringLiteral("翔").toUtf8()));       // the character is not
+    EXPECT_TRUE(stored.endsWith(QStringLiteral("翔").toUtf8()));      // the character is not
 
     Input input(stored);
     const KanjiRecord read = KanjiRecord::read(input.in);
@@ -64,7 +65,8 @@ TEST(DictionaryDataInputStream, PackedWordFieldsAndTheSecondTextInPlace)
     const int oldForm = 16;
     const int newForm = 10;
     const int packed = int(second.size()) | int(reading.size()) << 6 | oldForm << 12 | newForm << 18 | 1 << 24;
-    const QByteArray stored = DictionaryFixture::intBytes({4321, packed, int(character.size())}) + reading + second + character;
+    const QByteArray stored = DictionaryFixture::intBytes({4321, packed, int(character.size())}) + reading + second
+                              + character;
 
     Input input(stored);
     const KanjiRecord read = KanjiRecord::read(input.in);
@@ -77,10 +79,11 @@ TEST(DictionaryDataInputStream, PackedWordFieldsAndTheSecondTextInPlace)
 
     // The packer writes the same fields in the same bits, and the second text empty.
     const QByteArray encoded = read.encode();
-    const int packedAgain = int(std::uint8_t(encoded[4]) | std::uint8_t(encoded[5]) << 8 | std::uint8_t(encoded[6]) << 16
-                                | std::uint8_t(encoded[7]) << 24);
+    const int packedAgain = int(std::uint8_t(encoded[4]) | std::uint8_t(encoded[5]) << 8
+                                | std::uint8_t(encoded[6]) << 16 | std::uint8_t(encoded[7]) << 24);
     EXPECT_EQ(packedAgain, packed & ~0x3F);
-    EXPECT_EQ(encoded, DictionaryFixture::intBytes({4321, packed & ~0x3F, int(character.size())}) + reading + character);
+    EXPECT_EQ(encoded,
+              DictionaryFixture::intBytes({4321, packed & ~0x3F, int(character.size())}) + reading + character);
 }
 
 TEST(DictionaryDataInputStream, EmptyFieldsReadAsEmptyTexts)
@@ -94,7 +97,8 @@ TEST(DictionaryDataInputStream, EmptyFieldsReadAsEmptyTexts)
 
 TEST(DictionaryDataInputStream, RecordCutShortIsTheEnd)
 {
-    const QByteArray stored = DictionaryFixture::record(1, QStringLiteral("一"), QStringLiteral("いち"), 1, 1, 2).encode();
+    const QByteArray stored =
+        DictionaryFixture::record(1, QStringLiteral("一"), QStringLiteral("いち"), 1, 1, 2).encode();
     for (int length : {4, 12, int(stored.size()) - 1}) {
         Input input(stored.left(length));
         EXPECT_THROW(KanjiRecord::read(input.in), EndOfDataError) << length;
@@ -104,7 +108,8 @@ TEST(DictionaryDataInputStream, RecordCutShortIsTheEnd)
 // Bytes already in memory are read in place; the end of the bytes is the end of the data.
 TEST(DictionaryDataInputStream, BytesInMemoryEndWhereTheyEnd)
 {
-    const QByteArray record = DictionaryFixture::record(9, QStringLiteral("翔"), QStringLiteral("しょう"), 12, 12, 2).encode();
+    const QByteArray record =
+        DictionaryFixture::record(9, QStringLiteral("翔"), QStringLiteral("しょう"), 12, 12, 2).encode();
     const QByteArray stored = record + record + DictionaryFixture::intBytes({-7});
 
     DictionaryDataInputStream in{QByteArrayView(stored)};

@@ -70,7 +70,8 @@ TEST_F(KanjiDictionaryTest, UserEntriesGatherEveryReading)
     EXPECT_EQ(users->front()->getId(), 1);
     // 禰's first record is not for names: no user entry, but its later record is still a name kanji.
     EXPECT_EQ(dictionary.userEntriesByNewStrokes().find(19), nullptr);
-    EXPECT_EQ(characters(dictionary.queryByStrokes(19, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, true)), u"禰:ね");
+    EXPECT_EQ(characters(dictionary.queryByStrokes(19, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, true)),
+              u"禰:ね");
     EXPECT_EQ(dictionary.queryByStrokes(19, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, false), nullptr);
     // Old-form filing of the user entries.
     ASSERT_NE(dictionary.userEntriesByOldStrokes().find(6), nullptr);
@@ -101,10 +102,12 @@ TEST_F(KanjiDictionaryTest, StrokeQueriesByModeMethodAndReadings)
         {1, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, false, u"一:いち"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(characters(dictionary.queryByStrokes(c.strokes, c.mode, c.method, c.all)), QString::fromUtf16(c.expected))
+        EXPECT_EQ(characters(dictionary.queryByStrokes(c.strokes, c.mode, c.method, c.all)),
+                  QString::fromUtf16(c.expected))
             << c.strokes << " mode " << int(c.mode) << " method " << int(c.method) << " all " << c.all;
 
-    for (const NameDataMode mode : {NameDataMode::NAME_DICTIONARY, NameDataMode::TYPED_NAME_CHECKED, NameDataMode::TYPED_NAME})
+    for (const NameDataMode mode :
+         {NameDataMode::NAME_DICTIONARY, NameDataMode::TYPED_NAME_CHECKED, NameDataMode::TYPED_NAME})
         EXPECT_EQ(dictionary.queryByStrokes(5, mode, CountingMethod::NEW_FORM, true), nullptr) << int(mode);
     EXPECT_EQ(dictionary.queryByStrokes(7, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, true), nullptr);
 }
@@ -113,10 +116,12 @@ TEST_F(KanjiDictionaryTest, DisabledUserEntriesLeaveTheSelectionAfterARebuild)
 {
     for (UserKanjiEntry *user : *dictionary.userEntriesByNewStrokes().find(1))
         user->setEnabled(false);
-    EXPECT_NE(dictionary.queryByStrokes(1, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, true), nullptr); // as last rebuilt
+    EXPECT_NE(dictionary.queryByStrokes(1, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, true),
+              nullptr); // as last rebuilt
     dictionary.rebuildUserIndex();
     EXPECT_EQ(dictionary.queryByStrokes(1, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, true), nullptr);
-    EXPECT_EQ(characters(dictionary.queryByStrokes(5, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, false)), u"本:もと 田:た 汁:じゅう");
+    EXPECT_EQ(characters(dictionary.queryByStrokes(5, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, false)),
+              u"本:もと 田:た 汁:じゅう");
 }
 
 TEST_F(KanjiDictionaryTest, StrokeIndexesIterateLargestCountFirst)
@@ -139,8 +144,10 @@ TEST_F(KanjiDictionaryTest, TextInCharacterClass)
 
 TEST_F(KanjiDictionaryTest, ListFilters)
 {
-    const KanjiDictionary::EntryList all = *dictionary.queryByStrokes(5, NameDataMode::ALL_NAME_KANJI, CountingMethod::NEW_FORM, true);
-    EXPECT_EQ(characters(&(const KanjiDictionary::EntryList &)KanjiDictionary::filterByMaxReadingLength(all, 2)), u"本:もと 田:た 本:ほん");
+    const KanjiDictionary::EntryList all = *dictionary.queryByStrokes(5, NameDataMode::ALL_NAME_KANJI,
+                                                                      CountingMethod::NEW_FORM, true);
+    EXPECT_EQ(characters(&(const KanjiDictionary::EntryList &)KanjiDictionary::filterByMaxReadingLength(all, 2)),
+              u"本:もと 田:た 本:ほん");
     EXPECT_EQ(KanjiDictionary::filterByCharacterCode(all, u'本').size(), 2u);
     EXPECT_EQ(KanjiDictionary::filterByReading(all, QStringLiteral("た")).size(), 1u);
     EXPECT_EQ(KanjiDictionary::filterByInitial(all, QStringLiteral("H")).front()->getReading(), u"ほん");
@@ -163,13 +170,14 @@ TEST(KanjiDictionaryLoad, UnusualIdentifiersAndEmptyTexts)
 {
     FakeFeedback feedback;
     KanjiDictionary dictionary;
-    DictionaryFixture::loadKanji(dictionary, DictionaryFixture::kanjiBytes({
-        record(-3, QStringLiteral("一"), QStringLiteral("いち"), 1, 1, KanjiEntry::NATURAL_KANJI),
-        record(1 << 20, QStringLiteral("本"), QStringLiteral("もと"), 5, 5, KanjiEntry::NAME_KANJI),
-        record(7, QStringLiteral("田"), QStringLiteral("た"), 5, 5, KanjiEntry::KNOWN_ONLY),
-        record(7, QStringLiteral("田"), QString(), 5, 5, KanjiEntry::NAME_KANJI),
-        record(8, QString(), QStringLiteral("なし"), 2, 2, KanjiEntry::NAME_KANJI),
-    }));
+    DictionaryFixture::loadKanji(
+        dictionary, DictionaryFixture::kanjiBytes({
+                        record(-3, QStringLiteral("一"), QStringLiteral("いち"), 1, 1, KanjiEntry::NATURAL_KANJI),
+                        record(1 << 20, QStringLiteral("本"), QStringLiteral("もと"), 5, 5, KanjiEntry::NAME_KANJI),
+                        record(7, QStringLiteral("田"), QStringLiteral("た"), 5, 5, KanjiEntry::KNOWN_ONLY),
+                        record(7, QStringLiteral("田"), QString(), 5, 5, KanjiEntry::NAME_KANJI),
+                        record(8, QString(), QStringLiteral("なし"), 2, 2, KanjiEntry::NAME_KANJI),
+                    }));
     ASSERT_EQ(dictionary.recordCount(), 5);
     EXPECT_EQ(dictionary.findById(-3)->getReading(), u"いち");
     EXPECT_EQ(dictionary.findForNameDictionary(1 << 20)->getCharacter(), u"本");

@@ -24,17 +24,18 @@ class NameDictionaryTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        DictionaryFixture::loadKanji(kanji, DictionaryFixture::kanjiBytes({
-            record(10, QStringLiteral("悠"), QStringLiteral("ゆう"), 11, 11, KanjiEntry::NATURAL_KANJI),
-            record(11, QStringLiteral("真"), QStringLiteral("ま"), 10, 10, KanjiEntry::NATURAL_KANJI),
-            record(12, QStringLiteral("翔"), QStringLiteral("しょう"), 12, 12, KanjiEntry::NATURAL_KANJI),
-            record(13, QStringLiteral("太"), QStringLiteral("た"), 4, 4, KanjiEntry::NATURAL_KANJI),
-            record(14, QStringLiteral("花"), QStringLiteral("か"), 7, 10, KanjiEntry::NATURAL_KANJI),
-            record(15, QStringLiteral("子"), QStringLiteral("こ"), 3, 3, KanjiEntry::NATURAL_KANJI),
-            record(16, QStringLiteral("鬼"), QStringLiteral("き"), 10, 10, KanjiEntry::KNOWN_ONLY),
-            record(17, QStringLiteral("き"), QStringLiteral("き"), 4, 4, KanjiEntry::HIRAGANA),
-            record(18, QStringLiteral("翔"), QStringLiteral("と"), 12, 12, KanjiEntry::NATURAL_KANJI),
-        }));
+        DictionaryFixture::loadKanji(
+            kanji, DictionaryFixture::kanjiBytes({
+                       record(10, QStringLiteral("悠"), QStringLiteral("ゆう"), 11, 11, KanjiEntry::NATURAL_KANJI),
+                       record(11, QStringLiteral("真"), QStringLiteral("ま"), 10, 10, KanjiEntry::NATURAL_KANJI),
+                       record(12, QStringLiteral("翔"), QStringLiteral("しょう"), 12, 12, KanjiEntry::NATURAL_KANJI),
+                       record(13, QStringLiteral("太"), QStringLiteral("た"), 4, 4, KanjiEntry::NATURAL_KANJI),
+                       record(14, QStringLiteral("花"), QStringLiteral("か"), 7, 10, KanjiEntry::NATURAL_KANJI),
+                       record(15, QStringLiteral("子"), QStringLiteral("こ"), 3, 3, KanjiEntry::NATURAL_KANJI),
+                       record(16, QStringLiteral("鬼"), QStringLiteral("き"), 10, 10, KanjiEntry::KNOWN_ONLY),
+                       record(17, QStringLiteral("き"), QStringLiteral("き"), 4, 4, KanjiEntry::HIRAGANA),
+                       record(18, QStringLiteral("翔"), QStringLiteral("と"), 12, 12, KanjiEntry::NATURAL_KANJI),
+                   }));
     }
 
     void loadNames(std::initializer_list<int> values) { DictionaryFixture::loadNames(names, kanji, intBytes(values)); }
@@ -46,20 +47,21 @@ protected:
 
 TEST_F(NameDictionaryTest, MarkersEndNamesAndSayForWhom)
 {
-    loadNames({10, 11, -2,        // 悠真, boys
-               14, 15, -1,        // 花子, girls
-               12, -4,            // 翔, both
-               17, -3,            // き, both
-               10, 16, -2,        // contains a character not for names: dropped
-               13, -2,            // loads normally after the dropped one
-               -1,                // no characters: no name
-               99, 15, -1,        // unknown identifier: dropped
+    loadNames({10, 11, -2,                 // 悠真, boys
+               14, 15, -1,                 // 花子, girls
+               12, -4,                     // 翔, both
+               17, -3,                     // き, both
+               10, 16, -2,                 // contains a character not for names: dropped
+               13, -2,                     // loads normally after the dropped one
+               -1,                         // no characters: no name
+               99, 15, -1,                 // unknown identifier: dropped
                13, 13, 13, 13, 13, 13, -2, // six characters: longer than any given name, dropped
-               10, 11});          // after the last marker: no name
+               10, 11});                   // after the last marker: no name
     ASSERT_TRUE(names.isLoaded());
     EXPECT_EQ(texts(names.searchNames(Sex::MALE, {}, 0, CountingMethod::NEW_FORM)),
               QStringList({u"悠真/ゆうま"_qs, u"翔/しょう"_qs, u"き/き"_qs, u"太/た"_qs}));
-    EXPECT_EQ(texts(names.searchNames(Sex::FEMALE, {}, 0, CountingMethod::NEW_FORM)), QStringList({u"花子/かこ"_qs, u"翔/しょう"_qs, u"き/き"_qs}));
+    EXPECT_EQ(texts(names.searchNames(Sex::FEMALE, {}, 0, CountingMethod::NEW_FORM)),
+              QStringList({u"花子/かこ"_qs, u"翔/しょう"_qs, u"き/き"_qs}));
     EXPECT_EQ(names.boysNames()[1], names.girlsNames()[1]); // one object in both lists
     EXPECT_EQ(texts(names.searchNames(Sex::UNSPECIFIED, {}, 0, CountingMethod::NEW_FORM)).size(), 4);
 }
@@ -68,7 +70,8 @@ TEST_F(NameDictionaryTest, SearchesFilterInOrder)
 {
     loadNames({10, 11, -2, 12, 13, -2, 12, -2, 13, 10, 11, -2, 14, 15, -1, 18, 13, -2});
     // 悠真 21, 翔太 16, 翔 12, 太悠真 25, 翔太(と) 16 strokes.
-    EXPECT_EQ(texts(names.searchNames(Sex::MALE, QStringLiteral("S"), 0, CountingMethod::NEW_FORM)), QStringList({u"翔太/しょうた"_qs, u"翔/しょう"_qs}));
+    EXPECT_EQ(texts(names.searchNames(Sex::MALE, QStringLiteral("S"), 0, CountingMethod::NEW_FORM)),
+              QStringList({u"翔太/しょうた"_qs, u"翔/しょう"_qs}));
     EXPECT_EQ(texts(names.searchNames(Sex::MALE, {}, 21, CountingMethod::NEW_FORM)).size(), 4);
     EXPECT_EQ(texts(names.searchNames(Sex::MALE, {}, 20, CountingMethod::NEW_FORM)).size(), 3);
 
@@ -76,15 +79,18 @@ TEST_F(NameDictionaryTest, SearchesFilterInOrder)
     codes[0] = u'翔';
     EXPECT_EQ(texts(names.searchNamesByCharacters(codes, Sex::MALE, {}, 0, CountingMethod::NEW_FORM)).size(), 3);
     codes[1] = u'太';
-    EXPECT_EQ(texts(names.searchNamesByCharacters(codes, Sex::MALE, QStringLiteral("T"), 0, CountingMethod::NEW_FORM)), QStringList({u"翔太/とた"_qs}));
+    EXPECT_EQ(texts(names.searchNamesByCharacters(codes, Sex::MALE, QStringLiteral("T"), 0, CountingMethod::NEW_FORM)),
+              QStringList({u"翔太/とた"_qs}));
 
     NameDictionary::Readings readings;
     readings[2] = QStringLiteral("ま");
-    EXPECT_EQ(texts(names.searchNamesByReadings(readings, Sex::MALE, {}, 0, CountingMethod::NEW_FORM)), QStringList({u"太悠真/たゆうま"_qs}));
+    EXPECT_EQ(texts(names.searchNamesByReadings(readings, Sex::MALE, {}, 0, CountingMethod::NEW_FORM)),
+              QStringList({u"太悠真/たゆうま"_qs}));
     readings[2].clear();
     readings[0] = QStringLiteral("しょう");
-    EXPECT_EQ(texts(names.searchNamesByCharactersAndReadings(codes, readings, Sex::MALE, {}, 0, CountingMethod::NEW_FORM)),
-              QStringList({u"翔太/しょうた"_qs}));
+    EXPECT_EQ(
+        texts(names.searchNamesByCharactersAndReadings(codes, readings, Sex::MALE, {}, 0, CountingMethod::NEW_FORM)),
+        QStringList({u"翔太/しょうた"_qs}));
     // 花子 has 10 strokes in new forms and 13 in old forms.
     EXPECT_EQ(texts(names.searchNames(Sex::FEMALE, {}, 12, CountingMethod::NEW_FORM)).size(), 1);
     EXPECT_EQ(texts(names.searchNames(Sex::FEMALE, {}, 12, CountingMethod::OLD_FORM)).size(), 0);

@@ -8,8 +8,8 @@ namespace {
 
 TEST(TextArena, HandsOutCopiesThatOutliveTheirSources)
 {
-    const QString texts[] = {QStringLiteral("しょう"), QString(), QStringLiteral(""), QStringLiteral("翔"),
-                             QString(40, u'あ'), QStringLiteral("ゆ")};
+    const QString texts[] = {QStringLiteral("しょう"), QString(),          QStringLiteral(""),
+                             QStringLiteral("翔"),     QString(40, u'あ'), QStringLiteral("ゆ")};
     TextArena arena(3 + 1 + 40 + 1);
     std::vector<QString> copies;
     {

@@ -9,7 +9,9 @@ namespace {
 // A file is mapped and a buffer read; either way the bytes are those from the device's position on.
 TEST(WholeDeviceBytes, FromTheCurrentPositionOn)
 {
-    const QByteArray content = QByteArrayLiteral("\x01\x02\x03" "dictionary bytes" "\xff");
+    const QByteArray content = QByteArrayLiteral("\x01\x02\x03"
+                                                 "dictionary bytes"
+                                                 "\xff");
     for (const qint64 position : {qint64(0), qint64(3), qint64(content.size())}) {
         QTemporaryFile file;
         ASSERT_TRUE(file.open());

@@ -10,6 +10,7 @@ namespace {
 
 TEST(AppEnvironment, SystemNameChoosesThePlatformValues)
 {
+    // clang-format off
     struct Case { const char *name; int kind; bool vistaOr7; const char *dictionary; const char *resources; const char16_t *font; const char *folder; };
     const Case cases[] = {
         {"Windows 7", 0, true, "dic/jisyoV.bin", "resources/win/", u"ＭＳ　明朝", ".varolaPro"},
@@ -18,6 +19,7 @@ TEST(AppEnvironment, SystemNameChoosesThePlatformValues)
         {"Mac OS X", 1, false, "dic/jisyoM.bin", "resources/mac/", u"Lucida Grande", ".varolapro"},
         {"Linux", 2, false, "dic/jisyoX.bin", "resources/mac/", u"ＭＳ　明朝", ".varolapro"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const PlatformValues v = PlatformValues::forSystemName(QString::fromLatin1(c.name));

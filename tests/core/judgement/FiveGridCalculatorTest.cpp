@@ -50,6 +50,7 @@ TEST(FiveGridCalculator, BestNameScores101)
 
 TEST(FiveGridCalculator, OuterGridAddsOneForEachOneCharacterName)
 {
+    // clang-format off
     struct Case { std::vector<int> family, given; int outer; };
     const Case cases[] = {
         {{5}, {4, 6}, 7},        // 15 - 9 + 1
@@ -59,8 +60,10 @@ TEST(FiveGridCalculator, OuterGridAddsOneForEachOneCharacterName)
         {{5, 11}, {7, 3}, 8},    // no one-character name
         {{3, 4, 5}, {6, 7, 8}, 22},  // 33 - 11
     };
+    // clang-format on
     for (const Case &c : cases) {
-        SCOPED_TRACE(::testing::Message() << "family " << ::testing::PrintToString(c.family) << " given " << ::testing::PrintToString(c.given));
+        SCOPED_TRACE(::testing::Message() << "family " << ::testing::PrintToString(c.family) << " given "
+                                          << ::testing::PrintToString(c.given));
         EXPECT_EQ(judged(c.family, c.given).grid(Item::OUTER), c.outer);
     }
 }

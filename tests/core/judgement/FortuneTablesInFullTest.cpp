@@ -45,7 +45,8 @@ TEST(FortuneTablesInFull, NumberLevelsOfEveryRowAndBothSexes)
     for (const Sex sex : {Sex::MALE, Sex::FEMALE}) {
         const std::map<int, int> expected = levelsByRow(sex);
         ASSERT_EQ(expected.size(), std::size_t(FortuneTables::ROWS));
-        const FortuneTables::LevelTable &table = sex.isFemale() ? FortuneTables::FEMALE_LEVELS : FortuneTables::MALE_LEVELS;
+        const FortuneTables::LevelTable &table = sex.isFemale() ? FortuneTables::FEMALE_LEVELS
+                                                                : FortuneTables::MALE_LEVELS;
         for (const auto &[row, level] : expected) {
             EXPECT_EQ(table[std::size_t(row)], level) << "row " << row << (sex.isFemale() ? " female" : " male");
             // The number and every number 81 above it read the row.
@@ -59,14 +60,19 @@ TEST(FortuneTablesInFull, NumberLevelsOfEveryRowAndBothSexes)
 int groupOfDigit(int digit)
 {
     switch (digit) {
-    case 1: case 2: return 0;
-    case 3: case 4: return 1;
-    case 5: case 6: return 2;
-    case 7: case 8: return 3;
+    case 1:
+    case 2: return 0;
+    case 3:
+    case 4: return 1;
+    case 5:
+    case 6: return 2;
+    case 7:
+    case 8: return 3;
     default: return 4;
     }
 }
 
+// clang-format off
 constexpr int HEAVEN_PERSON_BY_GROUP[5][5] = {
     {8, 8, 7, 2, 2},
     {8, 0x2178, 2, 2, 2},
@@ -74,7 +80,9 @@ constexpr int HEAVEN_PERSON_BY_GROUP[5][5] = {
     {2, 2, 8, 3, 2},
     {8, 2, 3, 8, 2},
 };
+// clang-format on
 
+// clang-format off
 constexpr int PERSON_EARTH_BY_GROUP[5][5] = {
     {8, 0x4128, 8, 2, 2},
     {8, 0x4284, 0x4328, 2, 2},
@@ -82,6 +90,7 @@ constexpr int PERSON_EARTH_BY_GROUP[5][5] = {
     {2, 8, 0x4598, 0x4612, 2},
     {2, 2, 2, 2, 2},
 };
+// clang-format on
 
 // An exception: the digits of the third grid for which it holds, and the level then and otherwise.
 struct Exception
@@ -94,6 +103,7 @@ struct Exception
 
 const std::map<int, Exception> &exceptions()
 {
+    // clang-format off
     static const std::map<int, Exception> table = {
         {0x2178, {{5, 6}, 7, 8}}, // 天人例外1, decided by the earth grid
         {0x4128, {{9, 0}, 2, 8}}, // 人地例外1 to 6, decided by the heaven grid
@@ -103,6 +113,7 @@ const std::map<int, Exception> &exceptions()
         {0x4598, {{9, 0}, 9, 8}},
         {0x4612, {{7, 8}, 1, 2}},
     };
+    // clang-format on
     return table;
 }
 

@@ -17,6 +17,7 @@ TEST(FortuneTables, NumbersWrapAt81)
 
 TEST(FortuneTables, SexChoosesTheLevelTable)
 {
+    // clang-format off
     struct Case { int number; Sex sex; int level; const char16_t *label; };
     const Case cases[] = {
         {29, Sex::MALE, 8, u"吉"},        {29, Sex::FEMALE, 2, u"凶"},
@@ -24,6 +25,7 @@ TEST(FortuneTables, SexChoosesTheLevelTable)
         {29, Sex::UNSPECIFIED, 8, u"吉"}, {79, Sex::MALE, 3, u"中凶"},
         {28, Sex::FEMALE, 1, u"大凶"},     {30, Sex::MALE, 6, u"小吉"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.label).toStdString());
         EXPECT_EQ(FortuneTables::numberLevel(c.number, c.sex), c.level) << c.number;
@@ -46,15 +48,23 @@ TEST(FortuneTables, TablesDifferOnlyIn29And35)
 
 TEST(FortuneTables, ExceptionCodesResolveByTheThirdGrid)
 {
-    struct Case { int first, second, third; int raw; int level; };
+    struct Case
+    {
+        int first, second, third;
+        int raw;
+        int level;
+    };
     // Heaven-person: (heaven, person, earth). Person-earth: (person, earth, heaven).
+    // clang-format off
     const Case heavenPerson[] = {
         {13, 14, 15, 0x2178, 7}, {13, 14, 17, 0x2178, 8}, {3, 4, 6, 0x2178, 7}, {11, 12, 5, 8, 8},
     };
+    // clang-format on
     for (const Case &c : heavenPerson) {
         EXPECT_EQ(FortuneTables::heavenPersonRaw(c.first, c.second), c.raw);
         EXPECT_EQ(FortuneTables::heavenPersonLevel(c.first, c.second, c.third), c.level);
     }
+    // clang-format off
     const Case personEarth[] = {
         {7, 15, 10, 0x4598, 9}, {7, 15, 11, 0x4598, 8},   // 人地例外5
         {1, 3, 9, 0x4128, 2},   {1, 3, 5, 0x4128, 8},     // 人地例外1
@@ -63,6 +73,7 @@ TEST(FortuneTables, ExceptionCodesResolveByTheThirdGrid)
         {5, 5, 16, 0x4428, 2},  {5, 5, 17, 0x4428, 8},    // 人地例外4
         {8, 7, 18, 0x4612, 1},  {8, 7, 19, 0x4612, 2},    // 人地例外6
     };
+    // clang-format on
     for (const Case &c : personEarth) {
         EXPECT_EQ(FortuneTables::personEarthRaw(c.first, c.second), c.raw) << c.first << "/" << c.second;
         EXPECT_EQ(FortuneTables::personEarthLevel(c.first, c.second, c.third), c.level)
@@ -88,7 +99,8 @@ TEST(FortuneTables, LevelConstantIsNeutralAboveNine)
 
 TEST(FortuneTables, EveryNumberHasItsTexts)
 {
-    EXPECT_EQ(FortuneTables::meaningText(29, false), u"頭脳明晰、健康良好。欲深。大器晩成型。突進すれば逆難、謙虚に生きれば吉。");
+    EXPECT_EQ(FortuneTables::meaningText(29, false),
+              u"頭脳明晰、健康良好。欲深。大器晩成型。突進すれば逆難、謙虚に生きれば吉。");
     for (int row = 0; row < FortuneTables::ROWS; ++row) {
         const qsizetype shortLength = FortuneTables::meaningText(row, false).toUcs4().size();
         const qsizetype longLength = FortuneTables::meaningText(row, true).toUcs4().size();

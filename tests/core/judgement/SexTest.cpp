@@ -7,6 +7,7 @@ namespace {
 
 TEST(Sex, OnlyCodeZeroIsFemale)
 {
+    // clang-format off
     struct Case { int code; int normalised; bool female; const char16_t *shortLabel; const char16_t *childLabel; };
     const Case cases[] = {
         {1, 1, false, u"男", u"男の子"},
@@ -14,6 +15,7 @@ TEST(Sex, OnlyCodeZeroIsFemale)
         {-1, -1, false, u"男", u"男の子"},
         {5, -1, false, u"男", u"男の子"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "code " << c.code);
         const Sex sex = Sex::valueOf(c.code);

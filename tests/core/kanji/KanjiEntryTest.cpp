@@ -9,18 +9,21 @@ namespace {
 
 TEST(KanjiEntry, InitialOfTheReadingsFirstCharacter)
 {
+    // clang-format off
     struct Case { const char16_t *reading; const char *initial; };
     const Case cases[] = {
         {u"あきら", "A"}, {u"ぢん", "D"}, {u"をと", "W"}, {u"んな", "N"}, {u"ｊｏｅ", "J"}, {u"Ｑ", "Q"},
         {u"ぱる", "P"}, {u"ゆうと", "Y"}, {u"ゃく", "?"}, {u"ーや", "?"}, {u"タロウ", "?"}, {u"joe", "?"},
         {u"ゐ", "?"}, {u"ゔぃ", "?"}, {u"", "?"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         const QString reading = QString::fromUtf16(c.reading);
         EXPECT_EQ(KanjiEntry::initialOf(reading), QLatin1String(c.initial)) << reading.toStdString();
         // An entry keeps the initial of its reading.
         EXPECT_EQ(KanjiEntry(1, 1, 1, reading, QStringLiteral("字"), KanjiEntry::NAME_KANJI).getInitial(),
-                  QLatin1String(c.initial)) << reading.toStdString();
+                  QLatin1String(c.initial))
+            << reading.toStdString();
     }
 }
 

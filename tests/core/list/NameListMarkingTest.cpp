@@ -13,7 +13,7 @@ namespace {
 QString status(int count, int size)
 {
     return QString::number(count) + u"件該当しました。現在おなまえリストシートには"_qs + QString::number(size)
-         + u"件名前が登録されています"_qs;
+           + u"件名前が登録されています"_qs;
 }
 
 // 浩之 ひろし, 雪 ゆき, 広美 ひろみ, 浩 こう, 美雪 みゆき, 之 し: initials H, Y, H, K, M, S.
@@ -123,8 +123,7 @@ TEST(NameListMarking, ByScore)
     m.list.markByCondition(pivot, MarkCriteria::SCORE_AT_MOST, NameListSheet::SET_FAVOURITE);
     EXPECT_EQ(markedNames(m.list), atMost);
     m.list.markByCondition(pivot, MarkCriteria::SCORE_SAME, NameListSheet::SET_FAVOURITE);
-    EXPECT_EQ(markedNames(m.list),
-              namesWhere(m.list, [&](const NameRecord &r) { return r.getScoreBoxed() == pivot; }));
+    EXPECT_EQ(markedNames(m.list), namesWhere(m.list, [&](const NameRecord &r) { return r.getScoreBoxed() == pivot; }));
 }
 
 TEST(NameListMarking, ByLevel)
@@ -186,7 +185,8 @@ TEST(NameListMarking, Actions)
         EXPECT_EQ(m.list.applyToMarked(test.action, true), test.count) << test.action;
         EXPECT_EQ(givenNames(m.list), test.order) << test.action;
         EXPECT_EQ(favouriteNames(m.list), test.favourites) << test.action;
-        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(test.count, static_cast<int>(test.order.size()))}))
+        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs),
+                  QStringList({status(test.count, static_cast<int>(test.order.size()))}))
             << test.action;
         if (test.action != NameListSheet::REMOVE) {
             EXPECT_EQ(markedNames(m.list).size(), 2) << "marks stay until the next marking";
@@ -228,7 +228,8 @@ TEST(NameListMarking, ListOperationsOnFavourites)
         EXPECT_EQ(m.list.applyListOperation(test.operation), test.count) << test.operation;
         EXPECT_EQ(givenNames(m.list), test.order) << test.operation;
         EXPECT_EQ(favouriteNames(m.list), test.favourites) << test.operation;
-        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(test.count, static_cast<int>(test.order.size()))}));
+        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs),
+                  QStringList({status(test.count, static_cast<int>(test.order.size()))}));
     }
 }
 
@@ -261,7 +262,8 @@ TEST(NameListMarking, RemovingDuplicatesLeavesTheListSortedByReading)
     MarkingList m;
     FakeFeedback feedback;
     EXPECT_EQ(m.list.applyListOperation(NameListSheet::REMOVE_DUPLICATES), 0);
-    EXPECT_EQ(readings(m.list), QStringList({u"こう"_qs, u"し"_qs, u"ひろし"_qs, u"ひろみ"_qs, u"みゆき"_qs, u"ゆき"_qs}));
+    EXPECT_EQ(readings(m.list),
+              QStringList({u"こう"_qs, u"し"_qs, u"ひろし"_qs, u"ひろみ"_qs, u"みゆき"_qs, u"ゆき"_qs}));
     EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(0, 6)}));
 }
 
@@ -272,15 +274,18 @@ TEST(NameListMarking, DuplicatesNeedTheSameEntriesSexMethodAndFamily)
     const NameEntry hiroshi{&c.hiro, &c.shi};
     list.addLoadedName(c.tanaka, hiroshi, Sex::MALE, CountingMethod::NEW_FORM, false);
     list.addLoadedName(c.tanaka, {&c.yuki}, Sex::MALE, CountingMethod::NEW_FORM, false);
-    list.addLoadedName(c.tanaka, hiroshi, Sex::MALE, CountingMethod::NEW_FORM, true); // the duplicate: removed, favourite or not
+    list.addLoadedName(c.tanaka, hiroshi, Sex::MALE, CountingMethod::NEW_FORM,
+                       true); // the duplicate: removed, favourite or not
     list.addLoadedName(c.tanaka, hiroshi, Sex::FEMALE, CountingMethod::NEW_FORM, false);
     list.addLoadedName(c.tanaka, hiroshi, Sex::FEMALE, CountingMethod::OLD_FORM, false);
     list.addLoadedName(c.nakata, hiroshi, Sex::FEMALE, CountingMethod::OLD_FORM, false);
     list.addLoadedName(c.nakata, {&c.kou, &c.shi}, Sex::FEMALE, CountingMethod::OLD_FORM, false); // 浩之 read こうし
-    list.addLoadedName(c.nakata, {&c.hiro, &c.shi}, Sex::FEMALE, CountingMethod::OLD_FORM, false); // the duplicate of the sixth
+    list.addLoadedName(c.nakata, {&c.hiro, &c.shi}, Sex::FEMALE, CountingMethod::OLD_FORM,
+                       false); // the duplicate of the sixth
 
     EXPECT_EQ(list.applyListOperation(NameListSheet::REMOVE_DUPLICATES), 2);
-    EXPECT_EQ(readings(list), QStringList({u"こうし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ゆき"_qs}));
+    EXPECT_EQ(readings(list),
+              QStringList({u"こうし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ゆき"_qs}));
     EXPECT_TRUE(favouriteNames(list).isEmpty());
 }
 

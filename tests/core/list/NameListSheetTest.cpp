@@ -65,11 +65,13 @@ TEST(NameListSheet, AFullListRefusesEveryAddOperation)
         EXPECT_EQ(full.message(), u"おなまえリストシートに名前を追加できません!");
         EXPECT_EQ(QString::fromUtf8(full.what()), full.message());
     }
-    EXPECT_THROW(list.addNameChecked(c.tanaka, {&c.yuki}, Sex::MALE, CountingMethod::NEW_FORM, true, 2), NameListFullException);
+    EXPECT_THROW(list.addNameChecked(c.tanaka, {&c.yuki}, Sex::MALE, CountingMethod::NEW_FORM, true, 2),
+                 NameListFullException);
     // The reading length is tested before the capacity.
     EXPECT_FALSE(list.addNameChecked(c.tanaka, {&c.yuki}, Sex::MALE, CountingMethod::NEW_FORM, true, 3));
     EXPECT_FALSE(list.addLoadedName(c.tanaka, {&c.yuki}, Sex::MALE, CountingMethod::NEW_FORM, false));
-    EXPECT_THROW(list.generateCombinations(c.tanaka, {{&c.yuki}}, Sex::MALE, CountingMethod::NEW_FORM, false, 0), NameListFullException);
+    EXPECT_THROW(list.generateCombinations(c.tanaka, {{&c.yuki}}, Sex::MALE, CountingMethod::NEW_FORM, false, 0),
+                 NameListFullException);
     EXPECT_EQ(list.size(), NameListSheet::CAPACITY);
     EXPECT_EQ(list.getRecord(0)->getGivenName(), u"浩");
 }
@@ -98,7 +100,8 @@ TEST(NameListSheet, ReadingLengthCheck)
     const Characters c;
     for (const Case &test : cases) {
         NameListSheet list;
-        EXPECT_EQ(list.addNameChecked(c.tanaka, {&c.hiro, &c.shi}, Sex::MALE, CountingMethod::NEW_FORM, test.check, test.requiredLength),
+        EXPECT_EQ(list.addNameChecked(c.tanaka, {&c.hiro, &c.shi}, Sex::MALE, CountingMethod::NEW_FORM, test.check,
+                                      test.requiredLength),
                   test.added)
             << test.check << " " << test.requiredLength;
         EXPECT_EQ(list.size(), test.added ? 1 : 0);
@@ -122,8 +125,8 @@ TEST(NameListSheet, CombinationsKeepOnlyTheRequiredReadingLength)
     const Characters c;
     NameListSheet list;
     // ひろ, こう and み with し, ゆき: only ひろし, こうし and みゆき read in three kana.
-    const int added = list.generateCombinations(c.tanaka, {{&c.hiro, &c.kou, &c.mi}, {&c.shi, &c.yuki}}, Sex::MALE, CountingMethod::NEW_FORM,
-                                                true, 3);
+    const int added = list.generateCombinations(c.tanaka, {{&c.hiro, &c.kou, &c.mi}, {&c.shi, &c.yuki}}, Sex::MALE,
+                                                CountingMethod::NEW_FORM, true, 3);
     EXPECT_EQ(added, 3);
     EXPECT_EQ(readings(list), QStringList({u"みゆき"_qs, u"こうし"_qs, u"ひろし"_qs}));
 }
@@ -136,11 +139,14 @@ TEST(NameListSheet, CombinationsWithoutCandidatesAddNothing)
         {}, {one, {}, one}, {one, one, one, one, one, one}};
     for (const auto &candidates : cases) {
         NameListSheet list;
-        EXPECT_EQ(list.generateCombinations(c.tanaka, candidates, Sex::MALE, CountingMethod::NEW_FORM, false, 0), 0) << candidates.size();
+        EXPECT_EQ(list.generateCombinations(c.tanaka, candidates, Sex::MALE, CountingMethod::NEW_FORM, false, 0), 0)
+            << candidates.size();
         EXPECT_TRUE(list.isEmpty());
     }
     NameListSheet five;
-    EXPECT_EQ(five.generateCombinations(c.tanaka, {one, one, one, one, one}, Sex::MALE, CountingMethod::NEW_FORM, false, 0), 1);
+    EXPECT_EQ(
+        five.generateCombinations(c.tanaka, {one, one, one, one, one}, Sex::MALE, CountingMethod::NEW_FORM, false, 0),
+        1);
 }
 
 TEST(NameListSheet, CombinationsStopAtTheCapacityAndKeepWhatTheyAdded)
@@ -148,8 +154,9 @@ TEST(NameListSheet, CombinationsStopAtTheCapacityAndKeepWhatTheyAdded)
     const Characters c;
     NameListSheet list = NameListSheet::copyOf(fullList());
     list.removeLeading(2);
-    EXPECT_THROW(list.generateCombinations(c.tanaka, {{&c.yuki, &c.mi, &c.shi}}, Sex::MALE, CountingMethod::NEW_FORM, false, 0),
-                 NameListFullException);
+    EXPECT_THROW(
+        list.generateCombinations(c.tanaka, {{&c.yuki, &c.mi, &c.shi}}, Sex::MALE, CountingMethod::NEW_FORM, false, 0),
+        NameListFullException);
     EXPECT_EQ(list.size(), NameListSheet::CAPACITY);
     EXPECT_EQ(givenNames(list).mid(0, 3), QStringList({u"美"_qs, u"雪"_qs, u"浩"_qs}));
 }
@@ -161,11 +168,8 @@ TEST(NameListSheet, RemoveLeading)
         int count;
         QStringList left;
     };
-    const Case cases[] = {{0, {u"浩"_qs, u"雪"_qs, u"美"_qs}},
-                          {-1, {u"浩"_qs, u"雪"_qs, u"美"_qs}},
-                          {2, {u"美"_qs}},
-                          {3, {}},
-                          {7, {}}};
+    const Case cases[] = {
+        {0, {u"浩"_qs, u"雪"_qs, u"美"_qs}}, {-1, {u"浩"_qs, u"雪"_qs, u"美"_qs}}, {2, {u"美"_qs}}, {3, {}}, {7, {}}};
     const Characters c;
     for (const Case &test : cases) {
         NameListSheet list;

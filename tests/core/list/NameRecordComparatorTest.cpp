@@ -27,7 +27,8 @@ std::vector<NameRecordPtr> variedNames(const Characters &c)
     for (const KanjiEntry *first : characters) {
         for (const KanjiEntry *second : characters) {
             const NameEntry given = n % 4 == 0 ? NameEntry{first} : NameEntry{first, second};
-            list.addLoadedName(*families[n / 3 % 3], given, sexes[n % 3], countingMethodFromCode(1 + n / 2 % 2), n % 7 == 0);
+            list.addLoadedName(*families[n / 3 % 3], given, sexes[n % 3], countingMethodFromCode(1 + n / 2 % 2),
+                               n % 7 == 0);
             ++n;
         }
     }

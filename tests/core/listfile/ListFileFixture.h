@@ -33,19 +33,20 @@ inline const KanjiDictionary &dictionary()
     static KanjiDictionary kanji;
     if (!kanji.isLoaded()) {
         using DictionaryFixture::record;
-        DictionaryFixture::loadKanji(kanji, DictionaryFixture::kanjiBytes({
-            record(YAMA, QStringLiteral("山"), QStringLiteral("やま"), 3, 3, KanjiEntry::NATURAL_KANJI),
-            record(TA, QStringLiteral("田"), QStringLiteral("た"), 5, 5, KanjiEntry::NATURAL_KANJI),
-            record(FUTO, QStringLiteral("太"), QStringLiteral("た"), 4, 4, KanjiEntry::NATURAL_KANJI),
-            record(RO, QStringLiteral("郎"), QStringLiteral("ろう"), 9, 10, KanjiEntry::NATURAL_KANJI),
-            record(HANA, QStringLiteral("花"), QStringLiteral("はな"), 7, 8, KanjiEntry::NATURAL_KANJI),
-            record(MI, QStringLiteral("美"), QStringLiteral("み"), 9, 9, KanjiEntry::NATURAL_KANJI),
-            record(KO, QStringLiteral("子"), QStringLiteral("こ"), 3, 3, KanjiEntry::NATURAL_KANJI),
-            record(KAE, QStringLiteral("楓"), QStringLiteral("かえで"), 13, 13, KanjiEntry::NAME_KANJI),
-            record(YA, QStringLiteral("や"), QStringLiteral("や"), 3, 3, KanjiEntry::HIRAGANA),
-            record(MA, QStringLiteral("ま"), QStringLiteral("ま"), 4, 4, KanjiEntry::HIRAGANA),
-            record(DA, QStringLiteral("だ"), QStringLiteral("だ"), 5, 5, KanjiEntry::HIRAGANA),
-        }));
+        DictionaryFixture::loadKanji(
+            kanji, DictionaryFixture::kanjiBytes({
+                       record(YAMA, QStringLiteral("山"), QStringLiteral("やま"), 3, 3, KanjiEntry::NATURAL_KANJI),
+                       record(TA, QStringLiteral("田"), QStringLiteral("た"), 5, 5, KanjiEntry::NATURAL_KANJI),
+                       record(FUTO, QStringLiteral("太"), QStringLiteral("た"), 4, 4, KanjiEntry::NATURAL_KANJI),
+                       record(RO, QStringLiteral("郎"), QStringLiteral("ろう"), 9, 10, KanjiEntry::NATURAL_KANJI),
+                       record(HANA, QStringLiteral("花"), QStringLiteral("はな"), 7, 8, KanjiEntry::NATURAL_KANJI),
+                       record(MI, QStringLiteral("美"), QStringLiteral("み"), 9, 9, KanjiEntry::NATURAL_KANJI),
+                       record(KO, QStringLiteral("子"), QStringLiteral("こ"), 3, 3, KanjiEntry::NATURAL_KANJI),
+                       record(KAE, QStringLiteral("楓"), QStringLiteral("かえで"), 13, 13, KanjiEntry::NAME_KANJI),
+                       record(YA, QStringLiteral("や"), QStringLiteral("や"), 3, 3, KanjiEntry::HIRAGANA),
+                       record(MA, QStringLiteral("ま"), QStringLiteral("ま"), 4, 4, KanjiEntry::HIRAGANA),
+                       record(DA, QStringLiteral("だ"), QStringLiteral("だ"), 5, 5, KanjiEntry::HIRAGANA),
+                   }));
     }
     return kanji;
 }
@@ -57,8 +58,8 @@ class DictionaryEnvironment final : public ::testing::Environment
 public:
     void SetUp() override { dictionary(); }
 };
-inline ::testing::Environment *const dictionaryEnvironment =
-    ::testing::AddGlobalTestEnvironment(new DictionaryEnvironment);
+inline ::testing::Environment *const dictionaryEnvironment = ::testing::AddGlobalTestEnvironment(
+    new DictionaryEnvironment);
 
 inline const KanjiEntry *entry(int id)
 {
@@ -105,7 +106,10 @@ inline QByteArray legacyYamadaTaroRecord()
 class FailingDevice final : public QIODevice
 {
 public:
-    explicit FailingDevice(bool opens) : m_opens(opens) {}
+    explicit FailingDevice(bool opens)
+        : m_opens(opens)
+    {
+    }
     bool open(OpenMode mode) override { return m_opens && QIODevice::open(mode); }
 
 protected:

@@ -56,8 +56,9 @@ QByteArray repeated(const QByteArray &record, int times)
     return bytes;
 }
 
-const QString OLDER_NOTICE = QStringLiteral("ヴァロラProの形式よりも古いフォーマットのおなまえリストシートです。"
-                                            "読み込み、再度保存して頂くことで新しいバージョンのおなまえリストシートに変更可能です。");
+const QString OLDER_NOTICE = QStringLiteral(
+    "ヴァロラProの形式よりも古いフォーマットのおなまえリストシートです。"
+    "読み込み、再度保存して頂くことで新しいバージョンのおなまえリストシートに変更可能です。");
 
 } // namespace
 
@@ -75,6 +76,7 @@ TEST(NameListFileLoader, OutcomeOfEachKindOfFile)
     const QByteArray unknownId = intBytes({YAMA, 0, YA, MA, 0, 999, 0, 1, 1});
     const QByteArray method3 = intBytes({YAMA, 0, 0, MI, 0, 0, 3});
     const QByteArray noGivenName = intBytes({YAMA, 0, 0, 0, 0, 1});
+    // clang-format off
     const Case cases[] = {
         {"version 3", header(3, 2) + repeated(yamadaTaroRecord(), 2), true, 2, {}, {}},
         {"version 1", header(1, 1) + legacyYamadaTaroRecord(), true, 1, {},
@@ -115,6 +117,7 @@ TEST(NameListFileLoader, OutcomeOfEachKindOfFile)
         {"no given name", header(3, 1) + noGivenName, false, 0, {}, {}},
         {"more records than counted", header(3, 1) + repeated(yamadaTaroRecord(), 2), true, 1, {}, {}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome outcome = loadBytes(c.bytes);
@@ -216,7 +219,8 @@ TEST(NameListFileLoader, AnythingButARegularFileIsOfUnknownFormat)
         NameListSheet list;
         EXPECT_FALSE(NameListFileLoader::loadFile(list, path, dictionary())) << qPrintable(path);
         EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")),
-                  QStringList{QStringLiteral("形式不明のフォーマットのため") + title() + QStringLiteral("では読み込めません。")})
+                  QStringList{QStringLiteral("形式不明のフォーマットのため") + title()
+                              + QStringLiteral("では読み込めません。")})
             << qPrintable(path);
         EXPECT_EQ(NameListFileProbe::probeFileFormat(path), NameListFileFormat::UNREADABLE) << qPrintable(path);
         NameListFileReader reader(list, dictionary());
@@ -238,6 +242,7 @@ TEST(NameListFileReader, HeaderChecksOfEachReader)
         QStringList errors;
         QStringList notices;
     };
+    // clang-format off
     const Case cases[] = {
         {"current reader, version 4", false, header(4, 1) + yamadaTaroRecord(), false, 0,
          {QStringLiteral("ヴァロラProの形式よりも新しいフォーマットのおなまえリストシートです。そのため読み込めませんでした。")},
@@ -254,6 +259,7 @@ TEST(NameListFileReader, HeaderChecksOfEachReader)
          {title() + QStringLiteral("用のファイルではありません。")}, {}},
         {"legacy reader, version 3", true, header(3, 1) + yamadaTaroRecord(), false, 0, {}, {}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         FakeFeedback feedback;

@@ -47,6 +47,7 @@ TEST(NameListFileProbe, ClassifiesByTheHeader)
 TEST(NameListFileProbe, MissingFileIsUnreadableWithoutAMessage)
 {
     FakeFeedback feedback;
-    EXPECT_EQ(NameListFileProbe::probeFileFormat(QStringLiteral("/nonexistent/list.vrl")), NameListFileFormat::UNREADABLE);
+    EXPECT_EQ(NameListFileProbe::probeFileFormat(QStringLiteral("/nonexistent/list.vrl")),
+              NameListFileFormat::UNREADABLE);
     EXPECT_TRUE(feedback.calls.empty());
 }

@@ -51,11 +51,15 @@ TEST(NameListFileRoundTrip, EveryKindOfRecordReloadsUnchanged)
 {
     FakeFeedback feedback;
     NameListSheet list;
-    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE, CountingMethod::NEW_FORM, true);
-    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({HANA}), Sex::FEMALE, CountingMethod::OLD_FORM, false);
-    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI, KO, HANA, KAE, MI}), Sex::FEMALE, CountingMethod::NEW_FORM, true);
+    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE,
+                       CountingMethod::NEW_FORM, true);
+    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({HANA}), Sex::FEMALE,
+                       CountingMethod::OLD_FORM, false);
+    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI, KO, HANA, KAE, MI}), Sex::FEMALE,
+                       CountingMethod::NEW_FORM, true);
     list.addLoadedName(family({TA}, QString()), given({KAE}), Sex::MALE, CountingMethod::OLD_FORM, false);
-    list.addLoadedName(family({KAE, YAMA, TA}, QStringLiteral("だやま")), given({RO, KO}), Sex::MALE, CountingMethod::OLD_FORM, true);
+    list.addLoadedName(family({KAE, YAMA, TA}, QStringLiteral("だやま")), given({RO, KO}), Sex::MALE,
+                       CountingMethod::OLD_FORM, true);
 
     expectSameNames(reloaded(saved(list)), list);
 }
@@ -66,7 +70,8 @@ TEST(NameListFileRoundTrip, ThroughAFileOnDisk)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("names.vrl"));
     NameListSheet list;
-    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE, CountingMethod::NEW_FORM, true);
+    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE,
+                       CountingMethod::NEW_FORM, true);
     ASSERT_TRUE(NameListFileWriter(dictionary()).save(list, path));
 
     NameListSheet loaded;

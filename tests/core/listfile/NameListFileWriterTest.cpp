@@ -45,7 +45,8 @@ TEST(NameListFileWriter, RecordLayoutOfAFavouriteBoy)
 {
     // Every kana of the reading is written as its entry in the character map.
     NameListSheet withKnownKana;
-    withKnownKana.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({FUTO, RO}), Sex::MALE, CountingMethod::NEW_FORM, true);
+    withKnownKana.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({FUTO, RO}), Sex::MALE,
+                                CountingMethod::NEW_FORM, true);
     EXPECT_EQ(saved(withKnownKana),
               DictionaryFixture::intBytes({0x12345678, 0x00030001, YAMA, 0, YA, MA, 0, FUTO, RO, 0, 5, 1}));
 }
@@ -68,8 +69,10 @@ TEST(NameListFileWriter, FlagsAndMethodOfEachKindOfRecord)
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "flags " << c.flags);
         NameListSheet list;
-        list.addLoadedName(family({YAMA}, QString()), given({MI}), c.sex, countingMethodFromCode(c.method), c.favourite);
-        EXPECT_EQ(saved(list), DictionaryFixture::intBytes({0x12345678, 0x00030001, YAMA, 0, 0, MI, 0, c.flags, c.method}))
+        list.addLoadedName(family({YAMA}, QString()), given({MI}), c.sex, countingMethodFromCode(c.method),
+                           c.favourite);
+        EXPECT_EQ(saved(list),
+                  DictionaryFixture::intBytes({0x12345678, 0x00030001, YAMA, 0, 0, MI, 0, c.flags, c.method}))
             << "flags " << c.flags;
     }
 }
@@ -78,7 +81,8 @@ TEST(NameListFileWriter, ReportsProgressAboutTwentyTimesAndFinishes)
 {
     NameListSheet list;
     for (int i = 0; i < 40; ++i)
-        list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
+        list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::NEW_FORM,
+                           false);
     FakeFeedback feedback;
     saved(list);
 
@@ -99,7 +103,8 @@ TEST(NameListFileWriter, AMarkerInTheFileNameStaysAsItIs)
 {
     NameListSheet list;
     for (int i = 0; i < 40; ++i)
-        list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
+        list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::NEW_FORM,
+                           false);
     FakeFeedback feedback;
     QBuffer buffer;
     ASSERT_TRUE(NameListFileWriter(dictionary()).save(list, buffer, QStringLiteral("%1%2.vrl")));
@@ -111,7 +116,8 @@ TEST(NameListFileWriter, AMarkerInTheFileNameStaysAsItIs)
 TEST(NameListFileWriter, DeviceFailuresShowTheirStage)
 {
     NameListSheet list;
-    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
+    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::NEW_FORM,
+                       false);
     struct Case
     {
         bool opens;
@@ -124,8 +130,8 @@ TEST(NameListFileWriter, DeviceFailuresShowTheirStage)
         ASSERT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
         EXPECT_EQ(feedback.callsOf(QStringLiteral("showError"))[0].title, c.title);
         EXPECT_EQ(feedback.callsOf(QStringLiteral("showError"))[0].text, saveError(QStringLiteral("a.vrl")));
-        EXPECT_FALSE(feedback.messagesOf(QStringLiteral("setStatusText")).contains(
-            QStringLiteral("おなまえリストシート(a.vrl)保存完了")));
+        EXPECT_FALSE(feedback.messagesOf(QStringLiteral("setStatusText"))
+                         .contains(QStringLiteral("おなまえリストシート(a.vrl)保存完了")));
     }
 }
 
@@ -134,13 +140,15 @@ TEST(NameListFileWriter, FailedSaveKeepsThePreviousFileWhole)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("names.vrl"));
     NameListSheet good;
-    good.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
+    good.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::NEW_FORM,
+                       false);
     ASSERT_TRUE(NameListFileWriter(dictionary()).save(good, path));
     const QByteArray before = readAll(path);
 
     // The second name's reading has a kana the dictionary lacks, so the write fails midway.
     NameListSheet bad = NameListSheet::copyOf(good);
-    bad.addLoadedName(family({YAMA}, QStringLiteral("やまの")), given({KO}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
+    bad.addLoadedName(family({YAMA}, QStringLiteral("やまの")), given({KO}), Sex::FEMALE, CountingMethod::NEW_FORM,
+                      false);
     FakeFeedback feedback;
     EXPECT_FALSE(NameListFileWriter(dictionary()).save(bad, path));
     EXPECT_EQ(feedback.callsOf(QStringLiteral("showError")).at(0).title, QStringLiteral("保存エラー(2)"));
@@ -153,7 +161,8 @@ TEST(NameListFileWriter, FullDiskKeepsThePreviousFileAndShowsTheWritingStage)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("names.vrl"));
     NameListSheet previous;
-    previous.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({KO}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
+    previous.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({KO}), Sex::FEMALE, CountingMethod::NEW_FORM,
+                           false);
     ASSERT_TRUE(NameListFileWriter(dictionary()).save(previous, path));
     const QByteArray before = readAll(path);
 
@@ -162,7 +171,8 @@ TEST(NameListFileWriter, FullDiskKeepsThePreviousFileAndShowsTheWritingStage)
     const auto names = [](int count) {
         NameListSheet list;
         for (int i = 0; i < count; ++i)
-            list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({HANA, MI}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
+            list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({HANA, MI}), Sex::FEMALE,
+                               CountingMethod::NEW_FORM, false);
         return list;
     };
     struct Case
@@ -180,7 +190,7 @@ TEST(NameListFileWriter, FullDiskKeepsThePreviousFileAndShowsTheWritingStage)
             const bool saved = NameListFileWriter(dictionary()).save(list, path);
             const auto errors = feedback.callsOf(QStringLiteral("showError"));
             const bool stageTwo = errors.size() == 1 && errors[0].title == QStringLiteral("保存エラー(2)")
-                               && errors[0].text == saveError(path);
+                                  && errors[0].text == saveError(path);
             return int(saved) | int(stageTwo) << 1;
         });
         EXPECT_EQ(outcome, 2) << c.names << " names, " << c.limit << " bytes";
@@ -194,9 +204,10 @@ TEST(NameListFileWriter, AnEntryWithIdentifierZeroFailsTheSave)
     // 0 ends a run in the file: written, it would cut the name short and misalign every later record.
     const KanjiEntry repeatMark(0, 3, 3, QStringLiteral("な"), QStringLiteral("々"), KanjiEntry::NAME_KANJI);
     NameListSheet list;
-    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({HANA, MI}), Sex::FEMALE, CountingMethod::NEW_FORM, false);
-    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), NameEntry{entry(HANA), &repeatMark}, Sex::FEMALE, CountingMethod::NEW_FORM,
+    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({HANA, MI}), Sex::FEMALE, CountingMethod::NEW_FORM,
                        false);
+    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), NameEntry{entry(HANA), &repeatMark}, Sex::FEMALE,
+                       CountingMethod::NEW_FORM, false);
     FakeFeedback feedback;
     QBuffer buffer;
     EXPECT_FALSE(NameListFileWriter(dictionary()).save(list, buffer, QStringLiteral("a.vrl")));

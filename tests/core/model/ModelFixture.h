@@ -45,10 +45,10 @@ protected:
     {
         using ListFixture::append;
         NameListSheet names;
-        append(names, c.tanaka, {{&c.hiro}});                     // 浩 ひろ
-        append(names, c.tanaka, {{&c.yuki}}, Sex::FEMALE);        // 雪 ゆき
+        append(names, c.tanaka, {{&c.hiro}});                                            // 浩 ひろ
+        append(names, c.tanaka, {{&c.yuki}}, Sex::FEMALE);                               // 雪 ゆき
         append(names, c.nakata, {{&c.mi}}, Sex::MALE, CountingMethod::OLD_FORM);         // 美 み
-        append(names, c.tanaka, {{&c.kou, &c.shi}});              // 浩之 こうし
+        append(names, c.tanaka, {{&c.kou, &c.shi}});                                     // 浩之 こうし
         append(names, c.tanaka, {{&c.hiroWide}}, Sex::FEMALE, CountingMethod::OLD_FORM); // 広 ひろ
         return names;
     }

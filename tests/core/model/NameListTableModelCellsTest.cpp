@@ -42,6 +42,7 @@ TEST_F(ModelTest, CellsShowTheRecordsTextsAndCodes)
 
 TEST_F(ModelTest, JudgementColumnsHoldTheLevelOfTheirItem)
 {
+    // clang-format off
     struct Case { Column column; int item; };
     const Case cases[] = {
         {Column::HEAVEN_PERSON, FiveGridCalculator::HEAVEN_PERSON}, {Column::PERSON_EARTH, FiveGridCalculator::PERSON_EARTH},
@@ -49,10 +50,12 @@ TEST_F(ModelTest, JudgementColumnsHoldTheLevelOfTheirItem)
         {Column::EARTH, FiveGridCalculator::EARTH},     {Column::OUTER, FiveGridCalculator::OUTER},
         {Column::TOTAL, FiveGridCalculator::TOTAL},
     };
+    // clang-format on
     for (int row = 0; row < model.rowCount(); ++row) {
         const NameRecord &record = *list.getRecord(row);
         for (const Case &test : cases)
-            EXPECT_EQ(cell(model, row, test.column), record.getLevel(test.item)) << "row " << row << " column " << int(test.column);
+            EXPECT_EQ(cell(model, row, test.column), record.getLevel(test.item))
+                << "row " << row << " column " << int(test.column);
         EXPECT_EQ(cell(model, row, Column::YIN_YANG), int(record.getYinYangCode()));
         EXPECT_EQ(cell(model, row, Column::SCORE), record.getScoreBoxed());
     }
@@ -89,7 +92,8 @@ TEST_F(ModelTest, HeadersCarryCaptionsImagesAndHints)
     QStringList captions;
     for (int column = 0; column < NameListTableModel::COLUMNS; ++column)
         captions.append(model.headerData(column, Qt::Horizontal).toString());
-    EXPECT_EQ(captions.join(u'|'), u"|姓|名|読み|天人相性|人地相性|天格|人格|地格|外格|総格|陰陽|スコア|性別|方式|イニシャル");
+    EXPECT_EQ(captions.join(u'|'),
+              u"|姓|名|読み|天人相性|人地相性|天格|人格|地格|外格|総格|陰陽|スコア|性別|方式|イニシャル");
 
     const auto image = [&](Column column) {
         return model.headerData(int(column), Qt::Horizontal, NameListTableModel::HeaderImageRole).toString();
@@ -99,11 +103,14 @@ TEST_F(ModelTest, HeadersCarryCaptionsImagesAndHints)
     EXPECT_EQ(image(Column::COUNTING_METHOD), u"common/listsheet/namelisthead_housiki.png");
     EXPECT_EQ(image(Column::INITIALS), u"common/listsheet/namelisthead_initial.png");
 
-    const auto hint = [&](Column column) { return model.headerData(int(column), Qt::Horizontal, Qt::ToolTipRole).toString(); };
-    EXPECT_EQ(hint(Column::FAMILY_NAME),
-              u"<html><body leftmargin=\"5\" topmargin=\"5\"><table width=\"130\"><tr><td rowspan=\"2\" width=\"10\"> </td>"
-              "<td><font color=\"#994c00\">姓とは？</font></td></tr><td>苗字を表示します。クリックすると姓順(正順,逆順)に並び替えます"
-              "</td></tr></table></body></html>");
+    const auto hint = [&](Column column) {
+        return model.headerData(int(column), Qt::Horizontal, Qt::ToolTipRole).toString();
+    };
+    EXPECT_EQ(
+        hint(Column::FAMILY_NAME),
+        u"<html><body leftmargin=\"5\" topmargin=\"5\"><table width=\"130\"><tr><td rowspan=\"2\" width=\"10\"> </td>"
+        "<td><font color=\"#994c00\">姓とは？</font></td></tr><td>苗字を表示します。クリックすると姓順(正順,逆順)に並び替えます"
+        "</td></tr></table></body></html>");
     for (int column = 0; column < NameListTableModel::COLUMNS; ++column) {
         const QString text = hint(Column(column));
         const QString title = column == 0 ? u"お気に入り"_qs : captions[column];

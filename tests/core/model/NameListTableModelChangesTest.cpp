@@ -11,8 +11,16 @@ using Action = NameListSheet::Action;
 TEST_F(ModelTest, ListOperationsAreAnnouncedOnceAtTheEnd)
 {
     // A reset when the row count changed, all cells changed otherwise.
-    struct Case { const char *what; std::function<int(NameListTableModel &)> operation; int count; QStringList names; QString event; };
+    struct Case
+    {
+        const char *what;
+        std::function<int(NameListTableModel &)> operation;
+        int count;
+        QStringList names;
+        QString event;
+    };
     const QStringList all = names();
+    // clang-format off
     const Case cases[] = {
         {"favourite all", [](NameListTableModel &m) { return m.applyListOperation(NameListSheet::FAVOURITE_ALL); }, 5, all, u"changed 0-4"_qs},
         {"remove duplicates, none", [](NameListTableModel &m) { return m.applyListOperation(NameListSheet::REMOVE_DUPLICATES); }, 0,
@@ -26,6 +34,7 @@ TEST_F(ModelTest, ListOperationsAreAnnouncedOnceAtTheEnd)
         {"remove every 天格 of level 10 or less",
          [](NameListTableModel &m) { return m.markMatching(0, 10, MarkCriteria::AT_MOST, Action::REMOVE); }, 5, {}, u"reset"_qs},
     };
+    // clang-format on
     for (const Case &test : cases) {
         SCOPED_TRACE(test.what);
         NameListSheet names = fiveNames(c);

@@ -42,6 +42,7 @@ TEST_F(ModelTest, ReadingSortAlternatesAndOtherColumnsKeepTheirOwnDirection)
 
 TEST_F(ModelTest, EveryColumnSortsItsBaseOrderFirstThenTheOtherWay)
 {
+    // clang-format off
     struct Case { Column column; const char16_t *first; const char16_t *second; };
     const Case cases[] = {
         {Column::FAVOURITE, u"お気に入りでない→お気に入り", u"お気に入り→お気に入りでない"},
@@ -61,6 +62,7 @@ TEST_F(ModelTest, EveryColumnSortsItsBaseOrderFirstThenTheOtherWay)
         {Column::COUNTING_METHOD, u"方式本体字→新体字", u"方式新体字→本体字"},
         {Column::INITIALS, u"イニシャル正順", u"イニシャル逆順"},
     };
+    // clang-format on
     list.getRecord(1)->setFavourite(true);
     for (const Case &test : cases) {
         SCOPED_TRACE(::testing::Message() << "column " << int(test.column));

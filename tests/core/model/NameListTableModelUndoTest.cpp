@@ -2,8 +2,9 @@
 
 namespace {
 
-const QString UNDO_OFF = u"設定シートでUNDO(戻す)をしないを選択しています。\n"
-                         "そのため、UNDOを実行できませんでした。UNDOを実行可能にするためには設定シートでUNDO「する」を選択してください。"_qs;
+const QString UNDO_OFF =
+    u"設定シートでUNDO(戻す)をしないを選択しています。\n"
+    "そのため、UNDOを実行できませんでした。UNDOを実行可能にするためには設定シートでUNDO「する」を選択してください。"_qs;
 
 TEST_F(ModelTest, UndoPutsTheSnapshotBackIntoTheSameList)
 {

@@ -49,7 +49,8 @@ TEST_F(UserDictionaryTableModelTest, RowsAreTheUserKanjiOfTheCountOnDisplay)
     EXPECT_EQ(column(3), (QStringList{QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("13")}));
     EXPECT_EQ(column(4), (QStringList{QStringLiteral("せい"), QStringLiteral("かん"), QStringLiteral("あい/まな")}));
     for (int c = 0; c < UserDictionaryTableModel::COLUMNS; ++c)
-        EXPECT_EQ(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), UserDictionaryTableModel::columnName(c));
+        EXPECT_EQ(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  UserDictionaryTableModel::columnName(c));
     EXPECT_EQ(UserDictionaryTableModel::columnName(4), QStringLiteral("読み"));
 
     model.select(14, CountingMethod::OLD_FORM);

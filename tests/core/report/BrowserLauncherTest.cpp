@@ -18,6 +18,7 @@ TEST(BrowserLauncher, OneArgumentListPerSystemWithoutAShell)
         QStringList arguments;
     };
     const QString handler = QStringLiteral("url.dll,FileProtocolHandler");
+    // clang-format off
     const Case cases[] = {
         {"Windows XP", QStringLiteral("C:\\Temp\\selected123.htm"), QStringLiteral("rundll32"),
          {handler, QStringLiteral("C:\\Temp\\selected123.htm")}},
@@ -35,6 +36,7 @@ TEST(BrowserLauncher, OneArgumentListPerSystemWithoutAShell)
         {"Linux", QStringLiteral("https://example.jp/lib/question.ht%6D%6C?a=1&b=$(x);y"), QStringLiteral("xdg-open"),
          {QStringLiteral("https://example.jp/lib/question.ht%6D%6C?a=1&b=$(x);y")}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.system);
         const TestHome home(QString::fromLatin1(c.system));

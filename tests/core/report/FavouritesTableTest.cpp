@@ -36,10 +36,17 @@ QString expectedRow(const NameRecord &r, bool coloured)
         attribute(Rgb{0xFF, 0xFF, 0xFF}) + u'>' + r.getFamilyName(),
         attribute(Rgb{0xFF, 0xFF, 0xFF}) + u'>' + r.getGivenName(),
         attribute(Rgb{0xFF, 0xFF, 0xFF}) + u'>' + r.getGivenReading(),
-        level(5), level(6), level(0), level(1), level(2), level(3), level(4),
+        level(5),
+        level(6),
+        level(0),
+        level(1),
+        level(2),
+        level(3),
+        level(4),
         attribute(AppEnvironment::yinYangColor(r.getYinYangCode())) + u'>' + r.getYinYangText(),
         attribute(AppEnvironment::levelColor(r.getScoreBoxed() / 10)) + u'>' + QString::number(r.getScoreBoxed()),
-        attribute(AppEnvironment::sexColor(r.getSexCode())) + (r.getSex().isFemale() ? QStringLiteral(">女") : QStringLiteral(">男")),
+        attribute(AppEnvironment::sexColor(r.getSexCode()))
+            + (r.getSex().isFemale() ? QStringLiteral(">女") : QStringLiteral(">男")),
         attribute(AppEnvironment::methodColor(r.getStrokeMethodBoxed()))
             + (r.getStrokeMethod() == CountingMethod::NEW_FORM ? QStringLiteral(">新体字") : QStringLiteral(">本体字")),
         u'>' + r.getInitials(),
@@ -52,9 +59,12 @@ QString expectedRow(const NameRecord &r, bool coloured)
 TEST(FavouritesTable, OneRowPerFavouriteWithOrWithoutColours)
 {
     NameListSheet list;
-    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE, CountingMethod::NEW_FORM, true);
-    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({KO}), Sex::MALE, CountingMethod::NEW_FORM, false);
-    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({HANA}), Sex::FEMALE, CountingMethod::OLD_FORM, true);
+    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({FUTO, RO}), Sex::MALE,
+                       CountingMethod::NEW_FORM, true);
+    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({KO}), Sex::MALE, CountingMethod::NEW_FORM,
+                       false);
+    list.addLoadedName(family({YAMA, TA}, QStringLiteral("やまだ")), given({HANA}), Sex::FEMALE,
+                       CountingMethod::OLD_FORM, true);
 
     for (const bool coloured : {true, false}) {
         Exporter e;
@@ -75,7 +85,8 @@ TEST(FavouritesTable, WithoutColoursEveryTagHasAnEmptyAttribute)
     Exporter e;
     const SettingsOverride background(SettingKey::LISTSHEET_BACKGROUND, 0);
     NameListSheet list;
-    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::OLD_FORM, true);
+    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::OLD_FORM,
+                       true);
     const QString page = readText(e.exporter.exportHtml(list).value());
     EXPECT_FALSE(page.contains(u"bgcolor"));
     EXPECT_TRUE(page.contains(u"<tr ><td>姓</td>"));
@@ -86,7 +97,8 @@ TEST(FavouritesTable, ListWithoutFavouritesHasTheHeaderOnly)
 {
     Exporter e;
     NameListSheet list;
-    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::OLD_FORM, false);
+    list.addLoadedName(family({YAMA}, QStringLiteral("やま")), given({MI}), Sex::FEMALE, CountingMethod::OLD_FORM,
+                       false);
     EXPECT_EQ(readText(e.exporter.exportHtml(list).value()),
               HEAD + QStringLiteral("<tr ") + colour(Rgb{0xFF, 0xFF, 0xFF}) + HEADER_CELLS + END);
 }

@@ -19,15 +19,18 @@ const QString GRID_COLOURS[] = {QStringLiteral("#ccffff"), QStringLiteral("#ffff
 // The block as the report's layout gives it; A is the chosen names' variant, B the favourites'.
 QString expectedBlock(const NameRecord &r, int k, int n, bool variantA, bool printLuck = true)
 {
-    QString html = QStringLiteral("<table border=\"0\" width=\"100%\"><tr bgcolor=\"#dd0000\"><td><font color=\"white\"><b>")
+    QString html = QStringLiteral(
+                       "<table border=\"0\" width=\"100%\"><tr bgcolor=\"#dd0000\"><td><font color=\"white\"><b>")
                    + r.getFamilyName() + r.getGivenName() + u'(' + r.getGivenReading()
                    + (variantA ? QStringLiteral(")さん&nbsp;(") + r.getInitials() + QStringLiteral(")&nbsp;")
                                : QStringLiteral(")さん&nbsp;"))
                    + (r.getSex().isFemale() ? QStringLiteral("女の子") : QStringLiteral("男の子"))
                    + QStringLiteral("&nbsp;の姓名判断結果</b></font></td><td bgcolor=\"#dd0000\" align=\"right\">"
                                     "<font color=\"white\"><b>")
-                   + AppEnvironment::productTitle() + QStringLiteral("(%1/%2)</b></font></td></tr></table>").arg(k).arg(n);
-    html += QStringLiteral("<table border=\"0\" width=\"100%\"><tr><td width=\"12%\"><table border=\"0\" width=\"12%\" height=\"105\">");
+                   + AppEnvironment::productTitle()
+                   + QStringLiteral("(%1/%2)</b></font></td></tr></table>").arg(k).arg(n);
+    html += QStringLiteral(
+        "<table border=\"0\" width=\"100%\"><tr><td width=\"12%\"><table border=\"0\" width=\"12%\" height=\"105\">");
     const auto character = [&](const KanjiEntry *entry) {
         html += QStringLiteral("<tr><td width=\"50%\" bgcolor=\"#ffccff\"><font size=\"7\"><b>") + entry->getCharacter()
                 + QStringLiteral("</b></font></td><td width=\"50%\">&nbsp;")
@@ -37,7 +40,8 @@ QString expectedBlock(const NameRecord &r, int k, int n, bool variantA, bool pri
         character(entry);
     for (const KanjiEntry *entry : r.getGivenEntries())
         character(entry);
-    html += QStringLiteral("<tr><td width=\"50%\"><font size=\"2\">算出方式</font></td><td width=\"50%\"><font size=\"2\">")
+    html += QStringLiteral(
+                "<tr><td width=\"50%\"><font size=\"2\">算出方式</font></td><td width=\"50%\"><font size=\"2\">")
             + (r.getStrokeMethod() == CountingMethod::NEW_FORM ? QStringLiteral("新体字") : QStringLiteral("本体字"))
             + QStringLiteral("</font></td></tr></table>");
     html += QStringLiteral("</td><td width=\"88%\"><table border=\"0\" width=\"100%\">");
@@ -65,8 +69,9 @@ QString expectedChosenNamesPage(const QString &blocks)
 {
     return QStringLiteral("<html><head><style TYPE=text/css><meta http-equiv=\"Content-Language\" content=\"ja\">"
                           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">body { ")
-           + FONTS + QStringLiteral("}</style><title>姓名判断結果</title></head><body text=\"black\">"
-                                    "<table border=\"0\" width=\"100%\"><tr bgcolor=\"white\"><td>")
+           + FONTS
+           + QStringLiteral("}</style><title>姓名判断結果</title></head><body text=\"black\">"
+                            "<table border=\"0\" width=\"100%\"><tr bgcolor=\"white\"><td>")
            + blocks + QStringLiteral("</td></tr></table></body></html>");
 }
 
@@ -75,8 +80,9 @@ QString expectedFavouritesPage(const QString &blocks)
     return QStringLiteral("<html><head><meta http-equiv=\"Content-Language\" content=\"ja\">"
                           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
                           "<style TYPE=text/css>body { ")
-           + FONTS + QStringLiteral("}</style><title>姓名判断結果</title></head><body text=\"black\">"
-                                    "<table border=\"0\" width=\"100%\"><tr bgcolor=\"white\"><td>")
+           + FONTS
+           + QStringLiteral("}</style><title>姓名判断結果</title></head><body text=\"black\">"
+                            "<table border=\"0\" width=\"100%\"><tr bgcolor=\"white\"><td>")
            + blocks + QStringLiteral("</td></tr></table></body></html>");
 }
 
@@ -105,9 +111,9 @@ TEST(JudgementReport, ChosenNamesPageNumbersEveryName)
     ASSERT_TRUE(path);
     EXPECT_TRUE(QFileInfo(*path).fileName().startsWith(u"selected"));
     EXPECT_TRUE(path->endsWith(u".htm"));
-    EXPECT_EQ(readText(*path), expectedChosenNamesPage(expectedBlock(*records[0], 1, 3, true)
-                                                       + expectedBlock(*records[1], 2, 3, true)
-                                                       + expectedBlock(*records[2], 3, 3, true)));
+    EXPECT_EQ(readText(*path),
+              expectedChosenNamesPage(expectedBlock(*records[0], 1, 3, true) + expectedBlock(*records[1], 2, 3, true)
+                                      + expectedBlock(*records[2], 3, 3, true)));
     EXPECT_TRUE(readText(*path).contains(u"(1/3)") && readText(*path).contains(u"(3/3)"));
 }
 
@@ -136,7 +142,8 @@ TEST(JudgementReport, TextFromNamesIsEscaped)
     FamilyNameEntry family;
     family.add(&tag);
     family.setReading(QStringLiteral("<"));
-    const auto path = e.exporter.writeReportFile({record(family, NameEntry{&tag}, Sex::MALE, CountingMethod::NEW_FORM)});
+    const auto path = e.exporter.writeReportFile(
+        {record(family, NameEntry{&tag}, Sex::MALE, CountingMethod::NEW_FORM)});
     ASSERT_TRUE(path);
     const QString page = readText(*path);
     EXPECT_FALSE(page.contains(u"<i>"));

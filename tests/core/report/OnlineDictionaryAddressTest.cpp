@@ -7,8 +7,11 @@
 TEST(OnlineDictionaryAddress, TheCharacterTravelsAsPercentEncodedEucJp)
 {
     EXPECT_TRUE(AppEnvironment::dictionaryQuery().endsWith(QLatin1Char('&')));
-    const struct { const char16_t *character; const char *query; } cases[] = {
-        {u"漢", "MT=%B4%C1"}, {u"あ", "MT=%A4%A2"}, {u"ア", "MT=%A5%A2"}, {u"翔", "MT=%E6%C6"}};
+    const struct
+    {
+        const char16_t *character;
+        const char *query;
+    } cases[] = {{u"漢", "MT=%B4%C1"}, {u"あ", "MT=%A4%A2"}, {u"ア", "MT=%A5%A2"}, {u"翔", "MT=%E6%C6"}};
     for (const auto &t : cases)
         EXPECT_EQ(onlineDictionaryAddress(QString::fromUtf16(t.character)),
                   AppEnvironment::dictionaryQuery() + QString::fromLatin1(t.query))

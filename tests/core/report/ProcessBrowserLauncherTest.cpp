@@ -29,7 +29,8 @@ TEST(ProcessBrowserLauncher, TheTextReachesTheProgramAsOneArgumentUntouched)
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     // The count of arguments, then each on a line; written whole and then renamed into place.
     script.write("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$0.part\"\n"
-                 "mv \"$0.part\" \"" + QFile::encodeName(answer) + "\"\n");
+                 "mv \"$0.part\" \""
+                 + QFile::encodeName(answer) + "\"\n");
     script.close();
     ASSERT_TRUE(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 

@@ -23,7 +23,10 @@ struct Launch
 class RecordingLauncher final : public BrowserLauncher
 {
 public:
-    explicit RecordingLauncher(std::vector<Launch> &launches) : m_launches(launches) {}
+    explicit RecordingLauncher(std::vector<Launch> &launches)
+        : m_launches(launches)
+    {
+    }
     void start(const QString &program, const QStringList &arguments) override
     {
         m_launches.push_back({program, arguments});

@@ -35,13 +35,14 @@ struct Kanji
     Kanji()
     {
         using DictionaryFixture::record;
-        DictionaryFixture::loadKanji(dictionary, DictionaryFixture::kanjiBytes({
-            record(1, QStringLiteral("楓"), QStringLiteral("かえで"), 13, 13, KanjiEntry::NAME_KANJI),
-            record(2, QStringLiteral("花"), QStringLiteral("はな"), 7, 8, KanjiEntry::NATURAL_KANJI),
-            record(3, QStringLiteral("杏"), QStringLiteral("あん"), 7, 7, KanjiEntry::NAME_KANJI),
-            record(4, QStringLiteral("花"), QStringLiteral("か"), 7, 8, KanjiEntry::NATURAL_KANJI),
-            record(5, QStringLiteral("乙"), QStringLiteral("おつ"), 1, 1, KanjiEntry::KNOWN_ONLY),
-        }));
+        DictionaryFixture::loadKanji(
+            dictionary, DictionaryFixture::kanjiBytes({
+                            record(1, QStringLiteral("楓"), QStringLiteral("かえで"), 13, 13, KanjiEntry::NAME_KANJI),
+                            record(2, QStringLiteral("花"), QStringLiteral("はな"), 7, 8, KanjiEntry::NATURAL_KANJI),
+                            record(3, QStringLiteral("杏"), QStringLiteral("あん"), 7, 7, KanjiEntry::NAME_KANJI),
+                            record(4, QStringLiteral("花"), QStringLiteral("か"), 7, 8, KanjiEntry::NATURAL_KANJI),
+                            record(5, QStringLiteral("乙"), QStringLiteral("おつ"), 1, 1, KanjiEntry::KNOWN_ONLY),
+                        }));
     }
 
     UserKanjiEntry *user(const QString &character) const
@@ -66,7 +67,8 @@ struct Kanji
     QStringList searchable(int strokes) const
     {
         QStringList characters;
-        if (const auto *entries = dictionary.queryByStrokes(strokes, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, false))
+        if (const auto *entries = dictionary.queryByStrokes(strokes, NameDataMode::USER_SELECTION,
+                                                            CountingMethod::NEW_FORM, false))
             for (const KanjiEntry *entry : *entries)
                 characters.append(entry->getCharacter());
         return characters;

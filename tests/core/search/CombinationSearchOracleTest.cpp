@@ -31,8 +31,8 @@ struct Scenario
 {
     const char *name;
     std::function<void(SearchConditions &)> conditions;
-    int prefilled = 0;          // names in the list before the run
-    int stopAtReport = 0;       // press stop during this progress report (1-based); 0 never
+    int prefilled = 0;    // names in the list before the run
+    int stopAtReport = 0; // press stop during this progress report (1-based); 0 never
     int answer = ApplicationFeedback::YES;
 };
 
@@ -75,6 +75,7 @@ Outcome runOnce(const Scenario &scenario, bool reference)
     return outcome;
 }
 
+// clang-format off
 const Scenario SCENARIOS[] = {
     {"natural two characters, all good", [](SearchConditions &c) { c.nameDataMode = NameDataMode::NATURAL_KANJI; }},
     {"all name kanji, all readings, three good", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.allReadings = true; c.luckCriterion = 3; }},
@@ -108,6 +109,7 @@ const Scenario SCENARIOS[] = {
     // One character: a report after every code, the last one at the range's end, too late to stop.
     {"stop pressed at the end", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 1; c.luckCriterion = 12; }, 0, 30},
 };
+// clang-format on
 
 class CombinationSearchOracle : public ::testing::TestWithParam<Scenario>
 {

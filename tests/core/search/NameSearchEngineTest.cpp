@@ -46,12 +46,14 @@ protected:
 TEST_F(NameSearchEngineTest, LuckCriteriaCountGoodAndFairLevels)
 {
     // Levels of items 1..6 for 田中 with given strokes: chosen to give (good, fair) pairs.
+    // clang-format off
     struct Case { int criterion; int good, fair; bool passes; };
     const Case cases[] = {
         {0, 6, 6, true},  {0, 5, 6, false}, {1, 5, 6, true},  {5, 1, 1, true},  {5, 0, 3, false},
         {11, 4, 6, true}, {11, 4, 5, false}, {6, 4, 5, true},  {6, 2, 4, false}, {10, 0, 1, true},
         {10, 0, 0, false}, {12, 0, 0, true}, {13, 6, 6, false}, {3, 3, 3, true},  {3, 2, 5, false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "criterion " << c.criterion << " good " << c.good << " fair " << c.fair);
         // Search the stroke sequences of two characters for one with the wanted counts.
@@ -94,6 +96,7 @@ TEST_F(NameSearchEngineTest, CodesThatStandForNoSequenceAddNothing)
 
 TEST_F(NameSearchEngineTest, GeneratedNamesRespectTheConditions)
 {
+    // clang-format off
     struct Case { const char *what; void (*set)(SearchConditions &); bool (*holds)(const NameRecord &); };
     const Case cases[] = {
         {"no count of 29 or more", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 3; },
@@ -109,6 +112,7 @@ TEST_F(NameSearchEngineTest, GeneratedNamesRespectTheConditions)
         {"natural kanji only", [](SearchConditions &c) { c.luckCriterion = 9; },
          [](const NameRecord &r) { for (const KanjiEntry *e : r.getGivenEntries()) if (e->getCategory() != 2) return false; return true; }},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         NameListSheet names;
@@ -143,6 +147,7 @@ TEST_F(NameSearchEngineTest, InitialUsesAllReadingsOfTheFirstCharacter)
 
 TEST_F(NameSearchEngineTest, RefusedAndContradictoryConditions)
 {
+    // clang-format off
     struct Case { void (*set)(SearchConditions &); int code; const char16_t *messageStart; };
     const Case cases[] = {
         {[](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; }, Code::COMBINATION_TOO_LOOSE, u"(吉凶の候補基準)を入力しないで検索する場合には"},
@@ -155,13 +160,15 @@ TEST_F(NameSearchEngineTest, RefusedAndContradictoryConditions)
         {[](SearchConditions &c) { c.nameDataMode = NameDataMode::TYPED_NAME; c.kanji[0] = QStringLiteral("田"); c.kanji[2] = QStringLiteral("中"); },
          Code::JUDGEMENT_NAME_MISSING, u"名前が完全に入力されていません。2番目の漢字を入力してください。"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.messageStart).toStdString());
         SearchConditions caseConditions = SearchFixture::tanaka();
         c.set(caseConditions);
         feedback.calls.clear();
         EXPECT_EQ(run(caseConditions), c.code);
-        EXPECT_TRUE(engine.getMessage().startsWith(QString::fromUtf16(c.messageStart))) << engine.getMessage().toStdString();
+        EXPECT_TRUE(engine.getMessage().startsWith(QString::fromUtf16(c.messageStart)))
+            << engine.getMessage().toStdString();
         EXPECT_TRUE(list.isEmpty());
         EXPECT_TRUE(feedback.calls.empty()); // refused before anything is shown
     }
@@ -193,7 +200,8 @@ TEST_F(NameSearchEngineTest, StopRequestedBeforeARunDoesNotStopIt)
 
 TEST_F(NameSearchEngineTest, StopInTheMiddleRemovesTheRunsNames)
 {
-    list.addLoadedName(filler(), NameEntry{SearchFixture::kanji().findByCharacter(u'田')}, Sex::MALE, CountingMethod::NEW_FORM, false);
+    list.addLoadedName(filler(), NameEntry{SearchFixture::kanji().findByCharacter(u'田')}, Sex::MALE,
+                       CountingMethod::NEW_FORM, false);
     conditions.nameDataMode = SearchConditions::ALL_NAME_KANJI;
     conditions.luckCriterion = 3;
     int reports = 0;
@@ -282,11 +290,12 @@ TEST_F(NameSearchEngineTest, TypedNameIntoAFullList)
     EXPECT_EQ(list.size(), NameListSheet::CAPACITY);
     ASSERT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo")).size(), 1u);
     EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo")).front().title, u"おなまえリストシートのデータ数超過");
-    EXPECT_EQ(engine.getMessage(),
-              AppEnvironment::productTitle()
-                  + u"が扱えるおなまえリストシートの名前の上限50000件を超えたため検索を中止しました。\n"
-                    "現在の条件に合う名前をすべておなまえリストシートに表示するには新規におなまえリストシートを作成するか、\n"
-                    "現在表示されているおなまえリストシートの名前を削除する必要があります。"_qs);
+    EXPECT_EQ(
+        engine.getMessage(),
+        AppEnvironment::productTitle()
+            + u"が扱えるおなまえリストシートの名前の上限50000件を超えたため検索を中止しました。\n"
+              "現在の条件に合う名前をすべておなまえリストシートに表示するには新規におなまえリストシートを作成するか、\n"
+              "現在表示されているおなまえリストシートの名前を削除する必要があります。"_qs);
 }
 
 } // namespace

@@ -20,9 +20,18 @@ QString call(const QString &operation, const QString &text, const QString &title
     return operation + u'|' + text + u'|' + title + u'|' + QString::number(value);
 }
 
-QString status(const QString &text) { return call(QStringLiteral("setStatusText"), text, QString(), 0); }
-QString progressNow(int value) { return call(QStringLiteral("setProgressNow"), QString(), QString(), value); }
-QString progress(int value) { return call(QStringLiteral("setProgress"), QString(), QString(), value); }
+QString status(const QString &text)
+{
+    return call(QStringLiteral("setStatusText"), text, QString(), 0);
+}
+QString progressNow(int value)
+{
+    return call(QStringLiteral("setProgressNow"), QString(), QString(), value);
+}
+QString progress(int value)
+{
+    return call(QStringLiteral("setProgress"), QString(), QString(), value);
+}
 
 QStringList recorded(const FakeFeedback &feedback)
 {
@@ -82,8 +91,11 @@ TEST_F(NameSearchRunTexts, DictionarySearchCountsToOneHundredPercentAndNoFurther
     EXPECT_EQ(run(dictionaryWithInitialA()), Code::DICTIONARY_HITS);
     ASSERT_EQ(list.size(), 64);
     // 64 names: a report before every name after the first, at 50 % plus the reports before it.
-    QStringList expected = {progressNow(0), status(QStringLiteral("検索開始")), progressNow(50),
-                            status(QStringLiteral("検索中(50%完了)")), status(QStringLiteral("名前辞書検索開始")),
+    QStringList expected = {progressNow(0),
+                            status(QStringLiteral("検索開始")),
+                            progressNow(50),
+                            status(QStringLiteral("検索中(50%完了)")),
+                            status(QStringLiteral("名前辞書検索開始")),
                             progressNow(0)};
     for (int report = 0; report < 63; ++report) {
         const int percent = std::min(100, 50 + report);
@@ -105,8 +117,9 @@ TEST_F(NameSearchRunTexts, DictionarySearchAtTheCapacityAsksAndKeepsOrRemoves)
         int hits;
     };
     const QString title = AppEnvironment::productTitle();
-    for (const Case &c : {Case{ApplicationFeedback::YES, Code::DICTIONARY_FULL_KEPT, NameListSheet::CAPACITY, 10},
-                          Case{ApplicationFeedback::NO, Code::DICTIONARY_FULL_REMOVED, NameListSheet::CAPACITY - 10, 0}}) {
+    for (const Case &c :
+         {Case{ApplicationFeedback::YES, Code::DICTIONARY_FULL_KEPT, NameListSheet::CAPACITY, 10},
+          Case{ApplicationFeedback::NO, Code::DICTIONARY_FULL_REMOVED, NameListSheet::CAPACITY - 10, 0}}) {
         NameListSheet full;
         fill(full, NameListSheet::CAPACITY - 10);
         NameSearchEngine search(&full, SearchFixture::kanji(), SearchFixture::names());
@@ -116,7 +129,9 @@ TEST_F(NameSearchRunTexts, DictionarySearchAtTheCapacityAsksAndKeepsOrRemoves)
         EXPECT_EQ(search.run(), c.code);
         EXPECT_EQ(full.size(), c.names);
         EXPECT_EQ(search.hitCount(), c.hits);
-        EXPECT_EQ(search.getMessage(), title + QStringLiteral("が扱えるおなまえリストシートの名前の上限50000件を超えたため検索を中止しました。"));
+        EXPECT_EQ(
+            search.getMessage(),
+            title + QStringLiteral("が扱えるおなまえリストシートの名前の上限50000件を超えたため検索を中止しました。"));
 
         const QStringList calls = recorded(answers);
         const qsizetype question = calls.indexOf(
@@ -169,17 +184,21 @@ TEST_F(NameSearchRunTexts, TypedNameAtTheCapacityAnsweredYesKeepsTheNamesThatFit
 
 TEST_F(NameSearchRunTexts, NoFamilyNameIsARefusalInEveryMode)
 {
-    const QString message = QStringLiteral("姓が入力されていないか、漢字辞書に登録されていない文字だけでできています。\n"
-                                           "姓を入力してから検索を実行してください。");
+    const QString message = QStringLiteral(
+        "姓が入力されていないか、漢字辞書に登録されていない文字だけでできています。\n"
+        "姓を入力してから検索を実行してください。");
     struct Case
     {
         NameDataMode mode;
         int code;
     };
     for (const QString &family : {QString(), QStringLiteral("xyz")}) {
-        for (const Case &c : {Case{NameDataMode(1), Code::CONTRADICTION_OR_STOPPED}, Case{NameDataMode(2), Code::CONTRADICTION_OR_STOPPED},
-                              Case{NameDataMode(3), Code::CONTRADICTION_OR_STOPPED}, Case{NameDataMode(9), Code::CONTRADICTION_OR_STOPPED},
-                              Case{NameDataMode(7), Code::JUDGEMENT_NAME_MISSING}, Case{NameDataMode(8), Code::JUDGEMENT_NAME_MISSING}}) {
+        for (const Case &c : {Case{NameDataMode(1), Code::CONTRADICTION_OR_STOPPED},
+                              Case{NameDataMode(2), Code::CONTRADICTION_OR_STOPPED},
+                              Case{NameDataMode(3), Code::CONTRADICTION_OR_STOPPED},
+                              Case{NameDataMode(9), Code::CONTRADICTION_OR_STOPPED},
+                              Case{NameDataMode(7), Code::JUDGEMENT_NAME_MISSING},
+                              Case{NameDataMode(8), Code::JUDGEMENT_NAME_MISSING}}) {
             SearchConditions conditions = SearchFixture::tanaka();
             conditions.familyName = family;
             conditions.nameDataMode = c.mode;
@@ -206,7 +225,8 @@ TEST_F(NameSearchRunTexts, ConditionsOnReadingsTryEveryReadingOfACharacter)
     for (int strokes = 1; strokes <= 28 && !other; ++strokes) {
         for (int variant = 0; variant < 2 && !other; ++variant) {
             const auto *entries = SearchFixture::kanji().entriesForCharacter(0x5000 + strokes * 4 + variant);
-            const KanjiEntry *primary = SearchFixture::kanji().findByCharacter(char16_t(0x5000 + strokes * 4 + variant));
+            const KanjiEntry *primary = SearchFixture::kanji().findByCharacter(
+                char16_t(0x5000 + strokes * 4 + variant));
             for (const KanjiEntry *entry : *entries)
                 if (entry->getInitial() != primary->getInitial()
                     && entry->getReading().size() != primary->getReading().size())
@@ -241,7 +261,8 @@ TEST_F(NameSearchRunTexts, ConditionsOnReadingsTryEveryReadingOfACharacter)
         bool found = false;
         for (const NameRecordPtr &record : names)
             found = found || record->getGivenEntries().front() == other;
-        EXPECT_TRUE(found) << c.what << ": " << other->getCharacter().toStdString() << " read " << reading.toStdString();
+        EXPECT_TRUE(found) << c.what << ": " << other->getCharacter().toStdString() << " read "
+                           << reading.toStdString();
     }
 }
 

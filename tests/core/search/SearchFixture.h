@@ -17,7 +17,7 @@ inline const KanjiDictionary &kanji()
 {
     static KanjiDictionary dictionary;
     if (!dictionary.isLoaded()) {
-        const QString readings[] = {QStringLiteral("あ"), QStringLiteral("か"), QStringLiteral("ゆう"),
+        const QString readings[] = {QStringLiteral("あ"),     QStringLiteral("か"), QStringLiteral("ゆう"),
                                     QStringLiteral("しょう"), QStringLiteral("た"), QStringLiteral("ま")};
         std::vector<KanjiRecord> records;
         int id = 0;
@@ -60,7 +60,8 @@ inline const NameDictionary &names()
             for (int b = 1; b <= 28; ++b) {
                 const QString first(QChar(0x5000 + a * 4));
                 const QString second(QChar(0x5000 + b * 4 + 1));
-                bytes += DictionaryFixture::intBytes({idOf(first), idOf(second), (a + b) % 3 == 0 ? -4 : (a % 2 ? -2 : -1)});
+                bytes += DictionaryFixture::intBytes(
+                    {idOf(first), idOf(second), (a + b) % 3 == 0 ? -4 : (a % 2 ? -2 : -1)});
                 if (b % 8 == 1)
                     bytes += DictionaryFixture::intBytes({idOf(second), idOf(first), idOf(first), -2});
             }

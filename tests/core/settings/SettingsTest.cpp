@@ -49,10 +49,18 @@ TEST_F(SettingsTest, EverySettingStartsAtItsInstalledDefault)
         SettingKey key;
         int expected;
     } installed[] = {
-        {SettingKey::USER_MODE, 0},         {SettingKey::HIT_ZERO_INFO, 1},       {SettingKey::AUTO_SHORT_DIALOG, 0},
-        {SettingKey::AUTO_INPUT_DIALOG, 0}, {SettingKey::PRINT_LUCK, 1},          {SettingKey::AUTO_HELP_DIALOG, 0},
-        {SettingKey::CONFIRM_CLOSE, 1},     {SettingKey::AUTO_NAME_EXTENSION, 1}, {SettingKey::LISTSHEET_BACKGROUND, 1},
-        {SettingKey::DOUNDO, 0},            {SettingKey::NAMELIST_FONTSIZE, 0},   {SettingKey::USERJISYO_FONTSIZE, 0},
+        {SettingKey::USER_MODE, 0},
+        {SettingKey::HIT_ZERO_INFO, 1},
+        {SettingKey::AUTO_SHORT_DIALOG, 0},
+        {SettingKey::AUTO_INPUT_DIALOG, 0},
+        {SettingKey::PRINT_LUCK, 1},
+        {SettingKey::AUTO_HELP_DIALOG, 0},
+        {SettingKey::CONFIRM_CLOSE, 1},
+        {SettingKey::AUTO_NAME_EXTENSION, 1},
+        {SettingKey::LISTSHEET_BACKGROUND, 1},
+        {SettingKey::DOUNDO, 0},
+        {SettingKey::NAMELIST_FONTSIZE, 0},
+        {SettingKey::USERJISYO_FONTSIZE, 0},
         {SettingKey::WARNING_PRINT_NUM, 20},
     };
     for (const auto &c : installed) {

@@ -33,6 +33,7 @@ TEST(EasyWizardStateTest, EveryStepShowsThePageOfTheNameDataChosenBeforeIt)
         int position;
         QStringList pages;
     };
+    // clang-format off
     const Case cases[] = {
         {0, {"wizard1-1", "wizard8-0", "wizard2-0", "wizard3-0", "wizard10-0", "wizard4-0", "wizard12-0", "wizard9-0",
              "wizard5-0", "wizard6-0", "wizard7-0", "wizard11-0"}},
@@ -43,6 +44,7 @@ TEST(EasyWizardStateTest, EveryStepShowsThePageOfTheNameDataChosenBeforeIt)
         {8, {"wizard1-1", "wizard8-0", "wizard2-7", "wizard3-2", "wizard10-2", "wizard4-1", "wizard12-0", "wizard9-0",
              "wizard5-3", "wizard6-3", "wizard7-1", "wizard11-0"}},
     };
+    // clang-format on
     for (const Case &c : cases)
         EXPECT_EQ(pagesWalkingForward(c.position), withFolder(c.pages)) << "position " << c.position;
 }
@@ -91,8 +93,8 @@ TEST(EasyWizardStateTest, OlderWindowsShowsItsOwnWordingOfThreeStepThreePages)
     };
     {
         TestHome home(QStringLiteral("Windows XP"));
-        EXPECT_EQ(stepThreePages(), withFolder({"wizard2-0", "wizard2-1_XP", "wizard2-2_XP", "wizard2-8_XP", "wizard2-3",
-                                                "wizard2-4", "wizard2-5", "wizard2-6", "wizard2-7"}));
+        EXPECT_EQ(stepThreePages(), withFolder({"wizard2-0", "wizard2-1_XP", "wizard2-2_XP", "wizard2-8_XP",
+                                                "wizard2-3", "wizard2-4", "wizard2-5", "wizard2-6", "wizard2-7"}));
         EXPECT_EQ(EasyWizardState::allHelpPages().size(), 28);
     }
     for (const char *system : {"Windows 7", "Linux", "Mac OS X"}) {

@@ -37,6 +37,7 @@ TEST(NameInputChecksTest, TheFamilyNameIsCheckedBeforeItsReading)
         const char16_t *reading;
         const char16_t *combined;
     };
+    // clang-format off
     const Case cases[] = {
         {u"", u"", u"姓が入力されていません\n"},
         {u"山田", u"", u"\n姓の読みが入力されていません"},
@@ -46,6 +47,7 @@ TEST(NameInputChecksTest, TheFamilyNameIsCheckedBeforeItsReading)
         {u"", u"ヤ", u"姓が入力されていません\n"},
         {u"山田", u"やまだ", u"\n"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.name).toStdString() + " " + QString::fromUtf16(c.reading).toStdString());
         const auto errors = checkFamilyName(dictionary(), QString::fromUtf16(c.name), QString::fromUtf16(c.reading));
@@ -64,6 +66,7 @@ TEST(NameInputChecksTest, KanjiPositionsAreCheckedAsFarAsTheLengthReaches)
         int mask;
         const char16_t *error;
     };
+    // clang-format off
     const Case cases[] = {
         // Three characters: the fourth position is not looked at.
         {{u"", u"", u"", u"聖子", u""}, 2, 1, 4, u""},
@@ -78,8 +81,10 @@ TEST(NameInputChecksTest, KanjiPositionsAreCheckedAsFarAsTheLengthReaches)
         {{u"聖", u"子", u"", u"", u""}, 2, 2, 2, u""},
         {{u"聖", u"", u"", u"", u""}, 2, 3, 2, u"漢字入力チェックルーチンでエラーが発生しました。"},
     };
+    // clang-format on
     for (const Case &c : cases) {
-        SCOPED_TRACE(::testing::Message() << "class " << c.characterClass << " kind " << c.searchKind << " mask " << c.mask);
+        SCOPED_TRACE(::testing::Message()
+                     << "class " << c.characterClass << " kind " << c.searchKind << " mask " << c.mask);
         std::array<QString, 5> texts;
         for (std::size_t n = 0; n < texts.size(); ++n)
             texts[n] = QString::fromUtf16(c.texts[n]);

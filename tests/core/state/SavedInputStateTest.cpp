@@ -95,6 +95,7 @@ TEST_F(SavedInputStateTest, MissingKeysTakeTheirDefaults)
 
 TEST_F(SavedInputStateTest, AFileWithAnyBadValueIsIgnoredAsAWhole)
 {
+    // clang-format off
     const struct { const char *what; QByteArray content; } cases[] = {
         {"position out of range", "LUCK_STATE,Integer,13\n"},
         {"negative position", "SEX_TYPE_STATE,Integer,-1\n"},
@@ -107,6 +108,7 @@ TEST_F(SavedInputStateTest, AFileWithAnyBadValueIsIgnoredAsAWhole)
         {"a small letter as an initial", "INITIAL2,String,a\n"},
         {"an endless text", "KANJI_INPUT_STATE1,String," + QByteArray(5000, 'x') + "\n"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         writeFile("SEI_FIELD_STATE,String,佐藤\nFAVORITE1,String,/x.vrl\n" + c.content);

@@ -172,7 +172,8 @@ TEST_F(KanjiDictionarySheetTest, UntickingSavingSearchingAndRestartingAgree)
     shownSheet();
     select(13, 1);
     clickCheckBox(QStringLiteral("聖"));
-    EXPECT_EQ(sheet.tableModel()->index(rowOf(QStringLiteral("聖")), 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(sheet.tableModel()->index(rowOf(QStringLiteral("聖")), 0).data(Qt::CheckStateRole).toInt(),
+              Qt::Unchecked);
     // Not saved yet: the file and the searches do not know.
     EXPECT_TRUE(userSelectionNames(dictionary).contains(QStringLiteral("聖")));
     button(QStringLiteral("保存"))->click();
@@ -211,7 +212,8 @@ TEST_F(KanjiDictionarySheetTest, UntickingWithoutSavingLeavesTheFileAndKeepsTheT
     button(QStringLiteral("閉じる"))->click();
     EXPECT_EQ(storedExclusions(), before);
     sheet.showSheet(true);
-    EXPECT_EQ(sheet.tableModel()->index(rowOf(QStringLiteral("漢")), 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(sheet.tableModel()->index(rowOf(QStringLiteral("漢")), 0).data(Qt::CheckStateRole).toInt(),
+              Qt::Unchecked);
 }
 
 TEST_F(KanjiDictionarySheetTest, OldFormCountsListTheirOwnCharactersAndEmptyCountsChangeNothing)
@@ -257,10 +259,11 @@ TEST_F(KanjiDictionarySheetTest, ClickingTheReadingHeaderSortsAndReversesWithSta
     EXPECT_EQ(readings(), (QStringList{QStringLiteral("あい"), QStringLiteral("かん"), QStringLiteral("せい/きよ")}));
     clickReading();
     EXPECT_EQ(readings(), (QStringList{QStringLiteral("せい/きよ"), QStringLiteral("かん"), QStringLiteral("あい")}));
-    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")),
-              (QStringList{QStringLiteral("読み順に並び替えています。"), QStringLiteral("読み順に並び替えが完了しました。"),
-                           QStringLiteral("読み逆順に並び替えています。"),
-                           QStringLiteral("読み逆順に並び替えが完了しました。")}));
+    EXPECT_EQ(
+        feedback.messagesOf(QStringLiteral("setStatusText")),
+        (QStringList{QStringLiteral("読み順に並び替えています。"), QStringLiteral("読み順に並び替えが完了しました。"),
+                     QStringLiteral("読み逆順に並び替えています。"),
+                     QStringLiteral("読み逆順に並び替えが完了しました。")}));
 }
 
 TEST_F(KanjiDictionarySheetTest, TheOnlineLookupSendsTheCharacterInEucJpAsOneArgument)
@@ -286,19 +289,21 @@ TEST_F(KanjiDictionarySheetTest, TheInformationBreaksTheListAfterEvery35Characte
     // 70 kanji of 9 strokes, the first two of them taken out of the searches.
     std::vector<KanjiRecord> records;
     for (int n = 0; n < 70; ++n)
-        records.push_back(DictionaryFixture::record(n + 1, QString(QChar(0x4E00 + n)), QStringLiteral("あ"), 9, 9 + n % 2, 2));
+        records.push_back(
+            DictionaryFixture::record(n + 1, QString(QChar(0x4E00 + n)), QStringLiteral("あ"), 9, 9 + n % 2, 2));
     DictionaryFixture::loadKanji(dictionary, DictionaryFixture::kanjiBytes(records));
     service->applyDeleteList(QString(QChar(0x4E00)) + QChar(0x4E01), false);
 
     QString inUse;
     for (int n = 2; n < 70; ++n)
         inUse += QChar(0x4E00 + n) + QString(n - 1 == 35 ? QStringLiteral("<br>") : QString());
-    const QString expected = QStringLiteral("<html><body><table width=\"450\"><tr><td>") + QString(36, QChar(0x3000)) +
-                             QStringLiteral("</td></tr><tr><td>新体字が9画の漢字で</td></tr><tr><td>検索に使用しない漢字一覧"
-                                            "</td></tr><tr><td>") +
-                             QChar(0x4E00) + QChar(0x4E01) +
-                             QStringLiteral("</td></tr><tr><td>検索に使用する漢字</td></tr><tr><td>") + inUse +
-                             QStringLiteral("</td></tr></table></body></html>");
+    const QString expected = QStringLiteral("<html><body><table width=\"450\"><tr><td>") + QString(36, QChar(0x3000))
+                             + QStringLiteral(
+                                 "</td></tr><tr><td>新体字が9画の漢字で</td></tr><tr><td>検索に使用しない漢字一覧"
+                                 "</td></tr><tr><td>")
+                             + QChar(0x4E00) + QChar(0x4E01)
+                             + QStringLiteral("</td></tr><tr><td>検索に使用する漢字</td></tr><tr><td>") + inUse
+                             + QStringLiteral("</td></tr></table></body></html>");
     EXPECT_EQ(KanjiDictionarySheet::informationMessage(dictionary, 9, CountingMethod::NEW_FORM), expected);
 
     // Under the old form only the 35 entries whose old-form count is 10 are listed, one of them left out.
@@ -317,8 +322,8 @@ TEST_F(KanjiDictionarySheetTest, TheInformationButtonShowsTheListsOfTheCountOnDi
     button(QStringLiteral("詳細情報"))->click();
     ASSERT_EQ(feedback.callsOf(QStringLiteral("showPlain")).size(), 1u);
     EXPECT_EQ(feedback.calls.back().title, QStringLiteral("漢字辞書情報"));
-    EXPECT_TRUE(feedback.calls.back().text.contains(
-        QStringLiteral("検索に使用しない漢字一覧</td></tr><tr><td>愛</td></tr><tr><td>検索に使用する漢字</td></tr><tr><td>漢聖<")));
+    EXPECT_TRUE(feedback.calls.back().text.contains(QStringLiteral(
+        "検索に使用しない漢字一覧</td></tr><tr><td>愛</td></tr><tr><td>検索に使用する漢字</td></tr><tr><td>漢聖<")));
 }
 
 TEST_F(KanjiDictionarySheetTest, TheLargeFontSettingTakesEffectWhenTheSheetIsAskedToRefresh)
@@ -340,8 +345,8 @@ TEST_F(KanjiDictionarySheetTest, TheHeaderPicturesRunFromEdgeToEdgeOfTheirCells)
     QHeaderView *header = sheet.table()->horizontalHeader();
     const QImage shot = header->grab().toImage();
     for (int column = 0; column < header->count(); ++column) {
-        const QString name = header->model()->headerData(column, Qt::Horizontal,
-                                                         UserDictionaryTableModel::HeaderImageRole).toString();
+        const QString name =
+            header->model()->headerData(column, Qt::Horizontal, UserDictionaryTableModel::HeaderImageRole).toString();
         const QImage picture(QStringLiteral(":/resources/win/images/") + name);
         ASSERT_FALSE(picture.isNull()) << name.toStdString();
         const int left = header->sectionViewportPosition(column);

@@ -34,7 +34,10 @@ inline void load(KanjiDictionary &dictionary)
 // Records the program and arguments the browser would be started with.
 struct RecordingLauncher final : BrowserLauncher
 {
-    explicit RecordingLauncher(QStringList *log) : started(log) {}
+    explicit RecordingLauncher(QStringList *log)
+        : started(log)
+    {
+    }
     void start(const QString &program, const QStringList &arguments) override
     {
         started->append(program);

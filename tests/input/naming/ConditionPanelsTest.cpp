@@ -40,10 +40,9 @@ TEST_F(KanjiCheck, NamesEveryBadPositionWithItsText)
 {
     type({"聖子", "", "翔"});
     EXPECT_FALSE(check(5, Kind::Combination, 31));
-    EXPECT_EQ(panel.getErrorText(),
-              u"\n漢字指定1文字目に2文字「聖子」が入力されています。\n1文字づつ入力してください。"
-              "\n漢字指定3文字目の漢字「翔」は"_qs
-                  + KanjiEntry::characterClassDescription(5) + u"ではありません。"_qs);
+    EXPECT_EQ(panel.getErrorText(), u"\n漢字指定1文字目に2文字「聖子」が入力されています。\n1文字づつ入力してください。"
+                                    "\n漢字指定3文字目の漢字「翔」は"_qs
+                                        + KanjiEntry::characterClassDescription(5) + u"ではありません。"_qs);
     type({"聖", "", ""});
     EXPECT_FALSE(check(5, Kind::Combination, 31));
     EXPECT_EQ(panel.getErrorText(), u"\n漢字指定1文字目の漢字「聖」は"_qs + KanjiEntry::characterClassDescription(5)
@@ -56,12 +55,14 @@ TEST_F(KanjiCheck, NamesEveryBadPositionWithItsText)
 
 TEST_F(KanjiCheck, ATypedNameMustStartAtTheFirstPositionWithoutGaps)
 {
+    // clang-format off
     const struct { QStringList texts; bool passes; const char16_t *message; } cases[] = {
         {{"翔", "", "太", "", ""}, false, u"名前が完全に入力されていません。2番目の漢字を入力してください。"},
         {{"", "翔", "", "", ""}, false, u"姓名判断対象の名前が入力されていません。"},
         {{"翔", "太", "", "", ""}, true, u""},
         {{"翔", "太", "郎", "", "子"}, false, u"名前が完全に入力されていません。4番目の漢字を入力してください。"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.texts.join(u' ').toStdString());
         type(c.texts);
@@ -113,6 +114,7 @@ TEST(Selectors, OfferTheirChoicesWithTheValuesTheSearchTakes)
     NameLengthSelector readingLength(LayoutMode::SideBySide);
     LuckCriterionPanel luck(LayoutMode::SideBySide);
     MaxTotalStrokesPanel strokes(LayoutMode::SideBySide);
+    // clang-format off
     const struct { LabeledComboPanel *panel; const char16_t *caption; int count; int index; const char16_t *item; int value; } cases[] = {
         {&data, u"使用名前データ", 9, 3, u"ユーザが指定した漢字の組合せで作る", 9},
         {&data, u"使用名前データ", 9, 8, u"名前を指定して姓名判断(名付可能文字チェック無)", 8},
@@ -123,7 +125,9 @@ TEST(Selectors, OfferTheirChoicesWithTheValuesTheSearchTakes)
         {&strokes, u"総画数の上限", 81, 0, u"なし", 0},
         {&strokes, u"総画数の上限", 81, 80, u"80", 80},
     };
-    for (LabeledComboPanel *panel : std::initializer_list<LabeledComboPanel *>{&data, &kanjiLength, &readingLength, &luck, &strokes})
+    // clang-format on
+    for (LabeledComboPanel *panel :
+         std::initializer_list<LabeledComboPanel *>{&data, &kanjiLength, &readingLength, &luck, &strokes})
         EXPECT_EQ(panel->getSelectedIndex(), 0);
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.item).toStdString());

@@ -38,6 +38,7 @@ public:
 
 TEST_F(FamilyNameCheck, ReportsTheFirstProblemOfEachFieldQuotingTheWholeText)
 {
+    // clang-format off
     const struct { const char16_t *name; const char16_t *reading; bool passes; const char16_t *errorText; } cases[] = {
         {u"田中", u"たなか", true, u"\n"},
         {u"", u"", false, u"姓が入力されていません\n"},
@@ -48,9 +49,11 @@ TEST_F(FamilyNameCheck, ReportsTheFirstProblemOfEachFieldQuotingTheWholeText)
         {u"田中", u"たなか ", false, u"\n\n姓の読み(たなか )の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。"},
         {u"<b>田</b>", u"た", false, u"\n姓(<b>田</b>)の中に不正な文字が含まれています。半角文字が使用されていないか確認してください。\n"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.name).toStdString() + " " + QString::fromUtf16(c.reading).toStdString());
-        EXPECT_EQ(check(QString::fromUtf16(c.name), QString::fromUtf16(c.reading)), c.passes) << QString::fromUtf16(c.name).toStdString();
+        EXPECT_EQ(check(QString::fromUtf16(c.name), QString::fromUtf16(c.reading)), c.passes)
+            << QString::fromUtf16(c.name).toStdString();
         EXPECT_EQ(panel.getErrorText(), QString::fromUtf16(c.errorText)) << QString::fromUtf16(c.name).toStdString();
     }
 }

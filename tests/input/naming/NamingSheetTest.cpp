@@ -62,6 +62,7 @@ TEST_F(NamingSheetTest, StartsWithTheSampleNameTheFirstChoicesAndTheStopButtonOf
 
 TEST_F(NamingSheetTest, TheNameDataAndLengthDecideWhatCanBeEdited)
 {
+    // clang-format off
     const struct { int nameData; int kanjiLength; bool readingsOn; bool lengthsOn; std::vector<bool> open; } cases[] = {
         {0, 1, false, false, {true, true, true, true, true}},   // 名前データから探す
         {7, 0, true, false, {true, true, true, true, true}},    // 名前を指定して姓名判断(チェック有)
@@ -71,6 +72,7 @@ TEST_F(NamingSheetTest, TheNameDataAndLengthDecideWhatCanBeEdited)
         {4, 5, true, true, {true, true, true, true, true}},     // 任意の長さ
         {3, 0, true, true, {true, false, false, false, false}}, // 1文字
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << "name data " << c.nameData << " kanji length " << c.kanjiLength);
         sheet.kanjiPanel()->setTexts({"一", "二", "三", "四", "五"});
@@ -177,9 +179,12 @@ TEST_F(NamingSheetTest, TabFollowsTheSheetFromTopLeftToTheButtons)
     QLineEdit *family = sheet.familyNameInput()->getFamilyNameField()->textField();
     family->setFocus();
     std::vector<QWidget *> expected{sheet.familyNameInput()->getReadingField()->textField(),
-                                    sheet.sexSelector()->buttons()[0], sheet.strokeMethodSelector()->buttons()[0],
-                                    sheet.allReadingsSelector()->buttons()[0], sheet.initialPanel()->combo(0),
-                                    sheet.nameDataSelector()->comboBox(), sheet.kanjiLengthSelector()->comboBox()};
+                                    sheet.sexSelector()->buttons()[0],
+                                    sheet.strokeMethodSelector()->buttons()[0],
+                                    sheet.allReadingsSelector()->buttons()[0],
+                                    sheet.initialPanel()->combo(0),
+                                    sheet.nameDataSelector()->comboBox(),
+                                    sheet.kanjiLengthSelector()->comboBox()};
     // Choose a combination so that the length selectors take part.
     sheet.nameDataSelector()->setSelectedIndex(1);
     expected.push_back(sheet.readingLengthSelector()->comboBox());

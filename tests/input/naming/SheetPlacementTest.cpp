@@ -71,12 +71,11 @@ TEST_P(CentredPlacementTest, StaysCentredUnlessThatCoversTheToolbar)
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, CentredPlacementTest,
-    ::testing::Values(
-        CentredCase{"centred below the tool bar already: stays centred", QSize(506, 562), QRect(152, 182, 1128, 816),
-                    QRect(0, 0, 1280, 1024), QPoint(387, 231)},
-        CentredCase{"centred over the tool bar: lowered to the list area", QSize(506, 562), QRect(152, 182, 872, 560),
-                    QRect(0, 0, 1024, 768), QPoint(259, 182)},
-        CentredCase{"too tall for the room below the tool bar: rises as far as it must", QSize(506, 700),
-                    QRect(152, 182, 872, 560), QRect(0, 0, 1024, 768), QPoint(259, 68)}));
+    ::testing::Values(CentredCase{"centred below the tool bar already: stays centred", QSize(506, 562),
+                                  QRect(152, 182, 1128, 816), QRect(0, 0, 1280, 1024), QPoint(387, 231)},
+                      CentredCase{"centred over the tool bar: lowered to the list area", QSize(506, 562),
+                                  QRect(152, 182, 872, 560), QRect(0, 0, 1024, 768), QPoint(259, 182)},
+                      CentredCase{"too tall for the room below the tool bar: rises as far as it must", QSize(506, 700),
+                                  QRect(152, 182, 872, 560), QRect(0, 0, 1024, 768), QPoint(259, 68)}));
 
 } // namespace

@@ -83,6 +83,7 @@ TEST_F(NameSearchJobTest, ASearchAddsItsNamesToTheTableInOneReset)
 
 TEST_F(NameSearchJobTest, EveryRunThatAddsNothingEndsNotBusyWithNoHits)
 {
+    // clang-format off
     struct Case { const char *what; std::function<void(NameSearchJobTest &)> prepare; int code; };
     const Case cases[] = {
         {"refused as too loose", [](NameSearchJobTest &t) { t.conditions.luckCriterion = SearchConditions::ANYTHING_GOES; t.conditions.lengthMask = 2; },
@@ -99,6 +100,7 @@ TEST_F(NameSearchJobTest, EveryRunThatAddsNothingEndsNotBusyWithNoHits)
          Code::CONTRADICTION_OR_STOPPED},
         {"no output list", [](NameSearchJobTest &t) { t.job.setOutputSheet(nullptr); }, Code::NO_OUTPUT_LIST},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         job.setOutputSheet(&list);
@@ -140,7 +142,12 @@ TEST_F(NameSearchJobTest, ARunIntoAFullListEndsNotBusy)
 
 TEST_F(NameSearchJobTest, TheNamingSheetIsAskedToCloseOnlyAfterHitsWithTheSettingOn)
 {
-    struct Case { int setting; bool hits; int requests; };
+    struct Case
+    {
+        int setting;
+        bool hits;
+        int requests;
+    };
     const Case cases[] = {{1, true, 1}, {0, true, 0}, {1, false, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "setting " << c.setting << (c.hits ? " with hits" : " without hits"));
@@ -148,12 +155,13 @@ TEST_F(NameSearchJobTest, TheNamingSheetIsAskedToCloseOnlyAfterHitsWithTheSettin
         conditions.luckCriterion = c.hits ? 3 : SearchConditions::ANYTHING_GOES;
         conditions.lengthMask = c.hits ? 1 : 2; // anything goes over two characters is refused
         int requests = 0;
-        const QMetaObject::Connection connection = QObject::connect(&job, &NameSearchJob::namingSheetCloseRequested, [&] {
-            ++requests;
-            // The table already shows the run's names.
-            EXPECT_FALSE(model.isBusy());
-            EXPECT_EQ(model.rowCount(), list.size());
-        });
+        const QMetaObject::Connection connection = QObject::connect(&job, &NameSearchJob::namingSheetCloseRequested,
+                                                                    [&] {
+                                                                        ++requests;
+                                                                        // The table already shows the run's names.
+                                                                        EXPECT_FALSE(model.isBusy());
+                                                                        EXPECT_EQ(model.rowCount(), list.size());
+                                                                    });
         run();
         QObject::disconnect(connection);
         EXPECT_EQ(requests, c.requests) << "setting " << c.setting << (c.hits ? " with hits" : " without hits");

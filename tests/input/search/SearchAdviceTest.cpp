@@ -31,7 +31,9 @@ struct Box
 
 TEST(SearchAdvice, FollowsTheResultCode)
 {
-    const QString noHitLong = QStringLiteral("ヒット件数は0件でした。\n(解決方法)\n■「吉凶の候補基準」を下げる。\n■「名前データ」の選択を換える。\n");
+    const QString noHitLong = QStringLiteral(
+        "ヒット件数は0件でした。\n(解決方法)\n■「吉凶の候補基準」を下げる。\n■「名前データ」の選択を換える。\n");
+    // clang-format off
     const struct { const char *what; int code; SearchConditions c; QString message; std::vector<Box> boxes; } cases[] = {
         {"refused", Code::COMBINATION_TOO_LOOSE, withMode(NameDataMode(2), 12), "緩すぎ", {{"showError", "検索実行エラー1", "緩すぎ"}}},
         {"no list", Code::NO_OUTPUT_LIST, withMode(NameDataMode(2), 0), "リスト", {{"showError", "検索実行エラー1", "リスト"}}},
@@ -56,6 +58,7 @@ TEST(SearchAdvice, FollowsTheResultCode)
         {"too many typed names", Code::COMBINATION_FULL_REMOVED, withMode(NameDataMode(7), 5), "", {}},
         {"hits", Code::COMBINATION_HITS, withMode(NameDataMode(2), 3), "", {}},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         FakeFeedback feedback;
@@ -64,13 +67,15 @@ TEST(SearchAdvice, FollowsTheResultCode)
         for (std::size_t i = 0; i < c.boxes.size(); ++i) {
             EXPECT_EQ(feedback.calls[i].operation, c.boxes[i].operation) << c.what;
             EXPECT_EQ(feedback.calls[i].title, c.boxes[i].title) << c.what;
-            EXPECT_TRUE(feedback.calls[i].text.startsWith(c.boxes[i].startOfText)) << c.what << ": " << feedback.calls[i].text.toStdString();
+            EXPECT_TRUE(feedback.calls[i].text.startsWith(c.boxes[i].startOfText))
+                << c.what << ": " << feedback.calls[i].text.toStdString();
         }
     }
 }
 
 TEST(SearchAdvice, TheQuestionsDecideWhatFollows)
 {
+    // clang-format off
     const struct { const char *what; int code; int mode; bool offer; int answer; FollowUp followUp; std::size_t questions; } cases[] = {
         {"user selection, edit now", Code::COMBINATION_FULL_REMOVED, 9, true, ApplicationFeedback::YES, FollowUp::EditKanjiDictionary, 1},
         {"user selection, not now", Code::COMBINATION_FULL_REMOVED, 9, true, ApplicationFeedback::NO, FollowUp::KanjiSelectionTip, 1},
@@ -78,11 +83,14 @@ TEST(SearchAdvice, TheQuestionsDecideWhatFollows)
         {"full list, no", Code::JUDGEMENT_FULL_REMOVED, 7, true, ApplicationFeedback::NO, FollowUp::None, 1},
         {"full list, asked before", Code::JUDGEMENT_FULL_REMOVED, 7, false, ApplicationFeedback::YES, FollowUp::None, 0},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         FakeFeedback feedback;
         feedback.defaultAnswer = c.answer;
-        EXPECT_EQ(SearchAdvice::show(feedback, c.code, QStringLiteral("上限"), withMode(NameDataMode(c.mode), 0), c.offer), c.followUp)
+        EXPECT_EQ(
+            SearchAdvice::show(feedback, c.code, QStringLiteral("上限"), withMode(NameDataMode(c.mode), 0), c.offer),
+            c.followUp)
             << c.what;
         EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo")).size(), c.questions) << c.what;
     }

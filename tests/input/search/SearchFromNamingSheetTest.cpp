@@ -94,7 +94,8 @@ bool allGridsGoodOrBetter(const FiveGridCalculator &c)
 {
     using G = FiveGridCalculator;
     const int heaven = c.grid(G::HEAVEN), person = c.grid(G::PERSON), earth = c.grid(G::EARTH);
-    const int levels[] = {FortuneTables::numberLevel(person, c.sex()), FortuneTables::numberLevel(earth, c.sex()),
+    const int levels[] = {FortuneTables::numberLevel(person, c.sex()),
+                          FortuneTables::numberLevel(earth, c.sex()),
                           FortuneTables::numberLevel(c.grid(G::OUTER), c.sex()),
                           FortuneTables::numberLevel(c.grid(G::TOTAL), c.sex()),
                           FortuneTables::heavenPersonLevel(heaven, person, earth),
@@ -105,12 +106,12 @@ bool allGridsGoodOrBetter(const FiveGridCalculator &c)
 TEST_F(SearchFromNamingSheet, TheWholeRoadFillsTheListWithNamesThatMeetTheCriterion)
 {
     typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
-    QTest::mouseClick(sheet.sexSelector()->buttons()[1], Qt::LeftButton);            // 男
-    sheet.nameDataSelector()->comboBox()->setCurrentIndex(2);                        // 不適切な漢字を除いた組合せ
-    sheet.kanjiLengthSelector()->comboBox()->setCurrentIndex(1);                     // 2文字
-    sheet.readingLengthSelector()->comboBox()->setCurrentIndex(8);                   // 任意の長さ
-    sheet.luckSelector()->comboBox()->setCurrentIndex(0);                            // すべて吉以上
-    QTest::mouseClick(sheet.strokeMethodSelector()->buttons()[0], Qt::LeftButton);   // 新体字
+    QTest::mouseClick(sheet.sexSelector()->buttons()[1], Qt::LeftButton); // 男
+    sheet.nameDataSelector()->comboBox()->setCurrentIndex(2);             // 不適切な漢字を除いた組合せ
+    sheet.kanjiLengthSelector()->comboBox()->setCurrentIndex(1);          // 2文字
+    sheet.readingLengthSelector()->comboBox()->setCurrentIndex(8);        // 任意の長さ
+    sheet.luckSelector()->comboBox()->setCurrentIndex(0);                 // すべて吉以上
+    QTest::mouseClick(sheet.strokeMethodSelector()->buttons()[0], Qt::LeftButton); // 新体字
     // More names pass than a list holds: the user keeps the first ones.
     feedback.defaultAnswer = ApplicationFeedback::YES;
     pressSearch();
@@ -159,7 +160,7 @@ TEST_F(SearchFromNamingSheet, RefusedInputShowsTheSheetsMessageBeforeAnyListOpen
 TEST_F(SearchFromNamingSheet, StopEndsALongSearchWithOneBoxAndOtherClicksAreSwallowed)
 {
     typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
-    sheet.nameDataSelector()->setSelectedIndex(1);   // 全漢字の組合せ
+    sheet.nameDataSelector()->setSelectedIndex(1);    // 全漢字の組合せ
     sheet.kanjiLengthSelector()->setSelectedIndex(5); // 任意の長さ
     sheet.luckSelector()->setSelectedIndex(11);       // すべて凶ではない
     sheet.readingPanel()->setTexts({"ん", "ん", "ん", "ん", "ん"});

@@ -44,10 +44,12 @@ public:
         wizard.nameDataSelector()->setSelectedIndex(nameDataPosition);
         while (wizard.state().currentStep() + 1 < step) {
             const int before = wizard.state().currentStep();
-            if (before == 8 && NameDataChoices::searchKindAt(nameDataPosition) == NameDataChoices::SearchKind::TypedName)
+            if (before == 8
+                && NameDataChoices::searchKindAt(nameDataPosition) == NameDataChoices::SearchKind::TypedName)
                 wizard.kanjiPanel()->setTexts({QStringLiteral("聖"), {}, {}, {}, {}});
             next();
-            ASSERT_EQ(wizard.state().currentStep(), before + 1) << feedback.messagesOf(QStringLiteral("showError")).join(u'|').toStdString();
+            ASSERT_EQ(wizard.state().currentStep(), before + 1)
+                << feedback.messagesOf(QStringLiteral("showError")).join(u'|').toStdString();
         }
     }
     QString helpPage() const { return wizard.shownHelpPage(); }
@@ -62,9 +64,10 @@ public:
 TEST_F(EasyNamingWizardDialogTest, StepOneShowsItsTitleCaptionAndPage)
 {
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("簡単命名シート Step１"));
-    EXPECT_EQ(wizard.captionLabel()->text(),
-              QStringLiteral("<html><body><font size=\"5\" face=\"メイリオ, Meiryo, Hiragino Kaku Gothic Pro, "
-                             "ヒラギノ角ゴ Pro W3, ＭＳ Ｐゴシック\">ＳＴＥＰ １/１２　:　姓の入力</font></body></html>"));
+    EXPECT_EQ(
+        wizard.captionLabel()->text(),
+        QStringLiteral("<html><body><font size=\"5\" face=\"メイリオ, Meiryo, Hiragino Kaku Gothic Pro, "
+                       "ヒラギノ角ゴ Pro W3, ＭＳ Ｐゴシック\">ＳＴＥＰ １/１２　:　姓の入力</font></body></html>"));
     EXPECT_EQ(helpPage(), QStringLiteral("document/wizard/wizard1-1.htm"));
     EXPECT_TRUE(wizard.helpPane()->toPlainText().contains(QStringLiteral("姓の入力")));
     EXPECT_EQ(wizard.getButton(0)->text(), QStringLiteral("<<戻る"));
@@ -121,7 +124,8 @@ TEST_F(EasyNamingWizardDialogTest, AJudgementChoiceDisablesTheLuckCriterionAndCh
     wizard.kanjiPanel()->setTexts({QStringLiteral("聖"), {}, QStringLiteral("愛"), {}, {}});
     next();
     EXPECT_EQ(wizard.state().currentStep(), 8);
-    EXPECT_EQ(feedback.calls.back().text, QStringLiteral("名前が完全に入力されていません。2番目の漢字を入力してください。"));
+    EXPECT_EQ(feedback.calls.back().text,
+              QStringLiteral("名前が完全に入力されていません。2番目の漢字を入力してください。"));
     wizard.kanjiPanel()->setTexts({QStringLiteral("聖"), QStringLiteral("愛"), {}, {}, {}});
     next();
     EXPECT_EQ(wizard.state().currentStep(), 9);
@@ -219,9 +223,10 @@ TEST_F(EasyNamingWizardDialogTest, AnswersCopiedBackFillEveryStepAndKeepTheHidde
 TEST_F(EasyNamingWizardDialogTest, TheStepsShareOneWidthAndTheFamilyNameFieldsKeepApart)
 {
     wizard.show();
-    const QComboBox *const combos[] = {wizard.nameDataSelector()->comboBox(),      wizard.kanjiLengthSelector()->comboBox(),
-                                       wizard.readingLengthSelector()->comboBox(), wizard.luckSelector()->comboBox(),
-                                       wizard.maxStrokesSelector()->comboBox(),    wizard.initialPanel()->combo(0)};
+    const QComboBox *const combos[] = {
+        wizard.nameDataSelector()->comboBox(),      wizard.kanjiLengthSelector()->comboBox(),
+        wizard.readingLengthSelector()->comboBox(), wizard.luckSelector()->comboBox(),
+        wizard.maxStrokesSelector()->comboBox(),    wizard.initialPanel()->combo(0)};
     for (const QComboBox *combo : combos) {
         EXPECT_EQ(combo->width(), combos[0]->width()) << combo->currentText().toStdString();
         // Every choice can be read in the closed box.
@@ -231,7 +236,9 @@ TEST_F(EasyNamingWizardDialogTest, TheStepsShareOneWidthAndTheFamilyNameFieldsKe
     const FamilyNameInputPanel *family = wizard.familyNameInput();
     const QWidget *nameField = family->getFamilyNameField()->textField();
     const QWidget *readingCaption = family->getReadingField()->caption();
-    EXPECT_GE(readingCaption->mapTo(&wizard, QPoint(0, 0)).x() - nameField->mapTo(&wizard, QPoint(nameField->width(), 0)).x(), 10);
+    EXPECT_GE(readingCaption->mapTo(&wizard, QPoint(0, 0)).x()
+                  - nameField->mapTo(&wizard, QPoint(nameField->width(), 0)).x(),
+              10);
 }
 
 TEST_F(EasyNamingWizardDialogTest, EveryHelpPageFitsItsPaneAndTheWizardFitsTheSmallerScreen)

@@ -55,7 +55,10 @@ inline NameRecordPtr judged(const FamilyNameEntry &family, const NameEntry &give
 // A list of names in a model, with a selection as its table would have.
 struct ActiveList
 {
-    explicit ActiveList(const ListFixture::Characters &c) : list(fourNames(c)) {}
+    explicit ActiveList(const ListFixture::Characters &c)
+        : list(fourNames(c))
+    {
+    }
     // 浩 ひろ, 雪 ゆき, 浩之 こうし (田中) and 美 み (中田, a girl).
     static NameListSheet fourNames(const ListFixture::Characters &c)
     {

@@ -66,14 +66,18 @@ TEST(NameDetailPanel, TheNameIsCentredInTheEightColumns)
     for (int i = 0; i < 5; ++i)
         five.add(&a);
     five.setReading(QStringLiteral("あああああ"));
-    const struct {
+    const struct
+    {
         const FamilyNameEntry &family;
         NameEntry given;
         const char16_t *characters, *readings, *strokes;
     } cases[] = {
         {c.tanaka, {&c.kou, &c.shi}, u"　,　,田,中,浩,之,　,　", u",,　,　,こう,し,　,　", u"　,　,5,4,10,3,　,　"},
         {one, {&c.kou, &c.shi}, u"　,　,田,浩,之,　,　,　", u",,　,こう,し,　,　,　", u"　,　,5,10,3,　,　,　"},
-        {five, {&c.kou, &c.shi, &c.mi, &c.yuki}, u"一,一,一,一,一,浩,之,美", u"　,　,　,　,　,こう,し,み",
+        {five,
+         {&c.kou, &c.shi, &c.mi, &c.yuki},
+         u"一,一,一,一,一,浩,之,美",
+         u"　,　,　,　,　,こう,し,み",
          u"1,1,1,1,1,10,3,9"},
     };
     for (const auto &t : cases) {
@@ -126,9 +130,11 @@ TEST(NameDetailPanel, BracketsSpanTheCharactersEachGridAddsUp)
 
 TEST(NameDetailPanel, LevelPicturesByLevel)
 {
+    // clang-format off
     const struct { int level; const char *image; } cases[] = {
         {0, "daikyou"}, {1, "daikyou"}, {2, "kyou"}, {4, "kyou"}, {5, "syoukichi"}, {6, "syoukichi"},
         {7, "chukichi"}, {8, "kichi"}, {9, "daikichi"}, {10, "syoukichi"}, {-1, "syoukichi"}};
+    // clang-format on
     for (const auto &t : cases)
         EXPECT_EQ(NameDetailPanel::levelImageName(t.level),
                   QStringLiteral("common/detailjudge/detailjudge_%1.png").arg(QLatin1String(t.image)))
@@ -162,8 +168,12 @@ TEST(NameDetailPanel, ThePageKeepsItsRecordWhenTheListDropsIt)
 
 TEST(NameDetailPanel, CommentFontAndCornersFollowTheScreen)
 {
-    const struct { QSize screen; int points; bool corners; } cases[] = {
-        {{1024, 768}, 16, true}, {{1000, 700}, 12, true}, {{1000, 699}, 12, false}};
+    const struct
+    {
+        QSize screen;
+        int points;
+        bool corners;
+    } cases[] = {{{1024, 768}, 16, true}, {{1000, 700}, 12, true}, {{1000, 699}, 12, false}};
     for (const auto &t : cases) {
         SCOPED_TRACE(::testing::Message() << "screen " << t.screen.width() << "x" << t.screen.height());
         ScreenMetrics::setScreenSize(t.screen);

@@ -23,8 +23,9 @@
 
 namespace {
 
-const QString LIMIT_MESSAGE = QStringLiteral("詳細吉凶シートに登録できるお名前の最大件数は100件となっています。\n"
-                                             "そのため登録を中止しました。必要ない名前を削除することで登録できるようになります。");
+const QString LIMIT_MESSAGE = QStringLiteral(
+    "詳細吉凶シートに登録できるお名前の最大件数は100件となっています。\n"
+    "そのため登録を中止しました。必要ない名前を削除することで登録できるようになります。");
 
 class NameJudgementSheetTest : public ::testing::Test
 {
@@ -99,10 +100,17 @@ TEST_F(NameJudgementSheetTest, AFreshSheetHoldsOnlyTheHelpPage)
     press(NameJudgementSheetDialog::NEXT);
     press(NameJudgementSheetDialog::PREVIOUS);
     EXPECT_EQ(selectedTab(), 0);
-    const QStringList captions = {u"名前追加"_qs, u"お気に入りの名前を追加"_qs, u"選択項目追加"_qs,
-                                  u"すべての名前をブラウザ表示"_qs, u"選択中の名前をブラウザ表示"_qs,
-                                  u"すべての名前削除"_qs, u"選択中の名前削除"_qs, u"＜＜前"_qs, u"次＞＞"_qs,
-                                  u"ヘルプ"_qs, u"閉じる"_qs};
+    const QStringList captions = {u"名前追加"_qs,
+                                  u"お気に入りの名前を追加"_qs,
+                                  u"選択項目追加"_qs,
+                                  u"すべての名前をブラウザ表示"_qs,
+                                  u"選択中の名前をブラウザ表示"_qs,
+                                  u"すべての名前削除"_qs,
+                                  u"選択中の名前削除"_qs,
+                                  u"＜＜前"_qs,
+                                  u"次＞＞"_qs,
+                                  u"ヘルプ"_qs,
+                                  u"閉じる"_qs};
     for (int i = 0; i < NameJudgementSheetDialog::BUTTON_COUNT; ++i)
         EXPECT_EQ(sheet.button(NameJudgementSheetDialog::Button(i))->caption(), captions[i]);
 }
@@ -208,8 +216,10 @@ TEST_F(NameJudgementSheetTest, AddSelectedAddsTheLowestSelectedRowOrSelectsItsPa
 {
     sheet.setCurrentList(&active.model, &active.selection);
     press(NameJudgementSheetDialog::ADD_SELECTED);
-    EXPECT_EQ(feedback.messagesOf(u"showError"_qs),
-              QStringList{u"おなまえリストシートで現在選択されている名前は存在しません。\nそのため姓名判断を表示できません。"_qs});
+    EXPECT_EQ(
+        feedback.messagesOf(u"showError"_qs),
+        QStringList{
+            u"おなまえリストシートで現在選択されている名前は存在しません。\nそのため姓名判断を表示できません。"_qs});
     active.select(2);
     active.selection.select(active.model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     press(NameJudgementSheetDialog::ADD_SELECTED);
@@ -257,7 +267,8 @@ TEST_F(NameJudgementSheetTest, FavouritesFillTheSheetToItsLimitAndSelectTheLastA
     sheet.setCurrentList(&active.model, &active.selection);
     press(NameJudgementSheetDialog::ADD_FAVOURITES);
     EXPECT_EQ(feedback.messagesOf(u"showError"_qs),
-              QStringList{u"おなまえリストシートにはお気に入りの名前が存在しません。\nそのため姓名判断を表示できません。"_qs});
+              QStringList{
+                  u"おなまえリストシートにはお気に入りの名前が存在しません。\nそのため姓名判断を表示できません。"_qs});
     NameListSheet favourites;
     for (int i = 0; i < 30; ++i)
         favourites.insertNameAt(JudgementFixture::judged(c.tanaka, {&c.yuki}), favourites.size());
@@ -297,9 +308,11 @@ TEST_F(NameJudgementSheetTest, BrowserOutput)
 {
     press(NameJudgementSheetDialog::ALL_IN_BROWSER);
     press(NameJudgementSheetDialog::SELECTED_IN_BROWSER);
-    EXPECT_EQ(feedback.messagesOf(u"showInformation"_qs),
-              (QStringList{u"詳細情報シートには1件も名前が登録されていません。\nそのためすべての名前をブラウザ表示するのをキャンセルしました。"_qs,
-                           u"選択中のシートはヘルプシートのためブラウザに表示できません。\n名前が表示されているシートを選択してください。"_qs}));
+    EXPECT_EQ(
+        feedback.messagesOf(u"showInformation"_qs),
+        (QStringList{
+            u"詳細情報シートには1件も名前が登録されていません。\nそのためすべての名前をブラウザ表示するのをキャンセルしました。"_qs,
+            u"選択中のシートはヘルプシートのためブラウザに表示できません。\n名前が表示されているシートを選択してください。"_qs}));
     EXPECT_TRUE(launches.empty());
 
     sheet.setCurrentList(&active.model, &active.selection);

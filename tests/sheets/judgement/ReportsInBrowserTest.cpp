@@ -33,11 +33,16 @@ struct BrowserRun
 // console log goes to standard error, where script errors show as CONSOLE lines.
 BrowserRun openInChromium(const QString &browser, const QString &page, const QString &scratch)
 {
-    const QStringList common = {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                                QStringLiteral("--disable-gpu"), QStringLiteral("--disable-quic"),
-                                QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
-                                QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-                                QStringLiteral("--enable-logging=stderr"), QStringLiteral("--log-level=0"),
+    const QStringList common = {QStringLiteral("--headless"),
+                                QStringLiteral("--no-sandbox"),
+                                QStringLiteral("--disable-gpu"),
+                                QStringLiteral("--disable-quic"),
+                                QStringLiteral("--no-first-run"),
+                                QStringLiteral("--disable-background-networking"),
+                                QStringLiteral("--disable-component-update"),
+                                QStringLiteral("--disable-sync"),
+                                QStringLiteral("--enable-logging=stderr"),
+                                QStringLiteral("--log-level=0"),
                                 QStringLiteral("--user-data-dir=") + scratch + QStringLiteral("/profile"),
                                 QStringLiteral("--window-size=1024,768")};
     const QString url = QUrl::fromLocalFile(page).toString();
@@ -125,9 +130,8 @@ void expectGridsOfEveryName(const QString &text, const std::vector<NameRecordPtr
             const QString name = NameListSheet::GRID_NAMES[std::size_t(grid)].toString();
             const QRegularExpression shown(name + QStringLiteral(" (\\S+ )?") + QString::number(record->getGrid(grid))
                                            + QStringLiteral("\\b"));
-            EXPECT_TRUE(shown.match(block).hasMatch()) << name.toStdString() << " of "
-                                                      << record->getGivenName().toStdString() << ": "
-                                                      << block.toStdString();
+            EXPECT_TRUE(shown.match(block).hasMatch())
+                << name.toStdString() << " of " << record->getGivenName().toStdString() << ": " << block.toStdString();
         }
     }
 }

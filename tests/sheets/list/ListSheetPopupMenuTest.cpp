@@ -37,18 +37,21 @@ protected:
     ListSheetPopupMenuTest()
     {
         using DictionaryFixture::record;
-        DictionaryFixture::loadKanji(dictionary, DictionaryFixture::kanjiBytes({
-            record(3, QStringLiteral("浩"), QStringLiteral("ひろ"), 10, 11, KanjiEntry::NATURAL_KANJI),
-            record(4, QStringLiteral("之"), QStringLiteral("し"), 3, 4, KanjiEntry::NAME_KANJI),
-        }));
+        DictionaryFixture::loadKanji(
+            dictionary, DictionaryFixture::kanjiBytes({
+                            record(3, QStringLiteral("浩"), QStringLiteral("ひろ"), 10, 11, KanjiEntry::NATURAL_KANJI),
+                            record(4, QStringLiteral("之"), QStringLiteral("し"), 3, 4, KanjiEntry::NAME_KANJI),
+                        }));
     }
     ~ListSheetPopupMenuTest() override { ListSheetPopupMenu::setJudgementCommands({}); }
 
     bool userSelectionHas(const QString &character, int strokes) const
     {
-        const auto *entries = dictionary.queryByStrokes(strokes, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM, false);
-        return entries && std::any_of(entries->begin(), entries->end(),
-                                      [&](const KanjiEntry *e) { return e->getCharacter() == character; });
+        const auto *entries = dictionary.queryByStrokes(strokes, NameDataMode::USER_SELECTION, CountingMethod::NEW_FORM,
+                                                        false);
+        return entries && std::any_of(entries->begin(), entries->end(), [&](const KanjiEntry *e) {
+                   return e->getCharacter() == character;
+               });
     }
     void trigger(QMenu *shown, const QString &text)
     {
@@ -112,10 +115,11 @@ TEST_F(ListSheetPopupMenuTest, OneSubmenuPerCharacterOfTheGivenName)
     }
     EXPECT_EQ(popup.characterMenu(0)->title(), u"「雪」"_qs);
     EXPECT_EQ(popup.characterMenu(1)->title(), u"「美」"_qs);
-    EXPECT_EQ(titles(*popup.characterMenu(1)),
-              (QStringList{u"を持つ名前を上にもってくる"_qs, u"を持つ名前をお気に入りに追加して上にもってくる"_qs,
-                           u"を持つ名前を削除"_qs, u"を持つ名前をお気に入りに追加"_qs, u"を持つ名前をお気に入りからはずす"_qs,
-                           u"を漢字辞書に追加する"_qs, u"を漢字辞書から削除する"_qs, u"をオンライン辞書で調べる"_qs}));
+    EXPECT_EQ(
+        titles(*popup.characterMenu(1)),
+        (QStringList{u"を持つ名前を上にもってくる"_qs, u"を持つ名前をお気に入りに追加して上にもってくる"_qs,
+                     u"を持つ名前を削除"_qs, u"を持つ名前をお気に入りに追加"_qs, u"を持つ名前をお気に入りからはずす"_qs,
+                     u"を漢字辞書に追加する"_qs, u"を漢字辞書から削除する"_qs, u"をオンライン辞書で調べる"_qs}));
 }
 
 TEST_F(ListSheetPopupMenuTest, CharacterItemsMarkTheNamesWithThatCharacter)
@@ -135,7 +139,8 @@ TEST_F(ListSheetPopupMenuTest, ExcludingACharacterWritesTheFileAndTakesItOutOfTh
     trigger(menu.characterMenu(0), u"を漢字辞書から削除する"_qs);
     EXPECT_FALSE(userSelectionHas(u"浩"_qs, 10));
     EXPECT_TRUE(userSelectionHas(u"之"_qs, 3));
-    EXPECT_TRUE(readFile(UserKanjiExclusionFile::filePath()).contains(QStringLiteral("DELETE_KANJILIST,String,浩").toUtf8()));
+    EXPECT_TRUE(
+        readFile(UserKanjiExclusionFile::filePath()).contains(QStringLiteral("DELETE_KANJILIST,String,浩").toUtf8()));
     trigger(menu.characterMenu(0), u"を漢字辞書に追加する"_qs);
     EXPECT_TRUE(userSelectionHas(u"浩"_qs, 10));
     EXPECT_FALSE(readFile(UserKanjiExclusionFile::filePath()).contains(QStringLiteral("浩").toUtf8()));

@@ -12,7 +12,8 @@
 // A shown name-list table over a list of names, its model watched by Qt's model tester.
 struct ShownTable
 {
-    explicit ShownTable(NameListSheet names) : list(std::move(names))
+    explicit ShownTable(NameListSheet names)
+        : list(std::move(names))
     {
         table.resize(900, 400);
         table.show();

@@ -10,7 +10,8 @@ namespace {
 // Drops the payload on the row of the target table as the windowing system delivers a drop.
 bool drop(ShownTable &target, const QMimeData &payload, Qt::DropAction action, int row)
 {
-    const QPoint at = row < target.model.rowCount() ? target.centreOf(row) : QPoint(10, target.table.viewport()->height() - 2);
+    const QPoint at = row < target.model.rowCount() ? target.centreOf(row)
+                                                    : QPoint(10, target.table.viewport()->height() - 2);
     const Qt::KeyboardModifiers modifiers = action == Qt::CopyAction ? Qt::ControlModifier : Qt::NoModifier;
     QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &payload, Qt::LeftButton, modifiers);
     QCoreApplication::sendEvent(target.table.viewport(), &enter);

@@ -49,6 +49,7 @@ TEST_P(KeyActions, RunTheirRowActions)
     EXPECT_EQ(ListFixture::favouriteNames(shown.list), c.favouritesAfter);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     NameListTable, KeyActions,
     ::testing::Values(
@@ -72,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The view would jump to the next row whose favourite cell reads "false".
         KeyCase{"ALetterWithoutActionDoesNotJump", Qt::Key_F, 0, 0, ALL, QStringList(), FAVOURITES}),
     PrintedCaseName());
+// clang-format on
 
 TEST(NameListTableKeys, ARowActionKeyWithAModifierDoesNothing)
 {

@@ -40,6 +40,7 @@ TEST_P(CellImages, FollowTheValue)
     EXPECT_EQ(imageFor(c.column, c.value), QString::fromLatin1(c.image));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     NameListTable, CellImages,
     ::testing::Values(ImageCase{NameListColumn::HEAVEN, 0, "common/listsheet/daikyou.gif"},
@@ -60,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ImageCase{NameListColumn::COUNTING_METHOD, 2, "common/listsheet/honji.gif"},
                       ImageCase{NameListColumn::SCORE, 80, ""}),
     PrintedCaseName());
+// clang-format on
 
 TEST(NameListTableView, RowsAreColouredByTheirState)
 {
@@ -155,9 +157,9 @@ TEST(NameListTableView, LongUsualNamesFitTheirCellsInBothListFonts)
         kohiruimaki.add(&e);
     kohiruimaki.setReading(u"こひるいまき"_qs);
     NameListSheet names;
-    ListFixture::append(names, kohiruimaki,
-                        {{&katakana[0], &katakana[1], &katakana[2], &katakana[3], &katakana[4]},
-                         {&kanji[0], &kanji[1], &kanji[2]}});
+    ListFixture::append(
+        names, kohiruimaki,
+        {{&katakana[0], &katakana[1], &katakana[2], &katakana[3], &katakana[4]}, {&kanji[0], &kanji[1], &kanji[2]}});
     ShownTable shown(std::move(names));
     auto *delegate = qobject_cast<NameListCellDelegate *>(shown.table.itemDelegate());
     ASSERT_NE(delegate, nullptr);
@@ -234,7 +236,10 @@ namespace {
 // A shown table of many names with the popup menu opened by a right click on one row.
 struct TableWithPopup
 {
-    explicit TableWithPopup(const ListFixture::Characters &c, int rows = 5) : shown(manyNames(c, rows)) {}
+    explicit TableWithPopup(const ListFixture::Characters &c, int rows = 5)
+        : shown(manyNames(c, rows))
+    {
+    }
     static NameListSheet manyNames(const ListFixture::Characters &c, int rows)
     {
         NameListSheet names;
@@ -277,8 +282,8 @@ TEST(NameListTablePopup, WhileTheMenuShowsItsRowStaysHighlightedAndSelectionChan
     QSignalSpy events(&table.shown.table, &NameListTable::sheetSelectionChanged);
     QSignalSpy followers(table.shown.table.selectionModel(), &QItemSelectionModel::selectionChanged);
 
-    table.shown.table.selectionModel()->setCurrentIndex(table.shown.model.index(1, 0),
-                                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table.shown.table.selectionModel()->setCurrentIndex(
+        table.shown.model.index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     EXPECT_EQ(table.colourOfRow(3), HIGHLIGHT);
     EXPECT_NE(table.colourOfRow(1), HIGHLIGHT);
     EXPECT_EQ(counts.count(), 0);

@@ -9,8 +9,11 @@
 
 TEST(NameListStatusPanel, CountsFillToSixCharactersAndNeverCut)
 {
-    const struct { int n; const char *shown; } cases[] = {
-        {0, "     0"}, {1234, "  1234"}, {123456, "123456"}, {1234567, "1234567"}};
+    const struct
+    {
+        int n;
+        const char *shown;
+    } cases[] = {{0, "     0"}, {1234, "  1234"}, {123456, "123456"}, {1234567, "1234567"}};
     for (const auto &c : cases)
         EXPECT_EQ(NameListStatusPanel::formatCount(c.n), QString::fromLatin1(c.shown)) << c.n;
 }

@@ -35,7 +35,13 @@ bool hasBlue(const QImage &picture)
 
 TEST(StatusProgressBar, ShowsNeitherTextNorChunkUntilProgressArrives)
 {
-    const struct { const char *name; int value; bool idle; const char *text; } cases[] = {
+    const struct
+    {
+        const char *name;
+        int value;
+        bool idle;
+        const char *text;
+    } cases[] = {
         {"never set", -1, true, ""},
         {"a run starting", 0, true, ""},
         {"under way", 40, false, "40%"},
