@@ -15,10 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!dictionary.isLoaded())
         std::abort();
     for (int strokes = 0; strokes < 64; ++strokes) {
-        for (int mode : {2, 3, 4, 5, 6, 9}) {
-            if (const auto *entries = dictionary.queryByStrokes(strokes, mode, 1, true))
+        for (NameDataMode mode : {NameDataMode::ALL_NAME_KANJI, NameDataMode::NATURAL_KANJI, NameDataMode::HIRAGANA,
+                                  NameDataMode::KATAKANA, NameDataMode::KANA, NameDataMode::USER_SELECTION}) {
+            if (const auto *entries = dictionary.queryByStrokes(strokes, mode, CountingMethod::NEW_FORM, true))
                 for (const KanjiEntry *entry : *entries)
-                    if (!dictionary.findById(entry->getId()) || entry->getStrokes(1) % 81 != strokes)
+                    if (!dictionary.findById(entry->getId())
+                        || entry->getBoxedStrokes(CountingMethod::NEW_FORM) != strokes)
                         std::abort();
         }
     }

@@ -14,14 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     buffer.open(QIODevice::ReadOnly);
     NameDictionary names;
     names.loadFrom(buffer, kanji);
-    const auto boys = names.searchNames(Sex::MALE, QStringLiteral("A"), 20, 1);
-    const auto girls = names.searchNames(Sex::FEMALE, {}, 0, 2);
+    const auto boys = names.searchNames(Sex::MALE, QStringLiteral("A"), 20, CountingMethod::NEW_FORM);
+    const auto girls = names.searchNames(Sex::FEMALE, {}, 0, CountingMethod::OLD_FORM);
     if (!boys || !girls || girls->size() != names.girlsNames().size())
         std::abort();
     NameDictionary::Readings readings;
     readings[2] = QStringLiteral("か");
     NameDictionary::CharacterCodes codes{};
     codes[1] = 0x4E01;
-    names.searchNamesByCharactersAndReadings(codes, readings, Sex::MALE, {}, 0, 1);
+    names.searchNamesByCharactersAndReadings(codes, readings, Sex::MALE, {}, 0, CountingMethod::NEW_FORM);
     return 0;
 }
