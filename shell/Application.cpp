@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QProgressBar>
 #include <QThread>
 #include <thread>
@@ -24,11 +25,13 @@ Application *&current()
     return application;
 }
 
-// Reading the font configuration and the list of installed fonts is the first text's largest cost;
-// the list is shared by all threads.
-void readFontDatabase()
+// The font configuration with the list of installed fonts, and the list of picture formats, are read
+// once per process and shared by all threads: reading them is the largest cost of the first text and
+// of the first picture.
+void readSharedLists()
 {
     QFontDatabase::families();
+    QImageReader::supportedImageFormats();
 }
 
 // A window that is never exposed (one started minimised) holds the start-up back no longer than this.
@@ -80,7 +83,7 @@ bool Application::start()
     AppEnvironment::setFeedback(this);
     // Both run beside the interface thread while it builds the windows.
     DictionaryLoading dictionaries;
-    const std::jthread fontDatabase(readFontDatabase);
+    const std::jthread sharedLists(readSharedLists);
 
     m_splash = std::make_unique<SplashWindow>();
     emit splashCreated(m_splash.get());
