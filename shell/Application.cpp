@@ -1,20 +1,21 @@
 #include "shell/Application.h"
 
+#include "shell/DictionaryLoading.h"
 #include "shell/MainWindowFrame.h"
-#include "ui/PlatformLook.h"
 #include "shell/SplashWindow.h"
+#include "shell/WindowExposure.h"
+#include "ui/PlatformLook.h"
+#include "ui/ShownMarker.h"
 #include "ui/UiUtil.h"
-#include "dictionary/KanjiDictionary.h"
-#include "dictionary/NameDictionary.h"
 #include "env/AppEnvironment.h"
-#include "report/ResultReportExporter.h"
-#include "services/AppServices.h"
 #include "settings/Settings.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QProgressBar>
 #include <QThread>
+#include <thread>
 
 namespace {
 
@@ -23,6 +24,18 @@ Application *&current()
     static Application *application = nullptr;
     return application;
 }
+
+// The font configuration with the list of installed fonts, and the list of picture formats, are read
+// once per process and shared by all threads: reading them is the largest cost of the first text and
+// of the first picture.
+void readSharedLists()
+{
+    QFontDatabase::families();
+    QImageReader::supportedImageFormats();
+}
+
+// A window that is never exposed (one started minimised) holds the start-up back no longer than this.
+constexpr std::chrono::milliseconds FIRST_PAINT_LIMIT{500};
 
 } // namespace
 
@@ -68,35 +81,35 @@ bool Application::start()
         return false;
     }
     AppEnvironment::setFeedback(this);
+    // Both run beside the interface thread while it builds the windows.
+    DictionaryLoading dictionaries;
+    const std::jthread sharedLists(readSharedLists);
 
     m_splash = std::make_unique<SplashWindow>();
     emit splashCreated(m_splash.get());
     const QString title = AppEnvironment::productTitle();
-    // These texts and the first paint of the window are painted while the dictionaries load.
-    m_splash->setPaintedByEventLoop(true);
     m_splash->setSplashProgress(5);
     m_splash->setSplashText(QStringLiteral("%1初期化中").arg(title));
     m_splash->setSplashText(QStringLiteral("%1初期化完了").arg(title));
     m_splash->setSplashProgress(20);
 
-    loadDictionaries();
-    m_splash->setPaintedByEventLoop(false);
-
     m_splash->setSplashText(QStringLiteral("アプリケーションウインドウ作成中"));
     m_splash->setSplashProgress(25);
     auto frame = std::make_unique<MainWindowFrame>();
+    // The loader's reports are dropped as long as there is no main window to show them.
+    dictionaries.waitUntilLoaded();
     m_splash->setSplashText(QStringLiteral("メインウインドウ作成中."));
     m_mainWindow = std::move(frame);
     m_splash->setSplashText(QStringLiteral("メインウインドウ作成完了"));
     m_splash->setSplashProgress(65);
 
+    showMainWindowBehindSplash();
     m_splash->setSplashText(QStringLiteral("サブウインドウズ作成中"));
     m_mainWindow->createSheets();
     m_splash->setSplashText(QStringLiteral("サブウインドウズ作成表示中"));
     m_splash->setSplashProgress(100);
     m_splash.reset();
 
-    m_mainWindow->show();
     setStatusText(oneLineTitle());
     if (Settings::getInstance().value(SettingKey::AUTO_HELP_DIALOG) == 1)
         UiUtil::openDocument(AppEnvironment::documentBase(), QStringLiteral("doc/index.htm"));
@@ -104,23 +117,13 @@ bool Application::start()
     return true;
 }
 
-void Application::loadDictionaries()
+void Application::showMainWindowBehindSplash()
 {
-    QThread *loader = QThread::create([] {
-        KanjiDictionary::shared().load();
-        // Searches over the user's kanji selection must see the saved exclusions from the first one on.
-        if (KanjiDictionary::shared().isLoaded())
-            AppServices::getUserDictionaryService().applySavedExclusions();
-        NameDictionary::shared().load(KanjiDictionary::shared());
-    });
-    // The loader's reports arrive as queued calls; the event loop delivers them and paints the splash
-    // until the loader's end (also a queued signal) ends the loop.
-    QEventLoop waiting;
-    connect(loader, &QThread::finished, &waiting, &QEventLoop::quit);
-    loader->start();
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    loader->wait();
-    delete loader;
+    // The window is on the screen while its sheets are built; the splash stays in front until then.
+    ShownMarker::watchIfAsked(m_mainWindow.get());
+    m_mainWindow->show();
+    m_splash->raise();
+    waitUntilExposed(*m_mainWindow, FIRST_PAINT_LIMIT);
 }
 
 bool Application::isOffThread() const

@@ -49,8 +49,8 @@ signals:
     void splashCreated(SplashWindow *splash);
 
 private:
-    // Loads the kanji and the name dictionaries on a worker thread; the splash keeps painting meanwhile.
-    void loadDictionaries();
+    // Shows the main window and waits for its first paint, with the splash kept in front of it.
+    void showMainWindowBehindSplash();
     // Feedback from another thread (the dictionary loader) is carried over to the interface's thread.
     bool isOffThread() const;
     int showBox(QMessageBox::Icon icon, const QString &message, const QString &title,

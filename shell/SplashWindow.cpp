@@ -80,11 +80,9 @@ void SplashWindow::setSplashText(const QString &text)
 
 void SplashWindow::paintChange(QWidget *changed)
 {
-    // Only the changed part is painted; the picture is painted when the window is exposed.
-    if (m_paintedByEventLoop)
-        changed->update();
-    else
-        changed->repaint();
+    // Start-up runs outside the event loop: only the changed part is painted, at once; the picture is
+    // painted when the window is exposed.
+    changed->repaint();
 }
 
 int SplashWindow::progress() const

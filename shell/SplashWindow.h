@@ -19,9 +19,6 @@ public:
 
     void setSplashProgress(int value);
     void setSplashText(const QString &text);
-    // While an event loop runs (the dictionaries load), it paints the changes; otherwise, as
-    // start-up mostly runs outside the event loop, each change paints itself at once.
-    void setPaintedByEventLoop(bool painted) { m_paintedByEventLoop = painted; }
 
     int progress() const;
     QString text() const;
@@ -34,7 +31,6 @@ private:
     QLabel *m_pictureLabel;
     QProgressBar *m_progressBar;
     QLabel *m_statusLabel;
-    bool m_paintedByEventLoop = false;
 
     void paintChange(QWidget *changed);
 };

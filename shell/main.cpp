@@ -1,6 +1,5 @@
 #include "shell/Application.h"
 #include "shell/MainWindowFrame.h"
-#include "ui/ShownMarker.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "report/ResultReportExporter.h"
@@ -21,6 +20,5 @@ int main(int argc, char *argv[])
     Application application;
     if (!application.start())
         return 1;
-    ShownMarker::watchIfAsked(Application::getMainWindow());
     return QApplication::exec();
 }

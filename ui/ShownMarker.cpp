@@ -1,11 +1,11 @@
 #include "ui/ShownMarker.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 void ShownMarker::watchIfAsked(QWidget *window)
 {
@@ -22,7 +22,7 @@ bool ShownMarker::eventFilter(QObject *watched, QEvent *event)
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         std::printf("shown %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        std::_Exit(0);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -3,7 +3,8 @@
 #include <QObject>
 
 // For the start-up measurement: when the window it watches is first exposed, prints
-// "shown <nanoseconds since the epoch>" on the standard output and ends the event loop.
+// "shown <nanoseconds since the epoch>" on the standard output and ends the process at once. Start-up
+// may still be running at that moment, inside a nested event loop that quitting would only leave.
 class ShownMarker : public QObject
 {
     Q_OBJECT

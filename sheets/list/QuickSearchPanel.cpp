@@ -123,10 +123,11 @@ QuickSearchPanel::QuickSearchPanel(QWidget *parent, SheetHost *host)
     m_tabs->setIconSize(QSize(84, 22));
     m_tabs->tabBar()->setDrawBase(false);
     m_tabs->setUsesScrollButtons(false);
-    // The tab pictures are the tabs: each tab is exactly its picture.
-    m_tabs->setStyleSheet(QStringLiteral("QTabWidget::pane { border: 0; background: transparent; }"
-                                         "QTabBar::tab { width: 84px; height: 22px; padding: 0; margin: 0; border: 0;"
-                                         " background: transparent; }"));
+    // The tab pictures are the tabs: each tab is exactly its picture. The rule stays on the tab bar:
+    // on the tab widget it would restyle every control of the pages, at a high cost at start-up. In
+    // document mode the pane has no frame to hide.
+    m_tabs->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { width: 84px; height: 22px; padding: 0; margin: 0; border: 0; background: transparent; }"));
     for (int tab = 0; tab < TAB_COUNT; ++tab)
         m_tabs->addTab(buildPage(tab), QString());
 

@@ -10,6 +10,8 @@
 #include "env/AppEnvironment.h"
 
 #include <QApplication>
+#include <QWindow>
+#include <algorithm>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -92,15 +94,35 @@ TEST(Startup, SplashShowsEveryStepInOrderWithItsProgress)
     EXPECT_EQ(progress, (std::vector<int>{5, 20, 25, 50, 65, 67, 70, 73, 76, 79, 82, 89, 91, 93, 95, 97, 99, 100}));
 }
 
-TEST(Startup, LoadsTheKanjiThenTheNameDictionaryBeforeBuildingTheWindow)
+TEST(Startup, TheMainWindowTakesItsPlaceOnlyOnceBothDictionariesAreLoaded)
 {
     Application application;
     const std::vector<SplashStep> steps = recordStartup(application);
-    ASSERT_GE(steps.size(), 5u);
-    EXPECT_FALSE(steps[3].kanjiLoaded) << "still at " << steps[3].text.toStdString();
-    EXPECT_EQ(steps[4].text, QStringLiteral("アプリケーションウインドウ作成中"));
-    EXPECT_TRUE(steps[4].kanjiLoaded);
-    EXPECT_TRUE(steps[4].namesLoaded);
+    const auto stored = std::find_if(steps.begin(), steps.end(), [](const SplashStep &step) {
+        return step.text == QStringLiteral("メインウインドウ作成中.");
+    });
+    ASSERT_NE(stored, steps.end());
+    EXPECT_TRUE(stored->kanjiLoaded);
+    EXPECT_TRUE(stored->namesLoaded);
+}
+
+TEST(Startup, ShowsTheMainWindowBehindTheSplashBeforeBuildingTheSheets)
+{
+    Application application;
+    bool shownAtFirstSheet = false;
+    bool splashAtFirstSheet = false;
+    QObject::connect(&application, &Application::splashCreated, [&](SplashWindow *splash) {
+        QObject::connect(splash, &SplashWindow::statusChanged, [&, splash] {
+            if (splash->text() != QStringLiteral("■■■■設定シート作成中"))
+                return;
+            MainWindowFrame *frame = Application::getMainWindow();
+            shownAtFirstSheet = frame && frame->isVisible() && frame->windowHandle()->isExposed();
+            splashAtFirstSheet = splash->isVisible();
+        });
+    });
+    ASSERT_TRUE(application.start());
+    EXPECT_TRUE(shownAtFirstSheet);
+    EXPECT_TRUE(splashAtFirstSheet);
 }
 
 TEST(Startup, EndsWithTheMainWindowShownAndTheSplashGone)
