@@ -79,6 +79,11 @@ FirstLoad firstLoadOnThread(Load load)
     if (pipe(pipeEnds) != 0)
         return result;
     const pid_t child = fork();
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return result;
+    }
     if (child == 0) {
         std::thread([&] {
             rusage before{}, after{};
@@ -106,6 +111,10 @@ void measureFirstLoads(benchmark::State &state, Load load)
     long pageFaults = 0;
     for (auto _ : state) {
         const FirstLoad first = firstLoadOnThread(load);
+        if (first.seconds == 0) {
+            state.SkipWithError("the child process gave no figure");
+            break;
+        }
         state.SetIterationTime(first.seconds);
         pageFaults = first.pageFaults;
     }
