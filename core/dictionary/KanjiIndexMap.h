@@ -10,7 +10,17 @@
 // The ways an entry is filed into an index map.
 enum class IndexKey { NEW_FORM_STROKES = 1, OLD_FORM_STROKES = 2, ID = 3, CHARACTER = 4 };
 
-std::optional<int> indexKeyOf(const KanjiEntry &entry, int keyKind);
+// Inline, so that filing under a known kind compiles to reading the one field.
+inline std::optional<int> indexKeyOf(const KanjiEntry &entry, int keyKind)
+{
+    switch (IndexKey(keyKind)) {
+    case IndexKey::NEW_FORM_STROKES: return entry.getBoxedStrokes(CountingMethod::NEW_FORM);
+    case IndexKey::OLD_FORM_STROKES: return entry.getBoxedStrokes(CountingMethod::OLD_FORM);
+    case IndexKey::ID: return entry.getId();
+    case IndexKey::CHARACTER: return entry.getCharacterKey();
+    }
+    return std::nullopt;
+}
 
 // A sorted map from an integer key to the entries filed under it, in filing order. Keys iterate
 // from the largest to the smallest, so every walk over stroke counts visits large counts first.
