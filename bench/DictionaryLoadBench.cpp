@@ -5,8 +5,12 @@
 #include "env/AppEnvironment.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fstream>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -58,6 +62,71 @@ void BM_LoadKanjiDictionary(benchmark::State &state)
 }
 BENCHMARK(BM_LoadKanjiDictionary)->Unit(benchmark::kMillisecond);
 
+struct FirstLoad
+{
+    double seconds = 0;
+    long pageFaults = 0;
+};
+
+// A load in a child process, on a thread of its own, as at start-up: the thread's heap starts empty,
+// so every page the load fills is mapped in fresh, which the loads above, reusing freed memory, never
+// pay.
+template <typename Load>
+FirstLoad firstLoadOnThread(Load load)
+{
+    FirstLoad result;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return result;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return result;
+    }
+    if (child == 0) {
+        std::thread([&] {
+            rusage before{}, after{};
+            getrusage(RUSAGE_THREAD, &before);
+            const auto start = std::chrono::steady_clock::now();
+            load();
+            result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            getrusage(RUSAGE_THREAD, &after);
+            result.pageFaults = after.ru_minflt - before.ru_minflt;
+        }).join();
+        const bool written = write(pipeEnds[1], &result, sizeof result) == sizeof result;
+        _exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    if (read(pipeEnds[0], &result, sizeof result) != sizeof result)
+        result = {};
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    return result;
+}
+
+template <typename Load>
+void measureFirstLoads(benchmark::State &state, Load load)
+{
+    long pageFaults = 0;
+    for (auto _ : state) {
+        const FirstLoad first = firstLoadOnThread(load);
+        if (first.seconds == 0) {
+            state.SkipWithError("the child process gave no figure");
+            break;
+        }
+        state.SetIterationTime(first.seconds);
+        pageFaults = first.pageFaults;
+    }
+    state.counters["page_faults"] = double(pageFaults);
+}
+
+void BM_FirstLoadKanjiDictionaryOnThread(benchmark::State &state)
+{
+    measureFirstLoads(state, [] { KanjiDictionary().load(); });
+}
+BENCHMARK(BM_FirstLoadKanjiDictionaryOnThread)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_LoadNameDictionary(benchmark::State &state)
 {
     KanjiDictionary kanji;
@@ -87,5 +156,13 @@ void BM_LoadNameDictionary(benchmark::State &state)
     state.counters["first_resident_MB"] = firstResident;
 }
 BENCHMARK(BM_LoadNameDictionary)->Unit(benchmark::kMillisecond);
+
+void BM_FirstLoadNameDictionaryOnThread(benchmark::State &state)
+{
+    KanjiDictionary kanji;
+    kanji.load();
+    measureFirstLoads(state, [&kanji] { NameDictionary().load(kanji); });
+}
+BENCHMARK(BM_FirstLoadNameDictionaryOnThread)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "dictionary/WholeDeviceBytes.h"
 #include "env/AppEnvironment.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -88,14 +89,19 @@ void KanjiDictionary::loadFrom(QIODevice &device)
     }
     in.close();
 
-    m_userEntries.reserve(m_entries.size());
-    m_characterLists.reserve(m_entries.size());
     for (const KanjiEntry &entry : m_entries)
-        file(&entry);
-
-    for (const auto &[strokes, users] : m_userByNewStrokes)
-        for (UserKanjiEntry *user : users)
-            m_userByOldStrokes.addEntry(user, int(IndexKey::OLD_FORM_STROKES));
+        fileByKey(&entry);
+    m_characterLists.fill(m_entries, [](const KanjiEntry &entry) {
+        return entry.getCategory() >= KanjiEntry::KNOWN_ONLY && entry.getCategory() <= KanjiEntry::HIRAGANA;
+    });
+    fileExactly(
+        [this] {
+            for (const KanjiEntry &entry : m_entries)
+                file(&entry);
+        },
+        m_nameAll, m_namePrimary, m_naturalAll, m_naturalPrimary, m_hiragana, m_katakana, m_kana);
+    createUserEntries();
+    fileUserEntries();
 
     // Searches over the user's selection work from the start, with every character enabled until the
     // user's exclusions are applied.
@@ -104,22 +110,51 @@ void KanjiDictionary::loadFrom(QIODevice &device)
     LoadProgress::finish(QStringLiteral("辞書ファイルの読込"), false);
 }
 
+void KanjiDictionary::fileByKey(const KanjiEntry *entry)
+{
+    m_byId.set(entry->getId(), entry);
+    if (!m_primaryByCharacter.value(entry->getCharacterKey()))
+        m_primaryByCharacter.set(entry->getCharacterKey(), entry);
+    if (usableInNames(entry->getCategory()))
+        m_nameUsableById.set(entry->getId(), entry);
+}
+
+void KanjiDictionary::createUserEntries()
+{
+    // One user entry per character whose primary entry is usable in names, in dictionary order.
+    const auto startsUserEntry = [this](const KanjiEntry &entry) {
+        return usableInNames(entry.getCategory()) && findByCharacter(entry.getCharacterKey()) == &entry;
+    };
+    m_userEntries.reserve(std::size_t(std::count_if(m_entries.begin(), m_entries.end(), startsUserEntry)));
+    prefaultReserved(m_userEntries);
+    for (const KanjiEntry &entry : m_entries) {
+        if (!startsUserEntry(entry))
+            continue;
+        UserKanjiEntry &user = m_userEntries.emplace_back(entry);
+        // It stands for every further reading of its character with the same new-form count.
+        const auto isFurtherReading = [&user](const KanjiEntry *reading) {
+            return usableInNames(reading->getCategory()) && reading->getCharacter() == user.getCharacter()
+                   && reading->getBoxedStrokes(CountingMethod::NEW_FORM)
+                          == user.getBoxedStrokes(CountingMethod::NEW_FORM)
+                   && reading->getReading() != user.getReading();
+        };
+        const CharacterLists::List readings = m_characterLists.find(entry.getCharacterKey());
+        user.reserveSourceEntries(1 + std::size_t(std::count_if(readings.begin(), readings.end(), isFurtherReading)));
+        for (const KanjiEntry *reading : readings)
+            if (isFurtherReading(reading))
+                user.addSourceEntry(reading);
+    }
+}
+
 void KanjiDictionary::file(const KanjiEntry *entry)
 {
     const int category = entry->getCategory();
-    m_byId.set(entry->getId(), entry);
-
-    if (!m_primaryByCharacter.value(entry->getCharacterKey())) {
-        m_primaryByCharacter.set(entry->getCharacterKey(), entry);
+    if (findByCharacter(entry->getCharacterKey()) == entry) {
         if (category == KanjiEntry::NATURAL_KANJI)
             m_naturalPrimary.add(entry);
-        if (usableInNames(category)) {
+        if (usableInNames(category))
             m_namePrimary.add(entry);
-            m_userEntries.emplace_back(*entry);
-            m_userByNewStrokes.addEntry(&m_userEntries.back(), int(IndexKey::NEW_FORM_STROKES));
-        }
     }
-
     if (category == KanjiEntry::NATURAL_KANJI)
         m_naturalAll.add(entry);
     if (category == KanjiEntry::KATAKANA)
@@ -128,24 +163,25 @@ void KanjiDictionary::file(const KanjiEntry *entry)
         m_hiragana.add(entry);
     if (category == KanjiEntry::KATAKANA || category == KanjiEntry::HIRAGANA)
         m_kana.add(entry);
-    if (usableInNames(category)) {
-        m_nameUsableById.set(entry->getId(), entry);
+    if (usableInNames(category))
         m_nameAll.add(entry);
-        m_userByNewStrokes.attachSourceEntry(entry);
-    }
-    if (category >= KanjiEntry::KNOWN_ONLY && category <= KanjiEntry::HIRAGANA)
-        fileUnderCharacter(entry);
 }
 
-void KanjiDictionary::fileUnderCharacter(const KanjiEntry *entry)
+void KanjiDictionary::fileUserEntries()
 {
-    int number = m_characterListNumber.value(entry->getCharacterKey());
-    if (number == 0) {
-        m_characterLists.emplace_back();
-        number = int(m_characterLists.size());
-        m_characterListNumber.set(entry->getCharacterKey(), number);
-    }
-    m_characterLists[std::size_t(number - 1)].push_back(entry);
+    fileExactly(
+        [this] {
+            for (UserKanjiEntry &user : m_userEntries)
+                m_userByNewStrokes.addEntry(&user, int(IndexKey::NEW_FORM_STROKES));
+        },
+        m_userByNewStrokes);
+    fileExactly(
+        [this] {
+            for (const auto &[strokes, users] : m_userByNewStrokes)
+                for (UserKanjiEntry *user : users)
+                    m_userByOldStrokes.addEntry(user, int(IndexKey::OLD_FORM_STROKES));
+        },
+        m_userByOldStrokes);
 }
 
 const KanjiEntry *KanjiDictionary::findById(int id) const
@@ -163,10 +199,9 @@ const KanjiEntry *KanjiDictionary::findForNameDictionary(int id) const
     return m_nameUsableById.value(id);
 }
 
-const KanjiDictionary::EntryList *KanjiDictionary::entriesForCharacter(int code) const
+CharacterLists::List KanjiDictionary::entriesForCharacter(int code) const
 {
-    const int number = m_characterListNumber.value(code);
-    return number == 0 ? nullptr : &m_characterLists[std::size_t(number - 1)];
+    return m_characterLists.find(code);
 }
 
 bool KanjiDictionary::isTextInCharacterClass(const QString &text, int characterClass) const
@@ -224,17 +259,19 @@ KanjiDictionary::EntryList KanjiDictionary::filterByInitial(const EntryList &ent
 
 void KanjiDictionary::rebuildUserIndex()
 {
-    m_userAll.clear();
-    m_userPrimary.clear();
-    for (const auto &[strokes, users] : m_userByNewStrokes) {
-        for (const UserKanjiEntry *user : users) {
-            if (!user->isEnabled())
-                continue;
-            for (const KanjiEntry *source : user->getSourceEntries())
-                m_userAll.add(source);
-            m_userPrimary.add(user->getSourceEntries().front());
-        }
-    }
+    fileExactly(
+        [this] {
+            for (const auto &[strokes, users] : m_userByNewStrokes) {
+                for (const UserKanjiEntry *user : users) {
+                    if (!user->isEnabled())
+                        continue;
+                    for (const KanjiEntry *source : user->getSourceEntries())
+                        m_userAll.add(source);
+                    m_userPrimary.add(user->getSourceEntries().front());
+                }
+            }
+        },
+        m_userAll, m_userPrimary);
 }
 
 void KanjiDictionary::StrokeIndex::add(const KanjiEntry *entry)
@@ -243,10 +280,16 @@ void KanjiDictionary::StrokeIndex::add(const KanjiEntry *entry)
     byOldForm.addEntry(entry, int(IndexKey::OLD_FORM_STROKES));
 }
 
-void KanjiDictionary::StrokeIndex::clear()
+void KanjiDictionary::StrokeIndex::startCounting()
 {
-    byNewForm.clear();
-    byOldForm.clear();
+    byNewForm.startCounting();
+    byOldForm.startCounting();
+}
+
+void KanjiDictionary::StrokeIndex::reserveCounted()
+{
+    byNewForm.reserveCounted();
+    byOldForm.reserveCounted();
 }
 
 const KanjiDictionary::EntryList *KanjiDictionary::StrokeIndex::find(int strokes, CountingMethod countingMethod) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictionary/CharacterLists.h"
 #include "dictionary/DenseKeyTable.h"
 #include "dictionary/KanjiIndexMap.h"
 #include "dictionary/NameDataMode.h"
@@ -40,8 +41,8 @@ public:
     const KanjiEntry *findByCharacter(int code) const;
     // Records usable in names (categories 1..4) by identifier.
     const KanjiEntry *findForNameDictionary(int id) const;
-    // Every reading of a character, categories 0..4; null when none.
-    const EntryList *entriesForCharacter(int code) const;
+    // Every reading of a character, categories 0..4; empty when none.
+    CharacterLists::List entriesForCharacter(int code) const;
     bool isTextInCharacterClass(const QString &text, int characterClass) const;
 
     // The entries with that stroke count under the method from the index the mode selects; null when
@@ -69,12 +70,20 @@ private:
         KanjiIndexMap byNewForm;
         KanjiIndexMap byOldForm;
         void add(const KanjiEntry *entry);
-        void clear();
+        void startCounting();
+        void reserveCounted();
         const EntryList *find(int strokes, CountingMethod countingMethod) const;
     };
 
+    // The lookups by identifier and character; they settle each character's primary entry, which the
+    // filing after them asks for.
+    void fileByKey(const KanjiEntry *entry);
+    // Needs the character lists, from which each user entry takes its readings.
+    void createUserEntries();
+    // Files an entry into the stroke indexes; it runs twice per entry (see fileExactly), so it changes
+    // nothing else.
     void file(const KanjiEntry *entry);
-    void fileUnderCharacter(const KanjiEntry *entry);
+    void fileUserEntries();
     const StrokeIndex *strokeIndexFor(NameDataMode mode, bool allReadings) const;
 
     bool m_loaded = false;
@@ -86,9 +95,8 @@ private:
     DenseKeyTable<const KanjiEntry *> m_byId;
     DenseKeyTable<const KanjiEntry *> m_primaryByCharacter;
     DenseKeyTable<const KanjiEntry *> m_nameUsableById;
-    // Every reading of a character (categories 0..4), by the character's list number plus one.
-    DenseKeyTable<int> m_characterListNumber;
-    std::vector<EntryList> m_characterLists;
+    // Every reading of a character (categories 0..4).
+    CharacterLists m_characterLists;
     UserAwareIndexMap m_userByNewStrokes;
     UserAwareIndexMap m_userByOldStrokes;
 

@@ -12,6 +12,7 @@ public:
     // Takes the identifier, counts, reading, character and category of the character's first entry.
     explicit UserKanjiEntry(const KanjiEntry &source);
 
+    void reserveSourceEntries(std::size_t count) { m_sourceEntries.reserve(count); }
     void addSourceEntry(const KanjiEntry *entry) { m_sourceEntries.push_back(entry); }
     const std::vector<const KanjiEntry *> &getSourceEntries() const { return m_sourceEntries; }
 

@@ -534,8 +534,8 @@ int NameSearchEngine::judgeEnteredName()
             std::vector<CandidateList> lists;
             for (int position = 0; position < length; ++position) {
                 const int character = m_characterCodes[std::size_t(position)];
-                if (const CandidateList *entries = m_kanji.entriesForCharacter(character))
-                    lists.push_back(*entries);
+                if (const auto entries = m_kanji.entriesForCharacter(character); !entries.empty())
+                    lists.emplace_back(entries.begin(), entries.end());
                 else if (const KanjiEntry *primary = m_kanji.findByCharacter(character))
                     lists.push_back({primary}); // a symbol or other character: its one entry serves
                 else

@@ -87,7 +87,7 @@ TEST_F(ShippedDictionaries, PublishedStrokeCountsForBothMethods)
         ASSERT_NE(e, nullptr) << QString(QChar(c.character)).toStdString();
         EXPECT_EQ(e->getStrokes(CountingMethod::NEW_FORM), c.newForm) << QString(QChar(c.character)).toStdString();
         EXPECT_EQ(e->getStrokes(CountingMethod::OLD_FORM), c.oldForm) << QString(QChar(c.character)).toStdString();
-        for (const KanjiEntry *reading : *kanji().entriesForCharacter(c.character))
+        for (const KanjiEntry *reading : kanji().entriesForCharacter(c.character))
             EXPECT_EQ(reading->getStrokes(CountingMethod::OLD_FORM),
                       c.oldForm); // every reading of a character counts alike
     }

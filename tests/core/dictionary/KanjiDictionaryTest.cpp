@@ -4,18 +4,23 @@
 #include "support/FakeFeedback.h"
 
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
 using DictionaryFixture::record;
 
-QString characters(const KanjiDictionary::EntryList *entries)
+QString characters(std::span<const KanjiEntry *const> entries)
 {
     QString text;
-    if (entries)
-        for (const KanjiEntry *entry : *entries)
-            text += entry->getCharacter() + u':' + entry->getReading() + u' ';
+    for (const KanjiEntry *entry : entries)
+        text += entry->getCharacter() + u':' + entry->getReading() + u' ';
     return text.trimmed();
+}
+
+QString characters(const KanjiDictionary::EntryList *entries)
+{
+    return entries ? characters(*entries) : QString();
 }
 
 // A handful of characters: 一 with three readings, 禰 whose first record is not for names,
@@ -58,7 +63,7 @@ TEST_F(KanjiDictionaryTest, FirstRecordOfACharacterIsItsPrimaryEntry)
     EXPECT_EQ(dictionary.findById(11)->getCharacter(), u"ヶ");
     EXPECT_EQ(dictionary.findById(99), nullptr);
     EXPECT_EQ(characters(dictionary.entriesForCharacter(u'一')), u"一:いち 一:ひと 一:かず");
-    EXPECT_EQ(dictionary.entriesForCharacter(u'ヶ'), nullptr);
+    EXPECT_TRUE(dictionary.entriesForCharacter(u'ヶ').empty());
 }
 
 TEST_F(KanjiDictionaryTest, UserEntriesGatherEveryReading)
@@ -192,6 +197,30 @@ TEST(KanjiDictionaryLoad, UnusualIdentifiersAndEmptyTexts)
     // A record without a character is filed under code 0.
     EXPECT_TRUE(dictionary.findById(8)->getCharacter().isNull());
     EXPECT_EQ(dictionary.findByCharacter(0), dictionary.findById(8));
+}
+
+// A user entry takes the later readings usable in names of exactly its character and new-form count,
+// each reading once.
+TEST(KanjiDictionaryLoad, UserEntriesTakeOnlyReadingsOfTheSameCharacterAndCount)
+{
+    FakeFeedback feedback;
+    KanjiDictionary dictionary;
+    DictionaryFixture::loadKanji(
+        dictionary,
+        DictionaryFixture::kanjiBytes({
+            record(1, QStringLiteral("一"), QStringLiteral("いち"), 1, 1, KanjiEntry::NATURAL_KANJI),
+            record(2, QStringLiteral("一"), QStringLiteral("いち"), 1, 1, KanjiEntry::NAME_KANJI),   // its own reading
+            record(3, QStringLiteral("一"), QStringLiteral("ひと"), 2, 2, KanjiEntry::NAME_KANJI),   // another count
+            record(4, QStringLiteral("一々"), QStringLiteral("かず"), 1, 1, KanjiEntry::NAME_KANJI), // another text
+            record(5, QStringLiteral("一"), QStringLiteral("はじめ"), 1, 1, KanjiEntry::KNOWN_ONLY), // not for names
+            record(7, QStringLiteral("一"), QStringLiteral("ひとつ"), 1, 1, 5),                      // no category
+            record(8, QStringLiteral("一"), QStringLiteral("かず"), 1, 1, KanjiEntry::HIRAGANA),
+        }));
+    const auto *users = dictionary.userEntriesByNewStrokes().find(1);
+    ASSERT_NE(users, nullptr);
+    ASSERT_EQ(users->size(), 1u);
+    EXPECT_EQ(users->front()->joinedText(), u"いち/かず");
+    EXPECT_EQ(dictionary.userEntriesByNewStrokes().find(2), nullptr);
 }
 
 TEST(KanjiDictionaryLoad, ProgressEvery972RecordsHeldAt100)

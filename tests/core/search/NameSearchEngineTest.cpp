@@ -266,8 +266,8 @@ TEST_F(NameSearchEngineTest, TypedNameJudgement)
     list.removeLeading(1);
     conditions.allReadings = true; // every reading of each character
     EXPECT_EQ(run(conditions), Code::JUDGEMENT_HITS);
-    const int readings7 = int(SearchFixture::kanji().entriesForCharacter(kanjiWith(7).at(0).unicode())->size());
-    const int readings9 = int(SearchFixture::kanji().entriesForCharacter(kanjiWith(9).at(0).unicode())->size());
+    const int readings7 = int(SearchFixture::kanji().entriesForCharacter(kanjiWith(7).at(0).unicode()).size());
+    const int readings9 = int(SearchFixture::kanji().entriesForCharacter(kanjiWith(9).at(0).unicode()).size());
     EXPECT_EQ(list.size(), readings7 * readings9);
     EXPECT_EQ(engine.hitCount(), list.size());
 

@@ -159,8 +159,8 @@ TEST_F(NameSearchRunTexts, TypedNameAtTheCapacityAnsweredYesKeepsTheNamesThatFit
     // Three readings of one character and two of the other: six names, two of which fit.
     c.kanji[0] = QString(QChar(0x5000 + 7 * 4));
     c.kanji[1] = QString(QChar(0x5000 + 9 * 4 + 1));
-    ASSERT_GT(SearchFixture::kanji().entriesForCharacter(c.kanji[0].at(0).unicode())->size()
-                  * SearchFixture::kanji().entriesForCharacter(c.kanji[1].at(0).unicode())->size(),
+    ASSERT_GT(SearchFixture::kanji().entriesForCharacter(c.kanji[0].at(0).unicode()).size()
+                  * SearchFixture::kanji().entriesForCharacter(c.kanji[1].at(0).unicode()).size(),
               2u);
     feedback.defaultAnswer = ApplicationFeedback::YES;
     EXPECT_EQ(run(c), Code::JUDGEMENT_FULL_KEPT);
@@ -224,10 +224,10 @@ TEST_F(NameSearchRunTexts, ConditionsOnReadingsTryEveryReadingOfACharacter)
     const KanjiEntry *other = nullptr;
     for (int strokes = 1; strokes <= 28 && !other; ++strokes) {
         for (int variant = 0; variant < 2 && !other; ++variant) {
-            const auto *entries = SearchFixture::kanji().entriesForCharacter(0x5000 + strokes * 4 + variant);
+            const auto entries = SearchFixture::kanji().entriesForCharacter(0x5000 + strokes * 4 + variant);
             const KanjiEntry *primary = SearchFixture::kanji().findByCharacter(
                 char16_t(0x5000 + strokes * 4 + variant));
-            for (const KanjiEntry *entry : *entries)
+            for (const KanjiEntry *entry : entries)
                 if (entry->getInitial() != primary->getInitial()
                     && entry->getReading().size() != primary->getReading().size())
                     other = entry;

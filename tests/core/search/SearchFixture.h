@@ -47,7 +47,7 @@ inline const KanjiDictionary &kanji()
 
 inline int idOf(const QString &character, int reading = 0)
 {
-    return (*kanji().entriesForCharacter(character.at(0).unicode()))[std::size_t(reading)]->getId();
+    return kanji().entriesForCharacter(character.at(0).unicode())[std::size_t(reading)]->getId();
 }
 
 inline const NameDictionary &names()
