@@ -129,9 +129,10 @@ bool ListCommands::dictionariesReady() const
     return true;
 }
 
-std::optional<QString> ListCommands::chooseFile(bool forSaving)
+std::optional<QString> ListCommands::chooseFile(bool forSaving, const NameListSheetBundle *bundle)
 {
     SheetFileChooser *chooser = m_window.fileChooser();
+    chooser->startBeside(bundle ? bundle->file() : QString());
     chooser->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The question about an existing file is asked about the final name, after the extension is added.
@@ -145,7 +146,7 @@ bool ListCommands::openListSheet(const std::optional<QString> &path)
 {
     std::optional<QString> chosen = path;
     if (!chosen) {
-        chosen = chooseFile(false);
+        chosen = chooseFile(false, currentBundle());
         if (!chosen) {
             m_window.setStatusLabel(QStringLiteral("おなまえリストシートの読み出しがキャンセルされました。"));
             return false;
@@ -225,7 +226,7 @@ bool ListCommands::saveListSheetAs(NameListSheetBundle *bundle)
         showNoCurrentListError();
         return false;
     }
-    const std::optional<QString> chosen = chooseFile(true);
+    const std::optional<QString> chosen = chooseFile(true, bundle);
     if (!chosen) {
         m_window.setStatusLabel(QStringLiteral("おなまえリストシートの保存がキャンセルされました"));
         return false;

@@ -46,7 +46,8 @@ private:
     bool dictionariesReady() const;
     // Writes the list; true on success, with the status line saying how it went.
     bool writeList(NameListSheetBundle &bundle, const QString &path);
-    std::optional<QString> chooseFile(bool forSaving);
+    // Asks for a file, starting beside the bundle's own file.
+    std::optional<QString> chooseFile(bool forSaving, const NameListSheetBundle *bundle);
 
     MainWindow &m_window;
     ListHolder m_holder;

@@ -1,7 +1,9 @@
 #include "shell/TipsSheet.h"
 
 #include "ui/HelpPageText.h"
+#include "shell/TipPlacement.h"
 #include "ui/ScreenMetrics.h"
+#include "ui/WindowFrameFit.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
@@ -148,15 +150,36 @@ bool TipsSheet::showTip(int n)
         return false;
     m_currentTip = n;
     loadPage(pageName(n));
-    if (isHidden())
+    // A sheet on screen keeps its place in the stack: raised over every sheet at every tip, it would lie over
+    // the buttons of the sheet the user works in and take the clicks meant for them.
+    if (isHidden()) {
+        placeClearOfSheets();
         show();
-    // A tip explains what the user meets now, so it stays in sight over the sheets: raised now, and
-    // again once the action that asked for it is over, since that action may still open a sheet
-    // (finishing the wizard hides it, which asks for a tip, and then shows the naming sheet).
-    // Raising leaves the focus where the user works.
-    raise();
-    QTimer::singleShot(0, this, &QWidget::raise);
+        // The action that asked for the tip may still open a sheet (finishing the wizard asks for one and then
+        // opens the naming sheet); once it is over, the tip moves off that sheet's controls too and stays in front
+        // of it, as a sheet that has just opened does. Raising leaves the focus where the user works.
+        QTimer::singleShot(0, this, [this] {
+            placeClearOfSheets();
+            raise();
+        });
+    }
     return true;
+}
+
+void TipsSheet::placeClearOfSheets()
+{
+    const QWidget *owner = parentWidget();
+    // Until the window manager has framed this sheet, its frame is taken to be the owner's.
+    QMargins frame = WindowFrameFit::frameMargins(this);
+    if (frame.isNull() && owner)
+        frame = WindowFrameFit::frameMargins(owner);
+    TipPlacement::Occupied occupied = TipPlacement::occupiedBesides(this, owner);
+    // The main window's status line tells how a command went; the tip leaves it readable.
+    if (const auto *status = owner ? owner->findChild<QLabel *>(QStringLiteral("statusLabel")) : nullptr;
+        status && status->isVisible())
+        occupied.controls.append(QRect(status->mapToGlobal(QPoint(0, 0)), status->size()));
+    move(TipPlacement::clearOf(geometry().marginsAdded(frame).size(), pos(), ScreenMetrics::availableArea(),
+                               occupied.controls, occupied.sheets));
 }
 
 void TipsSheet::onDismissToggled(bool checked)

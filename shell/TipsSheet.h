@@ -35,6 +35,8 @@ public:
 private:
     void loadState();
     void loadPage(const QString &pageName);
+    // Moves the sheet off the other sheets' buttons and fields, and off the sheets where the screen has room.
+    void placeClearOfSheets();
     void onDismissToggled(bool checked);
 
     TipsState m_state;

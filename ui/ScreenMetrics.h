@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 // The screen size, read from the windowing system once and never refreshed: every sizing and
@@ -11,9 +12,14 @@ public:
 
     static int getScreenWidth() { return size().width(); }
     static int getScreenHeight() { return size().height(); }
-    // Replaces the stored size; tests use it to stand for screens of any size.
+    // The part of the screen that windows may cover, read at the same time: the screen less the
+    // desktop's own panels. A window fitted to the screen fits its frame to this.
+    static QRect availableArea();
+    // Replaces the stored size; tests use it to stand for screens of any size, all of it available
+    // unless an area is given.
     static void setScreenSize(const QSize &size);
+    static void setScreenSize(const QSize &size, const QRect &available);
 
 private:
-    static QSize &size();
+    static QSize size();
 };

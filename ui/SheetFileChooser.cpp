@@ -1,7 +1,12 @@
 #include "ui/SheetFileChooser.h"
 
 #include "ui/SheetFileFilter.h"
+#include "env/AppEnvironment.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
 
@@ -31,4 +36,29 @@ SheetFileChooser::SheetFileChooser(QWidget *parent)
     setOption(QFileDialog::DontUseNativeDialog);
     setNameFilter(SheetFileFilter::getDescription());
     setProxyModel(new SheetFileProxy(this));
+}
+
+void SheetFileChooser::startBeside(const QString &listFile)
+{
+    const QString listFolder = listFile.isEmpty() ? QString() : QFileInfo(listFile).absolutePath();
+    for (const QString &folder : {listFolder, m_lastFolder}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            setDirectory(folder);
+            return;
+        }
+    }
+    setDirectory(AppEnvironment::userHome());
+}
+
+void SheetFileChooser::done(int result)
+{
+    if (result == QDialog::Accepted && !selectedFiles().isEmpty())
+        m_lastFolder = QFileInfo(selectedFiles().constFirst()).absolutePath();
+    // The file-name completion list is a window of its own: left open, it would stay on the screen after the
+    // chooser and take the next click.
+    for (QCompleter *completer : findChildren<QCompleter *>()) {
+        if (completer->popup())
+            completer->popup()->hide();
+    }
+    QFileDialog::done(result);
 }

@@ -9,4 +9,13 @@ class SheetFileChooser : public QFileDialog
 
 public:
     explicit SheetFileChooser(QWidget *parent = nullptr);
+
+    // Makes the chooser open next in the folder of the list's file; for a list without a file, in the folder
+    // a file was last chosen in, and before any was, in the home folder. Never in the program's working folder.
+    void startBeside(const QString &listFile);
+
+    void done(int result) override;
+
+private:
+    QString m_lastFolder;
 };

@@ -3,6 +3,7 @@
 #include "ui/HoverHintMouseListener.h"
 #include "ui/PlatformLook.h"
 #include "ui/ScreenMetrics.h"
+#include "ui/WindowFrameFit.h"
 #include "env/AppEnvironment.h"
 #include "model/HintHtml.h"
 
@@ -110,8 +111,9 @@ void UiUtil::placeDialog(QWidget *window, int width, int height)
 
 void UiUtil::sizeToScreen(QWidget *window)
 {
-    window->resize(getScreenSize());
-    window->move(0, 0);
+    // Under a window manager the title bar and borders come on top of the window's inside: it is the frame that
+    // is given the screen, less the desktop's panels, so the status bar at the bottom stays in sight.
+    WindowFrameFit::coverArea(window, ScreenMetrics::availableArea());
 }
 
 QString UiUtil::osTitleSuffix()

@@ -43,6 +43,7 @@ public:
     static bool isLargeScreen();
     static void centerOnScreen(QWidget *window, const QSize &size);
     static void placeDialog(QWidget *window, int width, int height);
+    // Gives the window's frame the screen less the desktop's panels (the main window).
     static void sizeToScreen(QWidget *window);
 
     static QString osTitleSuffix();

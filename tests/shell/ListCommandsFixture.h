@@ -44,6 +44,7 @@ public:
                 return;
             m_poll.stop();
             ++m_answered;
+            m_shownIn = chooser->directory().absolutePath();
             if (path.isEmpty()) {
                 chooser->reject();
                 return;
@@ -59,8 +60,11 @@ public:
     ChooserAnswer &operator=(const ChooserAnswer &) = delete;
 
     int answered() const { return m_answered; }
+    // The folder the chooser showed when it came up.
+    const QString &shownIn() const { return m_shownIn; }
 
 private:
+    QString m_shownIn;
     QTimer m_poll;
     int m_answered = 0;
 };

@@ -172,6 +172,35 @@ TEST_F(OpenTest, TheOpenCommandAsksForTheFileAndReportsACancel)
     EXPECT_EQ(statusLabel(), u"おなまえリストシートの読み出しがキャンセルされました。"_qs);
 }
 
+TEST_F(ListCommandsTest, TheChooserStartsBesideTheListsFileElseWhereAFileWasLastChosenElseAtHome)
+{
+    ASSERT_TRUE(QDir(home.path()).mkpath(u"a"_qs) && QDir(home.path()).mkpath(u"b"_qs));
+    // Runs the chooser from the command and answers it; the folder it came up in.
+    auto shownIn = [&](Command command, const QString &answer) {
+        const ChooserAnswer chosen(answer);
+        window.action(command)->trigger();
+        EXPECT_EQ(chosen.answered(), 1);
+        return chosen.shownIn();
+    };
+
+    NameListSheetBundle *first = newListWith(1);
+    EXPECT_EQ(shownIn(Command::SaveAs, path(u"a/first"_qs)), AppEnvironment::userHome());
+    EXPECT_EQ(first->file(), path(u"a/first.vrl"_qs));
+    // A new list has no file: the folder last chosen in.
+    newListWith(1);
+    EXPECT_EQ(shownIn(Command::SaveAs, QString()), path(u"a"_qs));
+    EXPECT_EQ(shownIn(Command::SaveAs, path(u"b/second"_qs)), path(u"a"_qs));
+    EXPECT_EQ(shownIn(Command::Open, QString()), path(u"b"_qs));
+    // The first list's own folder comes before the one last chosen in, for saving and for opening.
+    window.getDesktopPane()->setActiveSubWindow(first->frame());
+    ASSERT_EQ(current(), first);
+    EXPECT_EQ(shownIn(Command::SaveAs, QString()), path(u"a"_qs));
+    EXPECT_EQ(shownIn(Command::Open, QString()), path(u"a"_qs));
+    // A folder that is gone is passed over.
+    ASSERT_TRUE(QDir(path(u"a"_qs)).removeRecursively());
+    EXPECT_EQ(shownIn(Command::Open, QString()), path(u"b"_qs));
+}
+
 TEST_F(OpenTest, AFileThatCannotBeReadOpensNoWindowAndKeepsTheNumbering)
 {
     loadDictionaries();

@@ -223,34 +223,68 @@ private:
 
 } // namespace
 
-TEST(TipsSheet, ATipComesToTheFrontEvenWhenItsActionThenOpensASheet)
+TEST(TipsSheet, AVisibleTipsSheetIsNotBroughtForwardNorMoved)
 {
     QWidget owner;
     TipsSheet sheet(&owner);
     QDialog other(&owner);
-    const struct
+    sheet.showTip(40);
+    other.show();
+    QCoreApplication::processEvents();
+    const QPoint place = sheet.pos();
+    StackingLog log(&sheet, &other);
+    sheet.showTip(11);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.currentTip(), 11);
+    EXPECT_FALSE(log.entries.contains(QStringLiteral("tips raised"))) << log.entries.join(u',').toStdString();
+    EXPECT_EQ(sheet.pos(), place);
+}
+
+// A sheet with a row of buttons along its bottom, over the bottom right of the screen where the tips sheet opens.
+class SheetWithButtons : public QDialog
+{
+public:
+    explicit SheetWithButtons(QWidget *owner)
+        : QDialog(owner)
     {
-        const char *name;
-        bool sheetShownBefore;
-    } cases[] = {
-        {"the tips sheet is hidden", false},
-        {"the tips sheet is already open", true},
+        setGeometry(424, 268, 600, 500);
+        for (int x = 10; x < 590; x += 100)
+            (new QPushButton(QStringLiteral("閉じる"), this))->setGeometry(x, 460, 90, 30);
+    }
+    bool coveredBy(const QRect &tip) const
+    {
+        for (const QPushButton *button : findChildren<QPushButton *>()) {
+            if (tip.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST(TipsSheet, AShownTipKeepsOffTheButtonsOfTheSheets)
+{
+    // clang-format off
+    const struct { const char *name; bool sheetFirst; } cases[] = {
+        {"the sheet is open before the tip", true},
+        // As when finishing the wizard: its hiding asks for a tip, then the naming sheet opens.
+        {"the sheet opens after the tip, within the same action", false},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        sheet.hide();
-        other.hide();
-        if (c.sheetShownBefore)
-            sheet.showTip(40);
-        QCoreApplication::processEvents();
-        StackingLog log(&sheet, &other);
-        // As when finishing the wizard: its hiding asks for a tip, then the naming sheet opens.
+        QWidget owner;
+        TipsSheet sheet(&owner);
+        SheetWithButtons other(&owner);
+        ASSERT_TRUE(other.coveredBy(sheet.frameGeometry())) << "the tip would not start over the buttons";
+        if (c.sheetFirst)
+            other.show();
         sheet.showTip(11);
-        other.show();
+        EXPECT_TRUE(sheet.isVisible());
+        if (!c.sheetFirst)
+            other.show();
         QCoreApplication::processEvents();
-        ASSERT_FALSE(log.entries.isEmpty());
-        EXPECT_EQ(log.entries.last(), QStringLiteral("tips raised")) << log.entries.join(u',').toStdString();
-        EXPECT_FALSE(other.isHidden());
+        EXPECT_FALSE(other.coveredBy(sheet.frameGeometry())) << sheet.frameGeometry();
+        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(sheet.frameGeometry())) << sheet.frameGeometry();
     }
 }
 

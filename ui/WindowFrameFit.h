@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+// Fits a window by its frame, the title bar and borders that the window manager adds around it, where Qt's own
+// sizes are those of the inside alone. The frame is known only once the window manager has framed the shown
+// window, so a fit is made at once with the frame known so far and made again when the frame arrives.
+namespace WindowFrameFit {
+
+// The margins the frame adds around the window's inside; none before the window manager framed it.
+QMargins frameMargins(const QWidget *window);
+// The inside whose frame, with these margins, covers the area exactly.
+QRect insideCovering(const QRect &area, const QMargins &frame);
+// Gives the window the geometry whose frame covers the area, now and again once the window manager has framed
+// it, unless by then the window is no longer in its normal state (maximised, for example).
+void coverArea(QWidget *window, const QRect &area);
+
+} // namespace WindowFrameFit
