@@ -87,8 +87,8 @@ Occupied occupiedBesides(const QWidget *window, const QWidget *mainWindow)
 {
     Occupied occupied;
     for (const QWidget *other : QApplication::topLevelWidgets()) {
-        if (other == window || other == mainWindow || !other->isVisible()
-            || other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip)
+        if (other == window || other == mainWindow || !other->isVisible() || other->windowType() == Qt::Popup
+            || other->windowType() == Qt::ToolTip)
             continue;
         occupied.sheets.append(other->frameGeometry());
         for (const QWidget *child : other->findChildren<QWidget *>()) {

@@ -178,8 +178,11 @@ void TipsSheet::placeClearOfSheets()
     if (const auto *status = owner ? owner->findChild<QLabel *>(QStringLiteral("statusLabel")) : nullptr;
         status && status->isVisible())
         occupied.controls.append(QRect(status->mapToGlobal(QPoint(0, 0)), status->size()));
-    move(TipPlacement::clearOf(geometry().marginsAdded(frame).size(), pos(), ScreenMetrics::availableArea(),
-                               occupied.controls, occupied.sheets));
+    const QPoint place = TipPlacement::clearOf(geometry().marginsAdded(frame).size(), pos(),
+                                               ScreenMetrics::availableArea(), occupied.controls, occupied.sheets);
+    // The inside is placed, not the frame: a frame's place goes through the margins Qt last knew, and a sheet
+    // shown again is framed anew while it is moved.
+    setGeometry(QRect(place + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TipsSheet::onDismissToggled(bool checked)

@@ -22,11 +22,20 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
+
+// A rectangle as failure messages show it.
+std::string shown(const QRect &rect)
+{
+    return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + " at (" + std::to_string(rect.x())
+           + ", " + std::to_string(rect.y()) + ")";
+}
 
 QRect screenArea()
 {
@@ -39,10 +48,26 @@ QRect globalRect(const QWidget *widget)
 }
 
 // The window manager frames a shown window a moment later; the frame tells that it has.
-bool waitUntilFramed(const QWidget *window)
+bool waitUntilFramed(QWidget *window)
 {
     return QTest::qWaitForWindowExposed(window)
            && QTest::qWaitFor([&] { return window->frameGeometry().height() > window->height(); });
+}
+
+// A window shown again is framed anew, and its position passes through the old frame's for a moment: it has its
+// place once its frame has stayed the same for a while.
+bool waitUntilSettled(QWidget *window)
+{
+    if (!waitUntilFramed(window))
+        return false;
+    QRect last = window->frameGeometry();
+    int steady = 0;
+    for (int round = 0; round < 100 && steady < 5; ++round) {
+        QTest::qWait(40);
+        steady = window->frameGeometry() == last ? steady + 1 : 0;
+        last = window->frameGeometry();
+    }
+    return steady >= 5;
 }
 
 QAbstractButton *buttonCalled(const QWidget *sheet, const QString &caption)
@@ -58,7 +83,7 @@ QAbstractButton *buttonCalled(const QWidget *sheet, const QString &caption)
 QList<const QWidget *> controlsOf(const QWidget *sheet)
 {
     QList<const QWidget *> controls;
-    for (const QWidget *child : sheet->findChildren<QWidget *>()) {
+    for (QWidget *child : sheet->findChildren<QWidget *>()) {
         const bool control = qobject_cast<const QAbstractButton *>(child) || qobject_cast<const QLineEdit *>(child)
                              || qobject_cast<const QComboBox *>(child);
         if (control && child->isVisible())
@@ -77,8 +102,7 @@ protected:
             KanjiDictionary::shared().load();
         frame.createSheets();
         frame.show();
-        framed = waitUntilFramed(&frame)
-                 && QTest::qWaitFor([&] { return frame.frameGeometry() == screenArea(); });
+        framed = waitUntilFramed(&frame) && QTest::qWaitFor([&] { return frame.frameGeometry() == screenArea(); });
     }
 
     TipsSheet *tips() const { return frame.tipsSheet(); }
@@ -90,13 +114,13 @@ protected:
 
 TEST_F(ScreenFitTest, TheMainWindowsFrameFillsTheScreenSoTheStatusBarIsSeen)
 {
-    ASSERT_TRUE(framed) << "frame " << frame.frameGeometry() << " on the screen " << screenArea();
+    ASSERT_TRUE(framed) << "frame " << shown(frame.frameGeometry()) << " on the screen " << shown(screenArea());
     EXPECT_GT(frame.frameGeometry().height(), frame.height());
     const auto *status = frame.findChild<QLabel *>(QStringLiteral("statusLabel"));
     ASSERT_NE(status, nullptr);
     frame.setStatusLabel(QStringLiteral("おなまえリストシートを/tmp/a.vrlに保存しました"));
     EXPECT_TRUE(status->isVisible());
-    EXPECT_TRUE(screenArea().contains(globalRect(status))) << globalRect(status);
+    EXPECT_TRUE(screenArea().contains(globalRect(status))) << shown(globalRect(status));
     EXPECT_TRUE(screenArea().contains(globalRect(frame.getDesktopPane())));
 }
 
@@ -110,7 +134,8 @@ struct TipCase
 };
 
 const TipCase TIP_CASES[] = {
-    {"the settings sheet", SheetId::Settings, 61, [](MainWindowFrame &f) { f.action(Command::OptionDialog)->trigger(); }},
+    {"the settings sheet", SheetId::Settings, 61,
+     [](MainWindowFrame &f) { f.action(Command::OptionDialog)->trigger(); }},
     {"the kanji dictionary sheet", SheetId::KanjiDictionary, 111,
      [](MainWindowFrame &f) { f.action(Command::UserJisyoDialog)->trigger(); }},
     // The tip comes first and the sheet after it, within one action.
@@ -130,25 +155,28 @@ TEST_F(ScreenFitTest, ATipShownWithASheetLeavesTheSheetsControlsFreeAndIsSeen)
     ASSERT_TRUE(framed);
     for (const TipCase &c : TIP_CASES) {
         SCOPED_TRACE(c.name);
+        // Hidden for good, so that the frame read below is the one the window manager gives it anew.
         tips()->hide();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tips()->windowHandle() || !tips()->windowHandle()->isExposed(); }));
         c.open(frame);
         QWidget *sheet = frame.sheet(c.sheet);
         ASSERT_TRUE(sheet->isVisible());
         ASSERT_EQ(tips()->currentTip(), c.tip);
-        ASSERT_TRUE(waitUntilFramed(tips()));
-        ASSERT_TRUE(waitUntilFramed(sheet));
+        ASSERT_TRUE(waitUntilSettled(sheet));
+        ASSERT_TRUE(waitUntilSettled(tips()));
 
         const QRect tip = tips()->frameGeometry();
-        EXPECT_TRUE(screenArea().contains(tip)) << tip;
+        EXPECT_TRUE(screenArea().contains(tip)) << shown(tip);
         for (const QWidget *control : controlsOf(sheet))
             EXPECT_FALSE(tip.intersects(globalRect(control)))
-                << "the tip " << tip << " covers " << control->metaObject()->className() << " "
-                << globalRect(control);
+                << "the tip " << shown(tip) << " covers " << control->metaObject()->className() << " "
+                << shown(globalRect(control));
 
         // Real clicks: the sheet's own close button takes its click, and the tip is in sight to be closed.
         QAbstractButton *close = buttonCalled(sheet, QStringLiteral("閉じる"));
         ASSERT_NE(close, nullptr);
-        ASSERT_TRUE(DesktopInput::click(globalRect(tips()->findChild<QPushButton *>(QStringLiteral("close"))).center()));
+        ASSERT_TRUE(
+            DesktopInput::click(globalRect(tips()->findChild<QPushButton *>(QStringLiteral("close"))).center()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return tips()->isHidden(); })) << "the tip was not in sight";
         ASSERT_TRUE(DesktopInput::click(globalRect(close).center()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->isHidden(); })) << "the close button did not take the click";

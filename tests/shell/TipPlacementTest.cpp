@@ -1,8 +1,16 @@
 #include "shell/TipPlacement.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
+
+// A rectangle as failure messages show it.
+std::string shown(const QRect &rect)
+{
+    return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + " at (" + std::to_string(rect.x())
+           + ", " + std::to_string(rect.y()) + ")";
+}
 
 const QSize TIP(300, 280);
 const QRect SCREEN(0, 0, 1024, 768);
@@ -40,7 +48,7 @@ TEST(TipPlacement, MovesOffASheetWhereTheScreenHasRoom)
     const QList<QRect> sheets{QRect(500, 0, 524, 768)};
     const QList<QRect> controls{QRect(900, 700, 80, 30)};
     const QRect tip = placed(controls, sheets);
-    EXPECT_FALSE(coversAny(tip, sheets)) << tip;
+    EXPECT_FALSE(coversAny(tip, sheets)) << shown(tip);
     EXPECT_EQ(tip.right(), 499);
     EXPECT_EQ(tip.top(), CORNER.y());
 }
@@ -55,7 +63,7 @@ TEST(TipPlacement, OverASheetThatLeavesNoRoomItKeepsOffTheControls)
     controls.append(QRect(20, 20, 980, 200));
     controls.append(QRect(20, 300, 300, 30));
     const QRect tip = placed(controls, sheets);
-    EXPECT_FALSE(coversAny(tip, controls)) << tip;
+    EXPECT_FALSE(coversAny(tip, controls)) << shown(tip);
     EXPECT_TRUE(SCREEN.contains(tip));
 }
 
@@ -69,7 +77,7 @@ TEST(TipPlacement, WhereEveryPlaceCoversAControlItCoversTheFewest)
     const QRect tip = placed(controls, {SCREEN});
     for (const QRect &control : controls)
         covered += tip.intersects(control) ? 1 : 0;
-    EXPECT_EQ(covered, 2) << tip;
+    EXPECT_EQ(covered, 2) << shown(tip);
 }
 
 } // namespace

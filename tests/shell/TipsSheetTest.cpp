@@ -17,8 +17,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
+
+// A rectangle as failure messages show it.
+std::string shown(const QRect &rect)
+{
+    return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + " at (" + std::to_string(rect.x())
+           + ", " + std::to_string(rect.y()) + ")";
+}
 
 QByteArray stateFile()
 {
@@ -283,8 +291,8 @@ TEST(TipsSheet, AShownTipKeepsOffTheButtonsOfTheSheets)
         if (!c.sheetFirst)
             other.show();
         QCoreApplication::processEvents();
-        EXPECT_FALSE(other.coveredBy(sheet.frameGeometry())) << sheet.frameGeometry();
-        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(sheet.frameGeometry())) << sheet.frameGeometry();
+        EXPECT_FALSE(other.coveredBy(sheet.frameGeometry())) << shown(sheet.frameGeometry());
+        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(sheet.frameGeometry())) << shown(sheet.frameGeometry());
     }
 }
 
