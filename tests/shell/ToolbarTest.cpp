@@ -75,7 +75,8 @@ TEST(MainWindowLayout, SpacersAndDividerFollowTheScreenHeight)
         if (!c.spacers) {
             EXPECT_EQ(frame.splitArea()->sizes().value(0), 50);
         }
-        EXPECT_EQ(frame.size(), QSize(1024, c.height));
+        // The frame, title bar and borders included, takes the screen.
+        EXPECT_EQ(frame.frameGeometry().size(), QSize(1024, c.height));
     }
 }
 
