@@ -374,6 +374,7 @@ void NameListTable::contextMenuEvent(QContextMenuEvent *event)
         m_popupMenu = new ListSheetPopupMenu(&m_model, selectionModel(), this);
         connect(m_popupMenu, &QMenu::aboutToShow, this, &NameListTable::popupMenuShown);
         connect(m_popupMenu, &QMenu::aboutToHide, this, &NameListTable::popupMenuHidden);
+        connect(m_popupMenu, &ListSheetPopupMenu::kanjiSelectionChanged, this, &NameListTable::kanjiSelectionChanged);
     }
     m_popupMenu->showFor(event->globalPos());
     event->accept();

@@ -77,6 +77,8 @@ signals:
     void countsChanged(int total, int favourites, int selected);
     // An explanation for the hover information panel.
     void hoverHintRequested(const QString &html);
+    // The popup menu took a character into or out of the user's kanji selection.
+    void kanjiSelectionChanged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

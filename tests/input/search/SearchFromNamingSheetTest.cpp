@@ -250,6 +250,30 @@ TEST_F(SearchFromNamingSheet, AFullListOffersANewListOnceAndRunsTheSameJudgement
     EXPECT_EQ(lists[1]->model.rowCount(), current().size());
 }
 
+// はい to editing the user's kanji selection opens the kanji dictionary sheet, as its command does when the
+// sheet is hidden; it is not the command itself, which would close a sheet already open.
+TEST_F(SearchFromNamingSheet, YesToEditingTheKanjiSelectionOpensTheKanjiDictionarySheet)
+{
+    typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
+    // Every user kanji is in the selection, as after start-up without an exclusion file.
+    KanjiDictionary::shared().rebuildUserIndex();
+    sheet.nameDataSelector()->setSelectedIndex(3); // ユーザが指定した漢字の組合せで作る
+    sheet.kanjiLengthSelector()->setSelectedIndex(0);
+    sheet.luckSelector()->setSelectedIndex(3);
+    namesInNewLists = NameListSheet::CAPACITY;
+    int toggles = 0;
+    QObject::connect(host.action(Command::UserJisyoDialog), &QAction::triggered, [&] { ++toggles; });
+    // No to keeping what a full list found, yes to editing the kanji selection now.
+    feedback.answers = {ApplicationFeedback::NO, ApplicationFeedback::YES};
+    pressSearch();
+
+    const QStringList questions = feedback.messagesOf(QStringLiteral("confirmYesNo"));
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions[1].endsWith(u"今すぐ「漢字辞書」を編集しますか？"_qs)) << questions[1].toStdString();
+    EXPECT_EQ(host.shownSheets, std::vector<SheetId>{SheetId::KanjiDictionary});
+    EXPECT_EQ(toggles, 0);
+}
+
 TEST_F(SearchFromNamingSheet, ARunThatAddsNothingShowsItsAdviceAndNoTip)
 {
     typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
