@@ -127,11 +127,7 @@ TEST_F(CloseDuringRun, EveryCloseRequestIsRefusedAndTheCloseBoxThenEndsTheProgra
     closeEverythingDuringASearch(feedback);
     EXPECT_FALSE(exitSaved());
 
-    EXPECT_EQ(exitCodeAfter([this] {
-                  DesktopInput::activate(m_frame);
-                  DesktopInput::key(QStringLiteral("alt+F4"));
-              }),
-              0);
+    EXPECT_EQ(exitCodeAfter([this] { DesktopInput::click(closeBoxOf(m_frame)); }), 0);
     EXPECT_TRUE(exitSaved());
 }
 
