@@ -12,8 +12,9 @@ class QWidget;
 // the pending events, at most every PROCESS_INTERVAL_MS, so the progress paints and the stop button
 // can be pressed. Meanwhile an input guard swallows every user input except to the stop button and
 // to the modal boxes the run opens, so nothing else can change or close a list under the run and
-// no click is replayed after it. Lives for one run; every feedback call goes on to the feedback
-// that was registered before.
+// no click is replayed after it; a window's close request is refused, so every window stays as it
+// was and can be closed once the run has ended. Lives for one run; every feedback call goes on to
+// the feedback that was registered before.
 class CooperativeRun final : public QObject, public ApplicationFeedback
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ protected:
 
 private:
     bool isLetThrough(QObject *receiver) const;
+    bool refuseUserClose(QObject *watched, QEvent *event) const;
 
     QPointer<QWidget> m_stopButton;
     ApplicationFeedback &m_next;
