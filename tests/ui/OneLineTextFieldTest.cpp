@@ -57,23 +57,23 @@ const struct
 TEST(OneLineTextField, NoControlCharacterReachesTheTextWhicheverWayItComes)
 {
     // clang-format off
-    const struct { const char16_t *arriving; const char16_t *kept; } texts[] = {
-        {u"やま\nFAVORITE1,String,/nonexistent/injected.vrl", u"やまFAVORITE1,String,/nonexistent/injected.vrl"},
-        {u"た,ろう\r\nNAME_DATA_STATE,Integer,99", u"た,ろうNAME_DATA_STATE,Integer,99"},
-        {u"\r山\t田\u000b\u000c", u"山田"},
-        {u"a\u0000b\u001fc\u007fd\u0085e\u009ff", u"abcdef"},
-        {u"行\u2028末\u2029", u"行末"},
-        {u" 田中 ", u" 田中 "},
-        {u"𠮷野", u"𠮷野"},
+    const struct { QString arriving; QString kept; } texts[] = {
+        {u"やま\nFAVORITE1,String,/nonexistent/injected.vrl"_qs, u"やまFAVORITE1,String,/nonexistent/injected.vrl"_qs},
+        {u"た,ろう\r\nNAME_DATA_STATE,Integer,99"_qs, u"た,ろうNAME_DATA_STATE,Integer,99"_qs},
+        {u"\r山\t田\u000b\u000c"_qs, u"山田"_qs},
+        {u"a\u0000b\u001fc\u007fd\u0085e\u009ff"_qs, u"abcdef"_qs},
+        {u"行\u2028末\u2029"_qs, u"行末"_qs},
+        {u" 田中 "_qs, u" 田中 "_qs},
+        {u"𠮷野"_qs, u"𠮷野"_qs},
     };
     // clang-format on
     for (const auto &way : WAYS) {
         for (const auto &text : texts) {
-            SCOPED_TRACE(::testing::Message() << way.way << ": " << QString::fromUtf16(text.arriving).toStdString());
+            SCOPED_TRACE(::testing::Message() << way.way << ": " << text.arriving.toStdString());
             OneLineTextField field;
             field.show();
-            way.put(field, QString::fromUtf16(text.arriving));
-            EXPECT_EQ(field.text(), QString::fromUtf16(text.kept));
+            way.put(field, text.arriving);
+            EXPECT_EQ(field.text(), text.kept);
         }
     }
 }
