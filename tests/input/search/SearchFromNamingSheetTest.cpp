@@ -220,20 +220,20 @@ TEST_F(SearchFromNamingSheet, StopIsTakenWhileTheNamesBetweenTwoReportsAreBuilt)
     sheet.readingLengthSelector()->setSelectedIndex(8); // 任意の長さ
     sheet.luckSelector()->setSelectedIndex(5);          // 1つは吉以上: names for nearly every sequence
     sheet.allReadingsSelector()->setSelectedIndex(0);   // する
-    // The first report comes a few codes into the run. Right after it the machine stalls, as it does
-    // while it builds a long run of names, so the click below is due before the second report.
+    // The stop is pressed just after the first progress report, and the machine stalls there, as it
+    // does while it builds a long run of names, so the click is due before the second report.
+    int reportsBeforeStop = -1;
     bool stalled = false;
     feedback.onCall = [&](const FakeFeedback::Call &call) {
-        if (call.operation == u"setStatusText" && !stalled) {
-            stalled = true;
-            QThread::msleep(CooperativeRun::PROCESS_INTERVAL_MS + 20);
-        }
+        if (call.operation != u"setStatusText" || stalled)
+            return;
+        stalled = true;
+        QTimer::singleShot(0, &sheet, [&] {
+            reportsBeforeStop = int(feedback.callsOf(QStringLiteral("setProgressNow")).size());
+            QTest::mouseClick(sheet.stopButton(), Qt::LeftButton);
+        });
+        QThread::msleep(CooperativeRun::PROCESS_INTERVAL_MS + 20);
     };
-    int reportsBeforeStop = -1;
-    QTimer::singleShot(0, &sheet, [&] {
-        reportsBeforeStop = int(feedback.callsOf(QStringLiteral("setProgressNow")).size());
-        QTest::mouseClick(sheet.stopButton(), Qt::LeftButton);
-    });
     pressSearch();
 
     ASSERT_TRUE(stalled);
