@@ -86,13 +86,24 @@ bool CooperativeRun::refuseUserClose(QObject *watched, QEvent *event) const
     return true;
 }
 
-void CooperativeRun::setProgressNow(int value, int flag)
+void CooperativeRun::processDueEvents()
 {
-    m_next.setProgressNow(value, flag);
     if (m_sinceEvents.elapsed() < PROCESS_INTERVAL_MS)
         return;
     QCoreApplication::processEvents();
     m_sinceEvents.restart();
+}
+
+void CooperativeRun::setProgressNow(int value, int flag)
+{
+    m_next.setProgressNow(value, flag);
+    processDueEvents();
+}
+
+void CooperativeRun::keepResponsive()
+{
+    m_next.keepResponsive();
+    processDueEvents();
 }
 
 void CooperativeRun::setProgress(int value)

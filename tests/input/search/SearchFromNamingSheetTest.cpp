@@ -210,6 +210,43 @@ TEST_F(SearchFromNamingSheet, StopEndsALongSearchWithOneBoxAndOtherClicksAreSwal
     EXPECT_FALSE(sheet.isVisible());
 }
 
+// The names of one stroke sequence can take long to build; the stop must be taken in the middle of
+// them, not only at the next progress report.
+TEST_F(SearchFromNamingSheet, StopIsTakenWhileTheNamesBetweenTwoReportsAreBuilt)
+{
+    typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
+    sheet.nameDataSelector()->setSelectedIndex(1);      // 全漢字の組合せ
+    sheet.kanjiLengthSelector()->setSelectedIndex(1);   // 2文字
+    sheet.readingLengthSelector()->setSelectedIndex(8); // 任意の長さ
+    sheet.luckSelector()->setSelectedIndex(5);          // 1つは吉以上: names for nearly every sequence
+    sheet.allReadingsSelector()->setSelectedIndex(0);   // する
+    // The stop is pressed just after the first progress report, and the machine stalls there, as it
+    // does while it builds a long run of names, so the click is due before the second report.
+    int reportsBeforeStop = -1;
+    bool stalled = false;
+    feedback.onCall = [&](const FakeFeedback::Call &call) {
+        if (call.operation != u"setStatusText" || stalled)
+            return;
+        stalled = true;
+        QTimer::singleShot(0, &sheet, [&] {
+            reportsBeforeStop = int(feedback.callsOf(QStringLiteral("setProgressNow")).size());
+            QTest::mouseClick(sheet.stopButton(), Qt::LeftButton);
+        });
+        QThread::msleep(CooperativeRun::PROCESS_INTERVAL_MS + 20);
+    };
+    pressSearch();
+
+    ASSERT_TRUE(stalled);
+    EXPECT_EQ(reportsBeforeStop, 1) << "the click waited for a progress report";
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("setProgressNow")).size(), 1u);
+    ASSERT_EQ(feedback.callsOf(QStringLiteral("showInformation")).size(), 1u);
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation"))[0].text, u"検索を中止しました"_qs);
+    EXPECT_TRUE(feedback.callsOf(QStringLiteral("confirmYesNo")).empty());
+    EXPECT_EQ(current().size(), 0);
+    EXPECT_EQ(lists[0]->job.hitCount(), 0);
+    EXPECT_TRUE(sheet.searchButton()->isEnabled());
+}
+
 TEST_F(SearchFromNamingSheet, AFullListOffersANewListOnceAndRunsTheSameJudgementThere)
 {
     typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
