@@ -2,6 +2,8 @@
 
 #include "shell/MainWindow.h"
 #include "shell/NameListSheetBundle.h"
+#include "input/kanji/KanjiDictionarySheet.h"
+#include "sheets/judgement/SimpleJudgementSheet.h"
 #include "sheets/list/NameListSheetFrame.h"
 #include "sheets/list/NameListTable.h"
 #include "sheets/list/WaitCursor.h"
@@ -91,6 +93,16 @@ NameListSheetBundle *ListCommands::createBundle(const QString &title)
     bundle->frame()->setSaveRequest([this, bundle] { return saveListSheetAs(bundle); });
     connect(bundle->table(), &NameListTable::hoverHintRequested, this,
             [this](const QString &html) { m_window.showHoverHint(html); });
+    connect(bundle->table(), &NameListTable::kanjiSelectionChanged, this, [this] {
+        if (auto *kanjiSheet = qobject_cast<KanjiDictionarySheet *>(m_window.sheet(SheetId::KanjiDictionary)))
+            kanjiSheet->showSelectionChanges();
+    });
+    // A closed list leaves nothing on the simple judgement sheet: no name of it, and no button that
+    // would act on a list that is gone.
+    connect(bundle->frame(), &NameListSheetFrame::closed, this, [this] {
+        if (auto *simple = qobject_cast<SimpleJudgementSheet *>(m_window.sheet(SheetId::SimpleJudgement)))
+            simple->clear();
+    });
     return bundle;
 }
 

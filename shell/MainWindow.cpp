@@ -382,6 +382,20 @@ void MainWindow::toggleSheet(SheetId which)
     }
 }
 
+void MainWindow::showSheet(SheetId which)
+{
+    QWidget *shown = sheet(which);
+    if (!shown)
+        return;
+    if (!shown->isVisible())
+        toggleSheet(which);
+    // A sheet may refuse to show (the kanji dictionary while it loads); one that shows comes to the front.
+    if (shown->isVisible()) {
+        shown->raise();
+        shown->activateWindow();
+    }
+}
+
 void MainWindow::updateSheetMenuState(SheetId which)
 {
     const int slot = sheetSlot(which);

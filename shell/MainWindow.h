@@ -59,6 +59,7 @@ public:
     SavedInputState &savedInputState() { return m_inputState; }
     bool showTip(int n) override;
     void sheetVisibilityChanged(SheetId sheet) override { updateSheetMenuState(sheet); }
+    void showSheet(SheetId which) override;
     void setWizardAtLastStep(bool atLastStep) override { m_wizardAtLastStep = atLastStep; }
     void setStatusLabel(const QString &text) override;
     void updateSheetMenuState(SheetId sheet);

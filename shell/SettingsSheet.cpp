@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -281,16 +282,21 @@ void SettingsSheet::initialise()
         emit tipsResetRequested();
 }
 
-void SettingsSheet::save()
+void SettingsSheet::takeSelections()
 {
-    // The selections go into the store first, so the file holds what the sheet shows.
     Settings &settings = Settings::getInstance();
     for (const auto &[key, row] : m_rowPanels) {
         if (const QVariant selected = row->getSelectedValue(); selected.isValid())
             settings.put(key, selected.toInt());
     }
     settings.put(SLIDER_KEY, m_printCountSlider->value());
-    if (!settings.save()) {
+}
+
+void SettingsSheet::save()
+{
+    // The selections go into the store first, so the file holds what the sheet shows.
+    takeSelections();
+    if (!Settings::getInstance().save()) {
         AppEnvironment::getFeedback().showError(QStringLiteral("設定保存ファイルの保存に失敗しました。"),
                                                 QStringLiteral("設定保存ファイル保存エラー"));
     }
@@ -298,8 +304,19 @@ void SettingsSheet::save()
 
 void SettingsSheet::closeSheet()
 {
+    // What the sheet shows holds from now on for this run; only 保存 keeps it for the next start.
+    takeSelections();
     emit settingsApplied();
     hideSheet();
+}
+
+void SettingsSheet::showEvent(QShowEvent *event)
+{
+    // A change left with the close box or Esc was not taken, so the sheet opens again on the
+    // settings in effect. A window system's show (the main window restored) keeps what is chosen.
+    if (!event->spontaneous())
+        showCurrentValues();
+    QDialog::showEvent(event);
 }
 
 void SettingsSheet::reject()

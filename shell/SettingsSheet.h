@@ -12,7 +12,7 @@ class SliderSettingPanel;
 
 // The "設定シート": one row of two option buttons for each on/off setting, a slider for the most
 // names one printout may hold, and the buttons 初期設定, 保存 and 閉じる. Creating it reads the
-// settings file; only 保存 writes it.
+// settings file; 閉じる takes the selections for this run, 保存 takes them and writes the file.
 class SettingsSheet : public QDialog
 {
     Q_OBJECT
@@ -40,10 +40,13 @@ signals:
 protected:
     // Esc leaves the sheet as its close box does.
     void reject() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildRows();
     void initialise();
+    // Puts what the rows and the slider show into the settings store.
+    void takeSelections();
     void save();
     void closeSheet();
     void hideSheet();

@@ -24,6 +24,9 @@ public:
     virtual bool showTip(int n) = 0;
     // A sheet was shown or hidden by other means than its command: the sheet menu follows.
     virtual void sheetVisibilityChanged(SheetId sheet) = 0;
+    // Brings a sheet up as its command does when the sheet is hidden; a sheet already open stays open
+    // and comes to the front.
+    virtual void showSheet(SheetId sheet) = 0;
     // The easy naming wizard reports whether it stands at its last step, which decides its closing tip.
     virtual void setWizardAtLastStep(bool atLastStep) = 0;
     // Shows an HTML hint in the hover information panel.

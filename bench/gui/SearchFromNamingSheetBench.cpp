@@ -29,6 +29,7 @@ public:
     QAction *action(Command command) const override { return m_actions[std::size_t(command)]; }
     bool showTip(int) override { return false; }
     void sheetVisibilityChanged(SheetId) override {}
+    void showSheet(SheetId) override {}
     void setWizardAtLastStep(bool) override {}
     void showHoverHint(const QString &) override {}
     void setStatusLabel(const QString &) override {}

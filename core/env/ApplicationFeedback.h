@@ -15,6 +15,9 @@ public:
     virtual void setProgress(int value) = 0;
     // As setProgress, but painted before returning, so the bar moves during long work on the event thread.
     virtual void setProgressNow(int value, int flag) = 0;
+    // Long work on the event thread calls this often between its progress reports; an implementation
+    // that keeps the window alive may process pending events here. Does nothing by default.
+    virtual void keepResponsive() {}
     virtual void setStatusText(const QString &text) = 0;
     // 0 yes, 1 no, 2 cancel.
     virtual int confirmYesNoCancel(const QString &message, const QString &title) = 0;

@@ -125,7 +125,9 @@ Qt::ItemFlags NameListTableModel::flags(const QModelIndex &index) const
 {
     if (!isCell(index))
         return Qt::NoItemFlags;
-    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    // Every row can be dragged to another place, another list or the judgement sheet, and takes drops.
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled
+                                | Qt::ItemIsDropEnabled;
     if (NameListColumn(index.column()) == NameListColumn::FAVOURITE)
         return flags | Qt::ItemIsEditable | Qt::ItemIsUserCheckable;
     return flags;

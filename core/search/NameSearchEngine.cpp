@@ -5,6 +5,7 @@
 #include "list/NameListFullException.h"
 #include "list/NameListSheet.h"
 #include "search/NameSearchTexts.h"
+#include "search/ReadingCombinationWalker.h"
 
 #include <algorithm>
 
@@ -151,23 +152,47 @@ const NameSearchEngine::CandidateList &NameSearchEngine::cachedCandidatesAt(int 
     const std::size_t s = std::size_t(strokes);
     if (!m_candidateCached[p][s]) {
         m_candidateCache[p][s] = candidatesAt(position, strokes);
+        ReadingLengths::Set &readings = m_readingLengths[p][s];
+        readings = 0;
+        for (const KanjiEntry *entry : m_candidateCache[p][s])
+            readings |= ReadingLengths::of(entry->getReading().size());
         m_candidateCached[p][s] = true;
     }
     return m_candidateCache[p][s];
 }
 
-void NameSearchEngine::addNamesOf(const int *strokes, int length, bool useCache)
+void NameSearchEngine::addNamesOf(const int *strokes, int length)
 {
     std::vector<CandidateList> lists;
     lists.reserve(std::size_t(length));
     for (int position = 0; position < length; ++position) {
-        lists.push_back(useCache ? cachedCandidatesAt(position, strokes[position])
-                                 : candidatesAt(position, strokes[position]));
+        lists.push_back(candidatesAt(position, strokes[position]));
         if (lists.back().empty())
             return;
     }
     m_outputSheet->generateCombinations(m_familyEntry, lists, m_conditions.sex, m_conditions.countingMethod, true,
                                         m_conditions.readingLength);
+}
+
+bool NameSearchEngine::addWantedNamesOf(const int *strokes, int length)
+{
+    std::array<const CandidateList *, StrokeCode::MAX_LENGTH> lists{};
+    std::array<ReadingLengths::Set, StrokeCode::MAX_LENGTH> readings{};
+    for (int position = 0; position < length; ++position) {
+        lists[std::size_t(position)] = &cachedCandidatesAt(position, strokes[position]);
+        readings[std::size_t(position)] = m_readingLengths[std::size_t(position)][std::size_t(strokes[position])];
+    }
+    ReadingCombinationWalker names(lists, readings, length, m_conditions.readingLength);
+    return names.walk([&](const NameEntry &name) {
+        m_outputSheet->addName(m_familyEntry, name, m_conditions.sex, m_conditions.countingMethod);
+        return stayResponsive();
+    });
+}
+
+bool NameSearchEngine::stayResponsive()
+{
+    feedback().keepResponsive();
+    return !m_cancelRequested;
 }
 
 void NameSearchEngine::evaluateCandidate(int code)
@@ -179,7 +204,7 @@ void NameSearchEngine::evaluateCandidate(int code)
     m_templateRecord.setGivenStrokes(std::vector<int>(strokes.begin(), strokes.begin() + length));
     if (!matchesCriteria(m_templateRecord))
         return;
-    addNamesOf(strokes.data(), length, false);
+    addNamesOf(strokes.data(), length);
 }
 
 int NameSearchEngine::conditionCount() const
@@ -449,8 +474,9 @@ int NameSearchEngine::searchByConditions()
     PassingSequenceWalker::PassingTable passing;
     buildPassingTable(shortest, longest, passing);
 
-    // Progress is reported after every code that is a multiple of step, as the full enumeration does;
-    // the stop request, set only while progress is shown, is answered before the next code.
+    // Progress is reported after every code that is a multiple of step, as the full enumeration does.
+    // A stop pressed during a report is answered before the next code, as there; one pressed while
+    // names are built, at once.
     int nextReport = (start + step - 1) / step * step;
     bool stopped = false;
     const auto added = [&] { return m_outputSheet->size() - before; };
@@ -464,7 +490,7 @@ int NameSearchEngine::searchByConditions()
 
     int currentCode = start;
     try {
-        PassingSequenceWalker walker(allowed, passing);
+        PassingSequenceWalker walker(allowed, passing, m_readingLengths, m_conditions.readingLength);
         for (int length = shortest; length <= longest && !stopped; ++length) {
             walker.walk(length, [&](int code) {
                 currentCode = code;
@@ -472,8 +498,8 @@ int NameSearchEngine::searchByConditions()
                     return false;
                 std::array<int, StrokeCode::MAX_LENGTH> strokes{};
                 StrokeCode::decode(code, strokes);
-                addNamesOf(strokes.data(), length, true);
-                return reportThrough(code);
+                stopped = !stayResponsive() || !addWantedNamesOf(strokes.data(), length);
+                return !stopped && reportThrough(code);
             });
         }
         currentCode = end;

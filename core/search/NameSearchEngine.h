@@ -102,8 +102,14 @@ private:
     // The entries that may stand at a position (0-based) with a count; empty when no name can be built.
     CandidateList candidatesAt(int position, int strokes) const;
     const CandidateList &cachedCandidatesAt(int position, int strokes);
-    // Builds and adds the names of a passing sequence from its per-position candidate lists.
-    void addNamesOf(const int *strokes, int length, bool useCache);
+    // Builds and adds every name of a passing sequence from its per-position candidate lists, leaving
+    // the reading length to the list's check.
+    void addNamesOf(const int *strokes, int length);
+    // As addNamesOf, from the cached lists, building only the names of the wanted reading length and
+    // giving the window its chance after each; false as soon as the stop was pressed.
+    bool addWantedNamesOf(const int *strokes, int length);
+    // Lets the feedback process pending events; false once the stop has been pressed.
+    bool stayResponsive();
     int conditionCount() const;
     std::optional<QString> contradiction() const;
     void buildPassingTable(int shortest, int longest, PassingSequenceWalker::PassingTable &table);
@@ -122,7 +128,9 @@ private:
     NameRecord m_templateRecord;
     int m_hitCount = 0;
     bool m_cancelRequested = false;
-    // Per combination run: the candidate list of each position and count, built on first use.
+    // Per combination run: the candidate list of each position and count, built on first use, and
+    // the reading lengths in it.
     std::array<std::array<CandidateList, StrokeCode::BASE>, StrokeCode::MAX_LENGTH> m_candidateCache;
     std::array<std::bitset<StrokeCode::BASE>, StrokeCode::MAX_LENGTH> m_candidateCached;
+    PassingSequenceWalker::ReadingTable m_readingLengths{};
 };

@@ -10,14 +10,15 @@ TypedSettingsWriter::TypedSettingsWriter(const QString &path)
     m_open = m_file.open(QIODevice::WriteOnly);
 }
 
-void TypedSettingsWriter::write(const QString &key, const TypedValue &value)
+bool TypedSettingsWriter::write(const QString &key, const TypedValue &value)
 {
     if (!m_open)
-        return;
+        return false;
+    const std::optional<QByteArray> bytes = line(key, value);
     // A write that stops short (the disk filled up inside it) sets no error of the file's own.
-    const QByteArray bytes = line(key, value);
-    if (m_file.write(bytes) != bytes.size())
+    if (!bytes || m_file.write(*bytes) != bytes->size())
         m_failed = true;
+    return !m_failed;
 }
 
 bool TypedSettingsWriter::close()
@@ -32,8 +33,26 @@ bool TypedSettingsWriter::close()
     return SaveFiles::commit(m_file);
 }
 
-QByteArray TypedSettingsWriter::line(const QString &key, const TypedValue &value)
+bool TypedSettingsWriter::canWriteText(const QString &text)
 {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit == u',' || unit == u'\n' || unit == u'\r')
+            return false;
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (unit.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> TypedSettingsWriter::line(const QString &key, const TypedValue &value)
+{
+    if (key.isEmpty() || !canWriteText(key))
+        return std::nullopt;
+    if (const QString *stored = std::get_if<QString>(&value); stored && !canWriteText(*stored))
+        return std::nullopt;
     QString type;
     QString text;
     if (const int *number = std::get_if<int>(&value)) {

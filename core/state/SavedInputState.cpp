@@ -12,9 +12,6 @@
 
 namespace {
 
-// Longer texts than any field or path holds mean the file is not ours.
-constexpr int MAX_TEXT_LENGTH = 4096;
-
 // One entry of the file: its key and, for a choice position, the number of choices it selects from.
 struct IntegerEntry
 {
@@ -34,6 +31,12 @@ const IntegerEntry INTEGER_ENTRIES[] = {
 };
 const IntegerEntry ALL_READINGS_ENTRY{u"YOMI_TENKAI_STATE", 2, &NamingInputs::allReadingsIndex};
 
+// Every entry of the file, each at most a key, a type, a text of MAX_TEXT_LENGTH units of up to three
+// bytes and the separators: the largest file a save can write is still read.
+constexpr int ENTRY_COUNT = 27;
+constexpr int LONGEST_LINE = 64 + 3 * SavedInputState::MAX_TEXT_LENGTH;
+static_assert(ENTRY_COUNT * LONGEST_LINE <= SavedInputState::MAX_FILE_BYTES);
+
 QString key(const char16_t *text)
 {
     return QString::fromUtf16(text);
@@ -49,47 +52,41 @@ bool isInitial(const QString &text)
     return text.isEmpty() || (text.size() == 1 && text[0] >= u'A' && text[0] <= u'Z');
 }
 
-// Reads the file's values, each checked against what its entry may hold.
+// Reads the file's values, each checked against what its entry may hold. A value that fails its
+// check leaves its entry at the default and the others as the file says: one bad line must not
+// cost the user every input and recent file.
 class CheckedReader
 {
 public:
-    explicit CheckedReader(const TypedSettingsReader &reader)
-        : m_reader(reader)
+    explicit CheckedReader(const QHash<QString, TypedValue> &values)
+        : m_values(values)
     {
     }
 
-    bool ok() const { return m_ok; }
-
-    void readInteger(const IntegerEntry &entry, NamingInputs &inputs)
+    void readInteger(const IntegerEntry &entry, NamingInputs &inputs) const
     {
-        const auto value = m_reader.get(key(entry.key));
-        if (!value)
+        const auto value = m_values.constFind(key(entry.key));
+        if (value == m_values.constEnd())
             return;
         const int *number = std::get_if<int>(&*value);
-        if (!number || *number < 0 || *number >= entry.count) {
-            m_ok = false;
-            return;
-        }
-        inputs.*entry.field = *number;
+        if (number && *number >= 0 && *number < entry.count)
+            inputs.*entry.field = *number;
     }
 
-    // The text, or fallback when the file has no line for the key.
-    QString readText(const QString &name, const QString &fallback)
+    // The text, or fallback when the file has no usable line for the key.
+    QString readText(const QString &name, const QString &fallback) const
     {
-        const auto value = m_reader.get(name);
-        if (!value)
+        const auto value = m_values.constFind(name);
+        if (value == m_values.constEnd())
             return fallback;
         const QString *text = std::get_if<QString>(&*value);
-        if (!text || text->size() > MAX_TEXT_LENGTH) {
-            m_ok = false;
+        if (!text || !SavedInputState::isStorable(*text))
             return fallback;
-        }
         return *text;
     }
 
 private:
-    const TypedSettingsReader &m_reader;
-    bool m_ok = true;
+    const QHash<QString, TypedValue> &m_values;
 };
 
 // The file's bytes when it is a regular file of a sensible size; a FIFO or a device in its place
@@ -133,10 +130,11 @@ SavedInputState::LoadResult SavedInputState::load(const QString &path)
     QBuffer buffer(&*bytes);
     buffer.open(QIODevice::ReadOnly);
     const TypedSettingsReader reader(buffer);
-    if (!reader.isOk())
+    if (reader.status() == TypedSettingsReader::IO_ERROR)
         return LoadResult::Ignored;
 
-    CheckedReader checked(reader);
+    // A malformed number is one bad value like any other: the file's other lines still count.
+    const CheckedReader checked(reader.isOk() ? reader.values() : reader.wellFormedValues());
     NamingInputs read = defaults();
     read.familyName = checked.readText(QStringLiteral("SEI_FIELD_STATE"), read.familyName);
     read.familyReading = checked.readText(QStringLiteral("SEIYOMI_FIRLED_STATE"), read.familyReading);
@@ -147,13 +145,13 @@ SavedInputState::LoadResult SavedInputState::load(const QString &path)
     for (int n = 1; n <= 5; ++n)
         read.readings[std::size_t(n - 1)] = checked.readText(numberedKey("YOMI_INPUT_STATE", n), QString());
     checked.readInteger(ALL_READINGS_ENTRY, read);
-    for (int n = 1; n <= 2; ++n)
-        read.initials[std::size_t(n - 1)] = checked.readText(numberedKey("INITIAL", n), QString());
+    for (int n = 1; n <= 2; ++n) {
+        const QString initial = checked.readText(numberedKey("INITIAL", n), QString());
+        read.initials[std::size_t(n - 1)] = isInitial(initial) ? initial : QString();
+    }
     QStringList favourites;
     for (int n = 1; n <= RECENT_FILE_COUNT; ++n)
         favourites.append(checked.readText(numberedKey("FAVORITE", n), QString()));
-    if (!checked.ok() || !std::all_of(read.initials.begin(), read.initials.end(), isInitial))
-        return LoadResult::Ignored;
 
     m_inputs = read;
     // The oldest first, so that FAVORITE1 ends at the head.
@@ -165,8 +163,14 @@ SavedInputState::LoadResult SavedInputState::load(const QString &path)
 bool SavedInputState::save(const QString &path) const
 {
     QByteArray content;
+    // A text that would not read back (a comma in it, or longer than a load takes) is left out, so
+    // the load gives its entry the default instead of another text.
     const auto add = [&content](const QString &name, const TypedValue &value) {
-        content += TypedSettingsWriter::line(name, value);
+        const QString *text = std::get_if<QString>(&value);
+        if (text && !isStorable(*text))
+            return false;
+        content += *TypedSettingsWriter::line(name, value);
+        return true;
     };
     add(QStringLiteral("SEI_FIELD_STATE"), m_inputs.familyName);
     add(QStringLiteral("SEIYOMI_FIRLED_STATE"), m_inputs.familyReading);
@@ -183,10 +187,15 @@ bool SavedInputState::save(const QString &path) const
     for (const QString &file : m_recentFiles) {
         if (written == RECENT_FILE_COUNT)
             break;
-        if (!file.isEmpty())
-            add(numberedKey("FAVORITE", ++written), file);
+        if (!file.isEmpty() && add(numberedKey("FAVORITE", written + 1), file))
+            ++written;
     }
     return SaveFiles::replaceWith(path, content);
+}
+
+bool SavedInputState::isStorable(const QString &text)
+{
+    return text.size() <= MAX_TEXT_LENGTH && TypedSettingsWriter::canWriteText(text);
 }
 
 void SavedInputState::addRecentFile(const QString &path)

@@ -29,14 +29,16 @@ struct NamingInputs
 Q_DECLARE_METATYPE(NamingInputs)
 
 // The naming sheet's inputs and the recently used name-list files, kept from one run of the program
-// to the next in the state file. Reading checks every value; a file with any value of the wrong type
-// or out of range is ignored as a whole, so a damaged file never puts half a state into the windows.
+// to the next in the state file. Reading checks every value; a value of the wrong type, out of range
+// or too long leaves its entry at the default, and the file's other values still count.
 class SavedInputState
 {
 public:
     // At most this many recent files are saved and offered.
     static constexpr int RECENT_FILE_COUNT = 5;
-    static constexpr int MAX_FILE_BYTES = 64 * 1024;
+    // The longest text a load takes, in UTF-16 units: any path, and more than any field holds.
+    static constexpr int MAX_TEXT_LENGTH = 4096;
+    static constexpr int MAX_FILE_BYTES = 512 * 1024;
 
     enum class LoadResult { Missing, Loaded, Ignored };
 
@@ -48,10 +50,15 @@ public:
     static QString sampleFamilyName() { return QStringLiteral("山田"); }
     static QString sampleFamilyReading() { return QStringLiteral("やまだ"); }
 
-    // Missing: no file; Ignored: unreadable or a value failed its check. In both cases nothing changes.
+    // Missing: no file; Ignored: unreadable, or not a file of a sensible size. In both cases nothing
+    // changes. Loaded also when some values failed their check and took their defaults.
     LoadResult load(const QString &path);
     // Writes the inputs and the first recent files; false, with the previous file kept, when that fails.
+    // A text that could not be read back is not written: its entry reads as the default, and a recent
+    // file that cannot be stored is passed over.
     bool save(const QString &path) const;
+    // Whether a load takes the text back as it was saved.
+    static bool isStorable(const QString &text);
 
     const NamingInputs &inputs() const { return m_inputs; }
     void setInputs(const NamingInputs &inputs) { m_inputs = inputs; }

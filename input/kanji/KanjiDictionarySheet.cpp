@@ -206,6 +206,13 @@ void KanjiDictionarySheet::selectionChanged()
     m_model->select(m_strokeCombo->currentData().toInt(), selectedMethod());
 }
 
+void KanjiDictionarySheet::showSelectionChanges()
+{
+    // A sheet never shown has no table yet; it reads the flags when it is built.
+    if (m_model)
+        m_model->reportAllRowsChanged();
+}
+
 void KanjiDictionarySheet::refreshRenderers()
 {
     if (m_table)

@@ -30,6 +30,8 @@ public:
     void setVisible(bool visible) override;
     // The large-font setting changed.
     void refreshRenderers();
+    // The user's kanji selection changed elsewhere: the ticks on screen follow it.
+    void showSelectionChanges();
 
     UserDictionaryTable *table() const { return m_table; }
     UserDictionaryTableModel *tableModel() const { return m_model; }

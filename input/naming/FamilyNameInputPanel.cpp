@@ -3,7 +3,6 @@
 #include "state/NameInputChecks.h"
 
 #include <QGridLayout>
-#include <QLineEdit>
 
 namespace {
 
@@ -19,30 +18,6 @@ FamilyNameField::FamilyNameField(const QString &initialText, LayoutMode layoutMo
 FamilyNameReadingField::FamilyNameReadingField(const QString &initialText, LayoutMode layoutMode, QWidget *parent)
     : LabeledTextFieldPanel(QStringLiteral("姓(よみ)"), initialText, 7, layoutMode, parent)
 {
-    // Only what the user types or composes is converted; texts set by the program stay as they are.
-    connect(textField(), &QLineEdit::textEdited, this, &FamilyNameReadingField::convertTypedKatakana);
-}
-
-QString FamilyNameReadingField::toHiragana(const QString &text)
-{
-    QString converted = text;
-    for (QChar &unit : converted) {
-        // ァ (U+30A1) to ヶ (U+30F6) sit 0x60 above ぁ to ゖ.
-        if (unit.unicode() >= 0x30A1 && unit.unicode() <= 0x30F6)
-            unit = QChar(char16_t(unit.unicode() - 0x60));
-    }
-    return converted;
-}
-
-void FamilyNameReadingField::convertTypedKatakana()
-{
-    QLineEdit *field = textField();
-    const QString converted = toHiragana(field->text());
-    if (converted == field->text())
-        return;
-    const int cursor = field->cursorPosition();
-    field->setText(converted);
-    field->setCursorPosition(cursor);
 }
 
 FamilyNameInputPanel::FamilyNameInputPanel(const QString &familyName, const QString &reading, LayoutMode layoutMode,

@@ -14,8 +14,8 @@ public:
     QString errorText;
 };
 
-// The reading field: hiragana only. Katakana the user types is turned into hiragana as it arrives,
-// since a reading typed in the wrong kana is still the reading the user means.
+// The reading field: hiragana only. Its text is checked as it stands, wherever it came from; katakana
+// is refused by the check like any other character that is not hiragana.
 class FamilyNameReadingField : public LabeledTextFieldPanel
 {
     Q_OBJECT
@@ -23,12 +23,6 @@ class FamilyNameReadingField : public LabeledTextFieldPanel
 public:
     FamilyNameReadingField(const QString &initialText, LayoutMode layoutMode, QWidget *parent = nullptr);
     QString errorText;
-
-    // The text with every full-width katakana letter that has a hiragana counterpart replaced by it.
-    static QString toHiragana(const QString &text);
-
-private:
-    void convertTypedKatakana();
 };
 
 // The family name and its reading, side by side, and the check both input sheets run before they go on.

@@ -1,8 +1,10 @@
 #include "input/naming/LabeledTextFieldPanel.h"
 
 #include "input/naming/ConditionFont.h"
+#include "ui/OneLineTextField.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
+#include "state/SavedInputState.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -10,6 +12,9 @@
 #include <QLineEdit>
 
 namespace {
+
+// Every text of these fields is saved with the inputs at exit; the state file must take it back.
+static_assert(OneLineTextField::MAX_LENGTH <= SavedInputState::MAX_TEXT_LENGTH);
 
 // Characters below this code point are drawn half-width in a Japanese font.
 constexpr char16_t FIRST_WIDE_CHARACTER = 0x1100;
@@ -40,7 +45,7 @@ LabeledTextFieldPanel::LabeledTextFieldPanel(const QString &caption, const QStri
                                              LayoutMode layoutMode, QWidget *parent)
     : QWidget(parent)
     , m_caption(new QLabel(caption))
-    , m_textField(new QLineEdit(initialText))
+    , m_textField(new OneLineTextField(initialText))
     , m_layoutMode(layoutMode)
 {
     const QFont font = ConditionFont::font();

@@ -21,7 +21,6 @@ bool isUserInput(QEvent::Type type)
     case QEvent::Shortcut:
     case QEvent::InputMethod:
     case QEvent::ContextMenu:
-    case QEvent::Close:
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
@@ -65,6 +64,8 @@ bool CooperativeRun::isLetThrough(QObject *receiver) const
 
 bool CooperativeRun::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Close)
+        return refuseUserClose(watched, event);
     if (!isUserInput(event->type()))
         return false;
     if (!watched->isWidgetType() && event->type() != QEvent::Shortcut)
@@ -72,13 +73,37 @@ bool CooperativeRun::eventFilter(QObject *watched, QEvent *event)
     return !isLetThrough(watched);
 }
 
-void CooperativeRun::setProgressNow(int value, int flag)
+bool CooperativeRun::refuseUserClose(QObject *watched, QEvent *event) const
 {
-    m_next.setProgressNow(value, flag);
+    // A close request from the window system (a close box, Alt+F4, the window manager's close) is
+    // refused while the run is on the stack: a window that went away now would never run its own
+    // close handling, and the exit sequence with its questions cannot run inside the search. The
+    // close event is accepted until someone ignores it, so swallowing it alone would still hide the
+    // window. The program's own closes, such as a run's box ending or a tooltip going, pass.
+    if (!event->spontaneous() || !watched->isWidgetType() || isLetThrough(watched))
+        return false;
+    event->ignore();
+    return true;
+}
+
+void CooperativeRun::processDueEvents()
+{
     if (m_sinceEvents.elapsed() < PROCESS_INTERVAL_MS)
         return;
     QCoreApplication::processEvents();
     m_sinceEvents.restart();
+}
+
+void CooperativeRun::setProgressNow(int value, int flag)
+{
+    m_next.setProgressNow(value, flag);
+    processDueEvents();
+}
+
+void CooperativeRun::keepResponsive()
+{
+    m_next.keepResponsive();
+    processDueEvents();
 }
 
 void CooperativeRun::setProgress(int value)

@@ -8,12 +8,14 @@
 
 class QWidget;
 
-// Keeps the window alive while a search runs on the event thread: each progress report processes
-// the pending events, at most every PROCESS_INTERVAL_MS, so the progress paints and the stop button
-// can be pressed. Meanwhile an input guard swallows every user input except to the stop button and
-// to the modal boxes the run opens, so nothing else can change or close a list under the run and
-// no click is replayed after it. Lives for one run; every feedback call goes on to the feedback
-// that was registered before.
+// Keeps the window alive while a search runs on the event thread: each progress report, and each
+// call the run makes between its reports to stay responsive, processes the pending events, at most
+// every PROCESS_INTERVAL_MS, so the progress paints and the stop button can be pressed. Meanwhile
+// an input guard swallows every user input except to the stop button and to the modal boxes the run
+// opens, so nothing else can change or close a list under the run and no click is replayed after
+// it; a window's close request is refused, so every window stays as it was and can be closed once
+// the run has ended. Lives for one run; every feedback call goes on to the feedback that was
+// registered before.
 class CooperativeRun final : public QObject, public ApplicationFeedback
 {
     Q_OBJECT
@@ -28,6 +30,7 @@ public:
 
     void setProgress(int value) override;
     void setProgressNow(int value, int flag) override;
+    void keepResponsive() override;
     void setStatusText(const QString &text) override;
     int confirmYesNoCancel(const QString &message, const QString &title) override;
     int showError(const QString &message, const QString &title) override;
@@ -41,6 +44,8 @@ protected:
 
 private:
     bool isLetThrough(QObject *receiver) const;
+    bool refuseUserClose(QObject *watched, QEvent *event) const;
+    void processDueEvents();
 
     QPointer<QWidget> m_stopButton;
     ApplicationFeedback &m_next;

@@ -95,7 +95,8 @@ void SearchExecuteAction::executeSearch()
             m_sheet.setCurrentList(nullptr, nullptr);
             continue;
         case SearchAdvice::FollowUp::EditKanjiDictionary:
-            m_sheet.host().action(Command::UserJisyoDialog)->trigger();
+            // The user asked to edit the selection: the sheet opens, and an open one stays open.
+            m_sheet.host().showSheet(SheetId::KanjiDictionary);
             return;
         case SearchAdvice::FollowUp::KanjiSelectionTip: m_sheet.host().showTip(110); break;
         case SearchAdvice::FollowUp::None: break;

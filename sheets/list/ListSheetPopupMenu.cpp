@@ -214,6 +214,7 @@ void ListSheetPopupMenu::setCharacterIncluded(int position, bool included)
     ResultReportExporter &service = exporter();
     service.applyDeleteList(getCharacterAt(position), included);
     service.saveUserDictionary();
+    emit kanjiSelectionChanged();
 }
 
 void ListSheetPopupMenu::lookUpOnline(int position)

@@ -52,6 +52,10 @@ public:
     // The actions of the per-character items, by item 0 to 7.
     void runCharacterAction(int position, int item);
 
+signals:
+    // A character was taken into or out of the user's kanji selection.
+    void kanjiSelectionChanged();
+
 private:
     void buildMenus();
     QMenu *createCharacterMenu(int position);

@@ -2,6 +2,7 @@
 
 #include "sheets/list/NameRowStatusTexts.h"
 #include "sheets/list/SelectedRow.h"
+#include "sheets/list/WaitCursor.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
 #include "model/NameListTableModel.h"
@@ -58,17 +59,19 @@ void NameListRowActions::selectRow(int row)
 
 void NameListRowActions::gotoTop()
 {
-    if (!isActive() || m_model->rowCount() == 0)
+    if (!isActive())
         return;
-    selectRow(0);
+    if (m_model->rowCount() > 0)
+        selectRow(0);
     clearStatusText();
 }
 
 void NameListRowActions::gotoEnd()
 {
-    if (!isActive() || m_model->rowCount() == 0)
+    if (!isActive())
         return;
-    selectRow(m_model->rowCount() - 1);
+    if (m_model->rowCount() > 0)
+        selectRow(m_model->rowCount() - 1);
     clearStatusText();
 }
 
@@ -122,6 +125,8 @@ void NameListRowActions::deleteSelected()
 
 void NameListRowActions::listOperation(int operation)
 {
-    if (isActive())
-        m_model->applyListOperation(operation);
+    if (!isActive())
+        return;
+    const WaitCursor wait;
+    m_model->applyListOperation(operation);
 }

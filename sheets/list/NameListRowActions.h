@@ -8,8 +8,9 @@
 
 // The row actions of a name-list table on its model and selection: moving the selection, toggling a
 // favourite, deleting the selected name and the five list operations, with their status texts. The
-// table's keys, its popup menu and the simple judgement sheet's buttons all run these. Selecting a
-// row sets the selection's current index; the table scrolls to it.
+// one implementation of them: the table's keys and menu actions, its popup menu and the simple
+// judgement sheet's buttons all run these. Selecting a row sets the selection's current index; the
+// table scrolls to it.
 class NameListRowActions
 {
 public:

@@ -37,4 +37,6 @@ void NameListSheetFrame::closeEvent(QCloseEvent *event)
         return;
     }
     QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }

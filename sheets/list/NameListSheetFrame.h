@@ -29,6 +29,10 @@ public:
     // Appends the names of a list file to this window's list; false when it could not be read.
     bool openFile(const QString &path);
 
+signals:
+    // The window was closed for good: the user agreed, and the window and its list are going.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

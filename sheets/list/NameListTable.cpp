@@ -3,11 +3,10 @@
 #include "sheets/list/NameListCellDelegate.h"
 #include "sheets/list/NameListHeaderView.h"
 #include "sheets/list/ListSheetPopupMenu.h"
-#include "sheets/list/NameRowStatusTexts.h"
+#include "sheets/list/NameListRowActions.h"
 #include "sheets/list/NameRowTransferable.h"
 #include "sheets/list/WaitCursor.h"
 #include "env/AppEnvironment.h"
-#include "env/ApplicationFeedback.h"
 #include "judgement/FiveGridCalculator.h"
 #include "model/NameListTableModel.h"
 
@@ -57,6 +56,8 @@ const std::pair<NameListColumn, const char16_t *> LONGEST_USUAL_TEXTS[] = {
     {NameListColumn::READING, u"じゅんいちろう"},
 };
 constexpr int TEXT_PADDING = 12;
+// How far below and right of the pointer the picture of a dragged name goes.
+constexpr int DRAG_PICTURE_OFFSET = 16;
 
 } // namespace
 
@@ -224,85 +225,27 @@ void NameListTable::keyPressEvent(QKeyEvent *event)
 
 void NameListTable::runRowAction(RowAction action)
 {
+    NameListRowActions actions(&m_model, selectionModel());
     switch (action) {
-    case GOTO_TOP:
-        changeSelection(0);
-        clearStatusText();
-        break;
-    case GOTO_END:
-        changeSelection(m_model.rowCount() - 1);
-        clearStatusText();
-        break;
-    case CHECK_TOGGLE: toggleSelectedFavourite(); break;
-    case DELETE_ROW: deleteSelectedRow(); break;
-    case NO_CHECK_DELETE: applyListOperation(NameListSheet::REMOVE_NON_FAVOURITES); break;
-    case CHECK_DELETE: applyListOperation(NameListSheet::REMOVE_FAVOURITES); break;
-    case SAME_ROWS_DELETE: applyListOperation(NameListSheet::REMOVE_DUPLICATES); break;
-    case PREV_ROW: moveSelection(-1); break;
-    case NEXT_ROW: moveSelection(1); break;
-    case CHECK_ALL: applyListOperation(NameListSheet::FAVOURITE_ALL); break;
-    case UNCHECK_ALL: applyListOperation(NameListSheet::UNFAVOURITE_ALL); break;
+    case GOTO_TOP: actions.gotoTop(); break;
+    case GOTO_END: actions.gotoEnd(); break;
+    case CHECK_TOGGLE: actions.toggleFavourite(); break;
+    case DELETE_ROW: actions.deleteSelected(); break;
+    case NO_CHECK_DELETE: actions.listOperation(NameListSheet::REMOVE_NON_FAVOURITES); break;
+    case CHECK_DELETE: actions.listOperation(NameListSheet::REMOVE_FAVOURITES); break;
+    case SAME_ROWS_DELETE: actions.listOperation(NameListSheet::REMOVE_DUPLICATES); break;
+    case PREV_ROW: actions.previousRow(); break;
+    case NEXT_ROW: actions.nextRow(); break;
+    case CHECK_ALL: actions.listOperation(NameListSheet::FAVOURITE_ALL); break;
+    case UNCHECK_ALL: actions.listOperation(NameListSheet::UNFAVOURITE_ALL); break;
     case ROW_ACTION_COUNT: break;
     }
-}
-
-void NameListTable::toggleSelectedFavourite()
-{
-    const int row = selectedRow();
-    const NameRecordPtr record = getRecordAt(row);
-    if (!record)
-        return;
-    m_model.toggleFavourite(row);
-    changeSelection(row);
-    AppEnvironment::getFeedback().setStatusText(NameRowStatusTexts::favouriteToggled(*record));
-}
-
-void NameListTable::deleteSelectedRow()
-{
-    const int row = selectedRow();
-    const NameRecordPtr record = getRecordAt(row);
-    if (!record)
-        return;
-    m_model.removeRow(row);
-    AppEnvironment::getFeedback().setStatusText(NameRowStatusTexts::deleted(*record));
-    // The same position stays selected; past the end nothing is, so a second delete does nothing.
-    if (row < m_model.rowCount())
-        changeSelection(row);
-    else
-        clearSelection();
-}
-
-void NameListTable::applyListOperation(int operation)
-{
-    const WaitCursor wait;
-    m_model.applyListOperation(operation);
-}
-
-void NameListTable::moveSelection(int step)
-{
-    const int row = selectedRow();
-    if (row < 0) {
-        // Without a selection "next" starts at the top and leaves the status text alone.
-        if (step > 0)
-            changeSelection(0);
-        return;
-    }
-    const int target = row + step;
-    if (target < 0 || target >= m_model.rowCount())
-        return;
-    changeSelection(target);
-    clearStatusText();
 }
 
 void NameListTable::sortByColumn(int column)
 {
     const WaitCursor wait;
     m_model.sortByColumn(column);
-}
-
-void NameListTable::clearStatusText()
-{
-    AppEnvironment::getFeedback().setStatusText(QString());
 }
 
 void NameListTable::reportCounts()
@@ -356,11 +299,18 @@ void NameListTable::startDrag(Qt::DropActions)
 {
     // The drop does the whole work, taking the row out of this table on a move; the view's own
     // removal after a move would delete a second row.
-    const NameRecordPtr record = getSelectedRecord();
+    const int row = selectedRow();
+    const NameRecordPtr record = getRecordAt(row);
     if (!record)
         return;
     auto *drag = new QDrag(this);
     drag->setMimeData(new NameRowTransferable(this, record));
+    // The name's own cells go along beside the pointer, so the user sees which name is on the way
+    // and still sees the row or button the pointer is over.
+    const int left = columnViewportPosition(int(NameListColumn::FAMILY_NAME));
+    const int right = columnViewportPosition(int(NameListColumn::READING)) + columnWidth(int(NameListColumn::READING));
+    drag->setPixmap(viewport()->grab(QRect(left, rowViewportPosition(row), right - left, rowHeight(row))));
+    drag->setHotSpot(QPoint(-DRAG_PICTURE_OFFSET, -DRAG_PICTURE_OFFSET));
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
 }
 
@@ -374,6 +324,7 @@ void NameListTable::contextMenuEvent(QContextMenuEvent *event)
         m_popupMenu = new ListSheetPopupMenu(&m_model, selectionModel(), this);
         connect(m_popupMenu, &QMenu::aboutToShow, this, &NameListTable::popupMenuShown);
         connect(m_popupMenu, &QMenu::aboutToHide, this, &NameListTable::popupMenuHidden);
+        connect(m_popupMenu, &ListSheetPopupMenu::kanjiSelectionChanged, this, &NameListTable::kanjiSelectionChanged);
     }
     m_popupMenu->showFor(event->globalPos());
     event->accept();
@@ -409,7 +360,9 @@ void NameListTable::dragMoveEvent(QDragMoveEvent *event)
 {
     // The view scrolls near its edges; whether to accept is this table's own decision.
     QTableView::dragMoveEvent(event);
-    if (NameRowTransferable::from(event->mimeData()) && rowAt(event->position().toPoint().y()) >= 0)
+    // The pointer shows a refusal wherever the drop would change nothing.
+    const NameRowTransferable *payload = NameRowTransferable::from(event->mimeData());
+    if (payload && takesDrop(*payload, event->dropAction(), rowAt(event->position().toPoint().y())))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -428,20 +381,39 @@ void NameListTable::dropEvent(QDropEvent *event)
     viewport()->update();
 }
 
-bool NameListTable::dropRow(const NameRowTransferable &payload, Qt::DropAction action, int row)
+bool NameListTable::takesDrop(const NameRowTransferable &payload, Qt::DropAction action, int row) const
 {
-    const NameRecordPtr &record = payload.getRecord();
     NameListTable *source = payload.getSourceTable();
-    if (!record || row < 0 || row >= m_model.rowCount())
+    if (!payload.getRecord() || row < 0 || row >= m_model.rowCount())
         return false;
     if (action != Qt::CopyAction && action != Qt::MoveAction)
         return false;
-    const bool withinThisTable = action == Qt::MoveAction && source == this;
-    // The list holds at most its capacity: a name that would grow a full list is refused.
-    if (!withinThisTable && m_model.list().size() >= NameListSheet::CAPACITY)
+    const bool moving = action == Qt::MoveAction;
+    if (moving && !source)
         return false;
-    if (action == Qt::MoveAction && !(source && source->getTableModel().removeRecord(record)))
+    // A list that a search or a batch is filling takes no names and gives none away: the run
+    // announces its rows once at its end and would hide such a change from the table meanwhile.
+    if (m_model.isBusy() || (moving && source->getTableModel().isBusy()))
+        return false;
+    // The list holds at most its capacity: a name that would grow a full list is refused.
+    return (moving && source == this) || m_model.list().size() < NameListSheet::CAPACITY;
+}
+
+bool NameListTable::dropRow(const NameRowTransferable &payload, Qt::DropAction action, int row)
+{
+    if (!takesDrop(payload, action, row))
+        return false;
+    const NameRecordPtr &record = payload.getRecord();
+    NameListTable *source = payload.getSourceTable();
+    const bool moving = action == Qt::MoveAction;
+    const int sourceRow = moving ? source->selectedRow() : -1;
+    if (moving && !source->getTableModel().removeRecord(record))
         return false;
     m_model.insertRecordAt(record, row);
+    // The name stays selected where it landed; a list it left keeps the same position selected, as
+    // after a deletion.
+    if (moving && source != this && source->selectedRow() < 0)
+        source->changeSelection(sourceRow);
+    changeSelection(row);
     return true;
 }

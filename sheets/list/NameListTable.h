@@ -70,6 +70,8 @@ public:
     // takes it out of its own table. False, changing nothing, when it cannot be done: no record,
     // no row, an action other than copy or move, or a drop that would grow a full list.
     bool dropRow(const NameRowTransferable &payload, Qt::DropAction action, int row);
+    // Whether dropRow would put the name in.
+    bool takesDrop(const NameRowTransferable &payload, Qt::DropAction action, int row) const;
 
 signals:
     void sheetSelectionChanged(const ListSheetEvent &event);
@@ -77,6 +79,8 @@ signals:
     void countsChanged(int total, int favourites, int selected);
     // An explanation for the hover information panel.
     void hoverHintRequested(const QString &html);
+    // The popup menu took a character into or out of the user's kanji selection.
+    void kanjiSelectionChanged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -97,15 +101,10 @@ private:
     void fitTextColumns();
     void connectModel();
     void runRowAction(RowAction action);
-    void toggleSelectedFavourite();
-    void deleteSelectedRow();
-    void applyListOperation(int operation);
-    void moveSelection(int step);
     void sortByColumn(int column);
     void selectionHasChanged();
     void popupMenuShown();
     void popupMenuHidden();
-    static void clearStatusText();
 
     NameListTableModel &m_model;
     NameListCellDelegate *m_delegate;

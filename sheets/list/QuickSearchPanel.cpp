@@ -12,7 +12,9 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -289,7 +291,8 @@ bool QuickSearchPanel::eventFilter(QObject *watched, QEvent *event)
 
 std::optional<int> QuickSearchPanel::parseInteger(const QString &value)
 {
-    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+    // \z, not $: a dollar also matches before a final line break, which would let "7\n" through.
+    static const QRegularExpression whole(QStringLiteral("\\A[+-]?[0-9]+\\z"));
     if (!whole.match(value).hasMatch())
         return std::nullopt;
     bool ok = false;
@@ -299,6 +302,17 @@ std::optional<int> QuickSearchPanel::parseInteger(const QString &value)
 
 void QuickSearchPanel::setBusy(bool busy)
 {
+    if (busy) {
+        // Qt hands the focus of a button being disabled to the next control in the window, which may be
+        // a table of another list: the list area would then bring that list to the front mid-run. The
+        // button panel, which stays enabled, holds the focus for the run (also when a box of the run
+        // closes and the window gets its focus back), and the pressed button takes it back afterwards.
+        m_focusedButton = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (m_focusedButton == m_runButton || m_focusedButton == m_undoButton)
+            m_buttonPanel->setFocus(Qt::OtherFocusReason);
+        else
+            m_focusedButton = nullptr;
+    }
     m_runButton->setEnabled(!busy);
     m_undoButton->setEnabled(!busy);
     if (busy) {
@@ -306,10 +320,12 @@ void QuickSearchPanel::setBusy(bool busy)
         m_buttonPanel->setCursor(Qt::WaitCursor);
     } else {
         m_buttonPanel->setCursor(m_keptCursor);
+        if (m_focusedButton)
+            m_focusedButton->setFocus(Qt::OtherFocusReason);
     }
 }
 
-std::optional<int> QuickSearchPanel::runSelectedTab(QString &endText)
+std::optional<int> QuickSearchPanel::runSelectedTab(NameListTableModel &model, QString &endText)
 {
     ApplicationFeedback &feedback = AppEnvironment::getFeedback();
     const int tab = m_tabs->currentIndex();
@@ -321,42 +337,47 @@ std::optional<int> QuickSearchPanel::runSelectedTab(QString &endText)
             feedback.showError(QStringLiteral("検索対象の漢字/読みが入力されていません。"), QStringLiteral("エラー"));
             return std::nullopt;
         }
-        return m_model->markByText(m_nameText->text(), m_containsCombo->getSelectedCode(),
-                                   m_nameActionCombo->getSelectedCode());
+        return model.markByText(m_nameText->text(), m_containsCombo->getSelectedCode(),
+                                m_nameActionCombo->getSelectedCode());
     case LUCK_TAB:
-        return m_model->markMatching(m_gridCombo->getSelectedCode(), m_levelCombo->getSelectedCode(),
-                                     m_comparisonCombo->getSelectedCode(), m_luckActionCombo->getSelectedCode());
+        return model.markMatching(m_gridCombo->getSelectedCode(), m_levelCombo->getSelectedCode(),
+                                  m_comparisonCombo->getSelectedCode(), m_luckActionCombo->getSelectedCode());
     case SCORE_TAB: {
         const std::optional<int> value = parseInteger(m_valueText->text());
         if (!value) {
             feedback.showError(QStringLiteral("整数を入力してください。"), QStringLiteral("エラー"));
             return std::nullopt;
         }
-        return m_model->markByCondition(*value, m_conditionCombo->getSelectedCode(),
-                                        m_valueActionCombo->getSelectedCode());
+        return model.markByCondition(*value, m_conditionCombo->getSelectedCode(),
+                                     m_valueActionCombo->getSelectedCode());
     }
-    default: return m_model->applyListOperation(m_listOperationCombo->getSelectedCode());
+    default: return model.applyListOperation(m_listOperationCombo->getSelectedCode());
     }
 }
 
 void QuickSearchPanel::run()
 {
-    if (!m_model)
+    // The list in front when 実行 is pressed is the one the run works on to its end, whatever
+    // becomes current meanwhile.
+    const QPointer<NameListTableModel> model = m_model;
+    if (!model)
         return;
     setBusy(true);
     // The snapshot comes first, so a refused run has taken one too and undo puts back the same list.
-    m_model->saveUndoSnapshot();
+    model->saveUndoSnapshot();
     QString endText;
-    if (const std::optional<int> count = runSelectedTab(endText))
-        showInfo(QStringLiteral("%1%2件該当(現在%3件)").arg(endText).arg(*count).arg(m_model->list().size()));
+    const std::optional<int> count = runSelectedTab(*model, endText);
+    if (count && model)
+        showInfo(QStringLiteral("%1%2件該当(現在%3件)").arg(endText).arg(*count).arg(model->list().size()));
     setBusy(false);
 }
 
 void QuickSearchPanel::undo()
 {
-    if (!m_model)
+    const QPointer<NameListTableModel> model = m_model;
+    if (!model)
         return;
     setBusy(true);
-    m_model->undo();
+    model->undo();
     setBusy(false);
 }

@@ -10,6 +10,7 @@
 
 class FixedSizeButton;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class SheetHost;
 class StyledComboBox;
@@ -34,7 +35,7 @@ public:
     void run();
     void undo();
 
-    // A whole decimal number, sign allowed, nothing around it: " 7" is refused.
+    // A whole decimal number, sign allowed, nothing around it: " 7" and "7\n" are refused.
     static std::optional<int> parseInteger(const QString &text);
 
     QTabWidget *tabs() const { return m_tabs; }
@@ -65,8 +66,8 @@ private:
     void showTabImages(int selected);
     void tabChanged(int selected);
     void showInfo(const QString &text);
-    // Runs the selected tab's marking; none when its input was refused.
-    std::optional<int> runSelectedTab(QString &endText);
+    // Runs the selected tab's marking on the list; none when its input was refused.
+    std::optional<int> runSelectedTab(NameListTableModel &model, QString &endText);
     void setBusy(bool busy);
 
     SheetHost *m_host;
@@ -90,4 +91,6 @@ private:
     FixedSizeButton *m_runButton = nullptr;
     std::array<QString, TAB_COUNT> m_tabImages;
     QCursor m_keptCursor;
+    // The button that had the focus when a run began; it gets it back at the end.
+    QPointer<QPushButton> m_focusedButton;
 };

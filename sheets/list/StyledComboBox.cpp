@@ -14,7 +14,7 @@ StyledComboBox::StyledComboBox(std::initializer_list<Entry> entries, QWidget *pa
 }
 
 StyledTextField::StyledTextField(int columns, QWidget *parent)
-    : QLineEdit(parent)
+    : OneLineTextField(QString(), parent)
 {
     setFont(UiUtil::applicationFont(12));
     const int h = QFontMetrics(font()).lineSpacing();

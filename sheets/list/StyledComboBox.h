@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/OneLineTextField.h"
+
 #include <QComboBox>
-#include <QLineEdit>
 #include <initializer_list>
 #include <utility>
 
@@ -19,7 +20,7 @@ public:
 };
 
 // A one-line field in the 12-point application font, as wide as `columns` lines are high.
-class StyledTextField : public QLineEdit
+class StyledTextField : public OneLineTextField
 {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "ListCommandsFixture.h"
+#include "support/ListCommandsFixture.h"
 #include "input/naming/NamingSheet.h"
 #include "shell/MainWindowFrame.h"
 #include "shell/NameListSheetBundle.h"

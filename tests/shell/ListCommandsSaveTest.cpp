@@ -1,4 +1,4 @@
-#include "ListCommandsFixture.h"
+#include "support/ListCommandsFixture.h"
 
 #include "listfile/NameListFileLoader.h"
 #include "listfile/NameListFileWriter.h"

@@ -1,4 +1,4 @@
-#include "ListCommandsFixture.h"
+#include "support/ListCommandsFixture.h"
 #include "support/CaseNames.h"
 
 #include "sheets/panels/NameListStatusPanel.h"

@@ -74,14 +74,15 @@ TEST(NamingSheetStartup, ARestartBringsBackWhatWasEntered)
     EXPECT_FALSE(restored->kanjiPanel()->field(2)->isEditable());
 }
 
-TEST(NamingSheetStartup, ADamagedStateFileLeavesTheFirstInputs)
+TEST(NamingSheetStartup, ADamagedValueInTheStateFileLeavesOnlyItsOwnInputAtTheDefault)
 {
     writeUserFile(SavedInputState::fileName(), "SEI_FIELD_STATE,String,佐藤\nLUCK_STATE,Integer,99\n");
     Application application;
     ASSERT_TRUE(application.start());
     NamingSheet *sheet = Application::getMainWindow()->namingSheet();
-    EXPECT_EQ(sheet->familyNameInput()->getFamilyName(), SavedInputState::sampleFamilyName());
-    EXPECT_EQ(sheet->luckSelector()->getSelectedIndex(), 0);
+    EXPECT_EQ(sheet->familyNameInput()->getFamilyName(), u"佐藤"_qs);
+    EXPECT_EQ(sheet->inputs().luckIndex, SavedInputState::defaults().luckIndex);
+    QFile::remove(SavedInputState::defaultPath());
 }
 
 TEST(NamingSheetStartup, TheSheetOpensBelowTheToolBarWithoutASliverOfTheHintPanelBesideIt)

@@ -28,7 +28,9 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -289,6 +291,48 @@ TEST_F(SettingsSheetTest, CloseHandsTheSettingsToTheProgramAndShowsItsTip)
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_FALSE(menuItem()->isChecked());
     EXPECT_EQ(applied.count(), 1);
+}
+
+TEST_F(SettingsSheetTest, CloseTakesTheSelectionsAndTheSliderForThisRunWithoutWritingThem)
+{
+    SettingsSheet *sheet = createSheets();
+    QTest::mouseClick(choice(sheet, SettingKey::CONFIRM_CLOSE, 1), Qt::LeftButton);
+    QTest::mouseClick(choice(sheet, SettingKey::USER_MODE, 0), Qt::LeftButton);
+    sheet->printCountSlider()->slider()->setValue(42);
+
+    QTest::mouseClick(button(sheet, "close"), Qt::LeftButton);
+    EXPECT_EQ(Settings::getInstance().value(SettingKey::CONFIRM_CLOSE), 0);
+    EXPECT_EQ(Settings::getInstance().value(SettingKey::USER_MODE), 1);
+    EXPECT_EQ(Settings::getInstance().value(SettingKey::WARNING_PRINT_NUM), 42);
+    EXPECT_TRUE(settingsFile().isEmpty());
+
+    menuItem()->trigger();
+    EXPECT_EQ(selectedCaption(sheet, SettingKey::CONFIRM_CLOSE), choice(sheet, SettingKey::CONFIRM_CLOSE, 1)->text());
+    EXPECT_EQ(sheet->printCountSlider()->value(), 42);
+}
+
+TEST_F(SettingsSheetTest, AChangeLeftWithTheCloseBoxOrEscIsNotTakenNorShownAgain)
+{
+    SettingsSheet *sheet = createSheets();
+    const std::pair<const char *, std::function<void()>> leaves[] = {
+        {"close box", [sheet] { sheet->close(); }},
+        {"Esc", [sheet] { QTest::keyClick(sheet, Qt::Key_Escape); }},
+    };
+    for (const auto &[way, leave] : leaves) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(sheet->isVisible());
+        QTest::mouseClick(choice(sheet, SettingKey::CONFIRM_CLOSE, 1), Qt::LeftButton);
+        sheet->printCountSlider()->slider()->setValue(42);
+        leave();
+        ASSERT_FALSE(sheet->isVisible());
+        EXPECT_EQ(Settings::getInstance().value(SettingKey::CONFIRM_CLOSE), 1);
+        EXPECT_EQ(Settings::getInstance().value(SettingKey::WARNING_PRINT_NUM), 20);
+
+        menuItem()->trigger();
+        EXPECT_EQ(selectedCaption(sheet, SettingKey::CONFIRM_CLOSE),
+                  choice(sheet, SettingKey::CONFIRM_CLOSE, 0)->text());
+        EXPECT_EQ(sheet->printCountSlider()->value(), 20);
+    }
 }
 
 TEST_F(SettingsSheetTest, CloseGivesTheKanjiDictionarySheetTheChosenFontSize)

@@ -2,7 +2,7 @@
 
 #include "shell/Application.h"
 #include "shell/ExporterBrowserRecorder.h"
-#include "ListCommandsFixture.h"
+#include "support/ListCommandsFixture.h"
 #include "shell/MainWindowFrame.h"
 #include "support/FakeFeedback.h"
 #include "support/WidgetTestSupport.h"

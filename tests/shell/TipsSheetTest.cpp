@@ -8,8 +8,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -93,6 +96,34 @@ TEST(TipsSheet, DismissedTipStaysDismissedAfterARestart)
     EXPECT_FALSE(restarted.showTip(20));
     EXPECT_FALSE(restarted.isVisible());
     EXPECT_TRUE(restarted.showTip(40));
+}
+
+TEST(TipsSheet, AFifoInPlaceOfTheStateFileIsReplacedAtExitAndTheErrorDoesNotComeBack)
+{
+    const QString path = TipsSheet::stateFilePath();
+    // Whatever fails, the next test finds no FIFO in its way.
+    const auto removeAtEnd = qScopeGuard([&] { QFile::remove(path); });
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    FakeFeedback feedback;
+    feedback.answers = {ApplicationFeedback::YES};
+    {
+        QWidget owner;
+        TipsSheet sheet(&owner);
+        ASSERT_EQ(feedback.messagesOf(QStringLiteral("showError")),
+                  QStringList{QStringLiteral("設定保存ファイルの読込に失敗しました。")});
+        ASSERT_TRUE(sheet.showTip(20));
+        tickDismiss(sheet);
+        EXPECT_TRUE(sheet.saveTipsState());
+    }
+    // Reading a FIFO would wait for a writer, so its kind is checked first.
+    ASSERT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(stateFile(), QByteArray("20,Integer,0\n"));
+
+    QWidget owner;
+    TipsSheet restarted(&owner);
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
+    EXPECT_FALSE(restarted.showTip(20));
 }
 
 TEST(TipsSheet, AnsweringNoKeepsTheTip)

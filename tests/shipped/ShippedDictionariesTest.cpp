@@ -79,6 +79,7 @@ TEST_F(ShippedDictionaries, PublishedStrokeCountsForBothMethods)
         {u'芳', 7, 10}, {u'菜', 11, 14}, {u'沢', 7, 17},  {u'桜', 10, 21}, {u'広', 5, 15}, {u'恵', 10, 12},
         {u'郎', 9, 14}, {u'落', 12, 15}, {u'田', 5, 5},   {u'中', 4, 4},   {u'翔', 12, 12}, {u'有', 6, 6},
         {u'万', 3, 15}, {u'郷', 11, 17}, {u'亀', 11, 16}, // 萬 under 艸, 鄕 under 邑, the radical 龜
+        {u'隆', 11, 17}, {u'猪', 11, 13}, {u'渚', 11, 13}, {u'琢', 11, 13}, // old shapes with a stroke more
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -167,6 +168,45 @@ TEST_F(ShippedDictionaries, PopularNamesForTheRightSex)
     for (const Case &c : cases)
         EXPECT_TRUE(hasName(c.sex, QString::fromUtf16(c.characters), QString::fromUtf16(c.reading)))
             << QString::fromUtf16(c.characters).toStdString();
+}
+
+TEST_F(ShippedDictionaries, NoKanjiTakesAReadingThatOnlyMisfiledNamesGive)
+{
+    // clang-format off
+    struct Case { char16_t character; const char16_t *reading; };
+    const Case cases[] = {
+        {u'赦', u"じろう"}, {u'赦', u"いじろう"}, {u'郎', u"ぶろう"}, {u'朗', u"ぶろう"}, {u'子', u"み"},
+        {u'久', u"じ"},     {u'実', u"び"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        for (const KanjiEntry *e : kanji().entriesForCharacter(c.character))
+            EXPECT_NE(e->getReading(), QString::fromUtf16(c.reading)) << QString(QChar(c.character)).toStdString();
+    }
+    ASSERT_NE(entry(u'赦'), nullptr);
+    EXPECT_EQ(entry(u'赦')->getReading(), u"しゃ");
+    for (const auto *list : {&names().boysNames(), &names().girlsNames()}) {
+        for (const NameEntry *name : *list)
+            ASSERT_FALSE(name->getCharacters().endsWith(u'赦')) << name->getCharacters().toStdString();
+    }
+    EXPECT_TRUE(hasName(Sex::MALE, u"三郎"_qs, u"さぶろう"_qs));
+}
+
+TEST_F(ShippedDictionaries, ArtNamesAreNoGivenNames)
+{
+    const auto isGivenName = [&](const QString &characters) {
+        for (const auto *list : {&names().boysNames(), &names().girlsNames()}) {
+            for (const NameEntry *name : *list) {
+                if (name->getCharacters() == characters)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const char16_t *art : {u"一寛斎", u"以知庵", u"一草亭", u"花明軒", u"旭堂", u"一空軒", u"楽翁"})
+        EXPECT_FALSE(isGivenName(QString::fromUtf16(art))) << QString::fromUtf16(art).toStdString();
+    EXPECT_TRUE(hasName(Sex::FEMALE, u"庵"_qs, u"いおり"_qs));
+    EXPECT_TRUE(hasName(Sex::FEMALE, u"斎"_qs, u"いつき"_qs));
 }
 
 TEST_F(ShippedDictionaries, InitialSearchFindsOnlyThatInitial)

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -58,6 +59,12 @@ bool click(QPoint at)
 bool key(const QString &combination)
 {
     return run({QStringLiteral("key"), combination});
+}
+
+bool activate(QWidget *window)
+{
+    return run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window->winId())})
+           && QTest::qWaitFor([window] { return window->isActiveWindow(); });
 }
 
 } // namespace DesktopInput

@@ -1,4 +1,4 @@
-#include "support/TestHome.h"
+#include "support/FreshStatePerTest.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,6 +9,6 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    TestHome home;
+    giveEveryTestAFreshState(QSize());
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,5 @@
 #include "ui/ScreenMetrics.h"
-#include "support/TestHome.h"
+#include "support/FreshStatePerTest.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,8 +11,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    // Every suite starts in a home of its own on a screen of a common size; tests that need others set them.
-    TestHome home;
-    ScreenMetrics::setScreenSize(QSize(1024, 768));
+    // Every test starts in a home of its own on a screen of a common size; tests that need others set them.
+    giveEveryTestAFreshState(QSize(1024, 768));
     return RUN_ALL_TESTS();
 }

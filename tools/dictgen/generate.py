@@ -24,7 +24,7 @@ def read_inputs(data=DATA):
     kana_rows = curated.read_rows(data / "kana-strokes.tsv")
     unsuitable, unfit_for_names = curated.read_unsuitable(data / "unsuitable-kanji.txt")
     old_forms = {}
-    for new, old, _ in curated.read_rows(data / "old-forms.tsv"):
+    for new, old, *_ in curated.read_rows(data / "old-forms.tsv"):
         old_forms.setdefault(new, old)  # the first old form listed is counted
     return Inputs(
         kanjidic=sources.read_kanjidic(),
@@ -42,6 +42,8 @@ def read_inputs(data=DATA):
                                 for row in curated.read_rows(data / "popular-names.tsv")),
         extra_characters={curated.code_point(row[1]): row[2]
                           for row in curated.read_rows(data / "extra-characters.tsv")},
+        rejected_readings=frozenset(tuple(row[:2])
+                                    for row in curated.read_rows(data / "rejected-readings.tsv")),
     )
 
 
@@ -57,6 +59,9 @@ def main(argv=None):
     write_lines(args.out / "names.tsv", result.name_lines)
     write_lines(args.out / "ids.tsv", registry.lines())
     print(f"{len(result.records)} records, {len(result.names)} names -> {args.out}")
+    print(f"name-kanji readings from no KANJIDIC2 reading (from split names): {result.name_only_readings}")
+    print("given names left out:", ", ".join(f"{reason} {n}" for reason, n in sorted(result.left_out.items())))
+    print("bogus endings:", " ".join(f"{ch} {ending}" for ch, ending in sorted(result.bogus_endings)))
     return 0
 
 

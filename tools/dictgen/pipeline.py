@@ -1,13 +1,15 @@
 """From the sources and curated lists to the lines of the three output files."""
 
+from collections import Counter
 from dataclasses import dataclass, field
 
 import categories
 import primary
 import records
+from foreign_endings import bogus_endings, without_readings
 from kana import HIRAGANA, ITERATION_MARK, KATAKANA, NON_INITIAL, SYMBOLS, is_kana
 from names import gather
-from readings import readings_table, with_name_readings
+from readings import readings_table, spoken_forms, with_name_readings
 from splitter import Splitter, learn
 from strokes import StrokeCounter
 from writer import kanji_lines, name_lines
@@ -15,6 +17,9 @@ from writer import kanji_lines, name_lines
 # Name kanji outside the BMP cannot be keyed by one UTF-16 unit: their
 # everyday BMP form is shipped in their place.
 NON_BMP_STAND_INS = {"\U00020B9F": "叱"}
+
+# Why split names are left out (Result.left_out, beside names.FULL_NAME and names.ART_NAME).
+BOGUS_ENDING, REJECTED_READING = "names with a bogus ending", "names needing a rejected reading"
 
 
 @dataclass
@@ -31,6 +36,8 @@ class Inputs:
     # {character KANJIDIC2 lacks: character whose readings it shares}
     extra_characters: dict = field(default_factory=dict)
     popular_names: frozenset = frozenset()  # (text, reading) of popular-names.tsv
+    # (character, reading) pairs that hand review found bogus: names needing one are left out
+    rejected_readings: frozenset = frozenset()
 
 
 @dataclass
@@ -41,6 +48,9 @@ class Result:
     names: list             # [(text, reading, ids, sex)]
     splits_tried: int
     learned: dict
+    left_out: Counter       # {reason: given names left out}
+    bogus_endings: set      # {(kanji, bogus ending)}
+    name_only_readings: int  # name-kanji records from no KANJIDIC2 reading
 
 
 def name_kanji_of(kanjidic, readings):
@@ -63,12 +73,15 @@ def build(inputs, registry):
     readings = readings_table(inputs.kanjidic, inputs.unihan)
     for ch, same_readings in inputs.extra_characters.items():
         readings[ch] = readings[same_readings]
+    source_readings = readings
     name_kanji = name_kanji_of(inputs.kanjidic, readings)
     usable = given_name_characters(name_kanji, inputs.unfit_for_names)
-    candidates = gather(inputs.enamdict_names, usable, inputs.curated_names)
+    left_out = Counter()
+    candidates = gather(inputs.enamdict_names, usable, inputs.curated_names, left_out)
     keys = sorted(candidates)
 
     readings = with_name_readings(readings, keys, NON_INITIAL)
+    _check_rejected(inputs.rejected_readings, readings)
     name_readings = {ch: readings[ch] for ch in name_kanji}
     learned = learn(Splitter(name_readings), keys)
     splitter = Splitter(name_readings, learned)
@@ -77,6 +90,11 @@ def build(inputs, registry):
         parts = splitter.split(*key)
         if parts is not None:
             splits[key] = parts
+    bogus = bogus_endings(splits, source_readings)
+    for reason, pairs in ((BOGUS_ENDING, bogus), (REJECTED_READING, inputs.rejected_readings)):
+        kept_splits = without_readings(splits, pairs)
+        left_out[reason] = len(splits) - len(kept_splits)
+        splits = kept_splits
     use = records.reading_use(splits)
     votes = primary.reading_votes(splits, candidates, inputs.popular_names)
 
@@ -109,4 +127,14 @@ def build(inputs, registry):
     id_of = {(r.character, r.reading): i for r, i in zip(recs, ids)}
     names = [(text, reading, [id_of[p] for p in kept[(text, reading)]], candidates[(text, reading)])
              for text, reading in sorted(kept, key=lambda k: (k[1], k[0]))]
-    return Result(kanji_lines(recs, ids), name_lines(names), recs, names, len(keys), learned)
+    name_only = sum(1 for r in recs if r.character in name_kanji
+                    and r.reading not in spoken_forms(source_readings[r.character]))
+    return Result(kanji_lines(recs, ids), name_lines(names), recs, names, len(keys), learned,
+                  left_out, bogus, name_only)
+
+
+def _check_rejected(rejected, readings):
+    """A rejected reading must be one the names brought in, never a full reading."""
+    for ch, reading in sorted(rejected):
+        if ch not in readings or reading in readings[ch].full:
+            raise ValueError(f"rejected reading {ch} {reading} is not one only split names give")

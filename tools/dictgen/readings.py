@@ -4,6 +4,7 @@ import re
 from dataclasses import dataclass
 
 from kana import to_hiragana
+from splitter import rendaku_forms, sokuon_form
 
 _VARIANT_FIELDS = ("kCompatibilityVariant", "kJinmeiyoKanji", "kZVariant", "kSemanticVariant",
                    "kTraditionalVariant", "kSimplifiedVariant")
@@ -37,6 +38,18 @@ def base_readings(entry):
             stems.append(stem)
     stems = [s for s in stems if s not in full]
     return BaseReadings(tuple(full), tuple(stems))
+
+
+def spoken_forms(base):
+    """Every way a name may voice the character's own readings: its full readings and kun
+    stems, their rendaku forms and their sokuon forms."""
+    forms = set()
+    for reading in base.full + base.stems:
+        for form in [reading] + rendaku_forms(reading):
+            forms.add(form)
+            if sokuon_form(form):
+                forms.add(sokuon_form(form))
+    return forms
 
 
 def _variants(unihan_fields):

@@ -27,6 +27,7 @@ UNIHAN_FIELDS = (
     "kTraditionalVariant",
     "kSemanticVariant",
     "kZVariant",
+    "kIRG_JSource",
 )
 
 

@@ -40,6 +40,13 @@ def rendaku_forms(reading):
     return [voiced + reading[1:] for voiced in _VOICED.get(reading[:1], "")]
 
 
+def sokuon_form(reading):
+    """The reading with its final つ く ち き made a small っ, or None."""
+    if len(reading) > 1 and reading[-1] in _SOKUON_FINALS:
+        return reading[:-1] + "っ"
+    return None
+
+
 def _shortened(reading):
     """Leading parts of a reading that end on a whole mora."""
     return [reading[:n] for n in range(1, len(reading))
@@ -96,8 +103,8 @@ class Splitter:
                     forms += [(v, cost + RENDAKU) for v in rendaku_forms(reading)]
                 for form, form_cost in forms:
                     offer(form, form_cost)
-                    if not last and len(form) > 1 and form[-1] in _SOKUON_FINALS:
-                        offer(form[:-1] + "っ", form_cost + SOKUON)
+                    if not last and sokuon_form(form):
+                        offer(sokuon_form(form), form_cost + SOKUON)
         self._cache[key] = result
         return result
 

@@ -87,6 +87,16 @@ TEST_F(ModelTest, OnlyTheFavouriteCellIsEditable)
     EXPECT_EQ(spy.events.size(), 2);
 }
 
+TEST_F(ModelTest, EveryCellCanBeDraggedAndTakesDrops)
+{
+    // A view starts a drag only from a cell whose flags allow it, whatever the view itself allows.
+    for (int column = 0; column < NameListTableModel::COLUMNS; ++column) {
+        EXPECT_TRUE(model.flags(model.index(1, column)) & Qt::ItemIsDragEnabled) << column;
+        EXPECT_TRUE(model.flags(model.index(1, column)) & Qt::ItemIsDropEnabled) << column;
+    }
+    EXPECT_EQ(model.flags(model.index(list.size(), 0)), Qt::NoItemFlags);
+}
+
 TEST_F(ModelTest, HeadersCarryCaptionsImagesAndHints)
 {
     QStringList captions;

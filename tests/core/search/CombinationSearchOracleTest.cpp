@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -129,6 +131,68 @@ TEST_P(CombinationSearchOracle, SameOutcomeAsThePlainEnumeration)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, CombinationSearchOracle, ::testing::ValuesIn(SCENARIOS), PrintedCaseName());
+
+// Every reading length the naming sheet offers, with three, four and five characters and either
+// reading expansion: the search must skip exactly the names whose readings cannot add up.
+std::vector<Scenario> readingLengthScenarios()
+{
+    static std::vector<std::string> names;
+    std::vector<Scenario> scenarios;
+    names.reserve(8 * 3 * 2 + 4);
+    const auto add = [&](std::string name, std::function<void(SearchConditions &)> conditions, int stopAtReport = 0) {
+        names.push_back(std::move(name));
+        scenarios.push_back({names.back().c_str(), std::move(conditions), 0, stopAtReport});
+    };
+    for (int readingLength = 1; readingLength <= 8; ++readingLength) {
+        for (const int characters : {3, 4, 5}) {
+            for (const bool allReadings : {false, true}) {
+                add("reading " + std::to_string(readingLength) + " with " + std::to_string(characters)
+                        + (allReadings ? " characters, all readings" : " characters, first readings"),
+                    [=](SearchConditions &c) {
+                        c.nameDataMode = NameDataMode::ALL_NAME_KANJI;
+                        c.lengthMask = 1 << (characters - 1);
+                        c.readingLength = readingLength;
+                        c.allReadings = allReadings;
+                        c.luckCriterion = 11;
+                    });
+            }
+        }
+    }
+    add("reading length with a reading per position", [](SearchConditions &c) {
+        c.lengthMask = 4;
+        c.readingLength = 5;
+        c.luckCriterion = 8;
+        c.readings[1] = QStringLiteral("ゆう");
+    });
+    add("reading length with an initial and a stroke limit", [](SearchConditions &c) {
+        c.nameDataMode = NameDataMode::ALL_NAME_KANJI;
+        c.lengthMask = SearchConditions::ANY_LENGTH;
+        c.readingLength = 4;
+        c.luckCriterion = 10;
+        c.initials[0] = QStringLiteral("Y");
+        c.maxTotalStrokes = 40;
+    });
+    add("reading length, kana", [](SearchConditions &c) {
+        c.nameDataMode = NameDataMode::KANA;
+        c.lengthMask = 8;
+        c.readingLength = 4;
+        c.luckCriterion = 12;
+    });
+    add(
+        "reading length, stopped at the fifth report",
+        [](SearchConditions &c) {
+            c.nameDataMode = NameDataMode::ALL_NAME_KANJI;
+            c.allReadings = true;
+            c.lengthMask = 4;
+            c.readingLength = 4;
+            c.luckCriterion = 11;
+        },
+        5);
+    return scenarios;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingLengths, CombinationSearchOracle, ::testing::ValuesIn(readingLengthScenarios()),
+                         PrintedCaseName());
 
 // The table above must exercise what it claims to: names found, the cap met, the stop taken.
 TEST(CombinationSearchOracle, ScenariosReachTheirPaths)

@@ -216,6 +216,74 @@ TEST_F(NameSearchEngineTest, StopInTheMiddleRemovesTheRunsNames)
     EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation")).front().title, u"検索中止");
 }
 
+// Stands for a window that takes the stop button's click whenever the search gives it the chance
+// between two progress reports, at the chance given.
+class StopBetweenReports final : public ApplicationFeedback
+{
+public:
+    StopBetweenReports(NameSearchEngine &engine, int stopAtChance)
+        : m_engine(engine)
+        , m_stopAtChance(stopAtChance)
+        , m_previous(AppEnvironment::getFeedback())
+    {
+        AppEnvironment::setFeedback(this);
+    }
+    ~StopBetweenReports() override { AppEnvironment::setFeedback(&m_previous); }
+    StopBetweenReports(const StopBetweenReports &) = delete;
+    StopBetweenReports &operator=(const StopBetweenReports &) = delete;
+
+    void keepResponsive() override
+    {
+        if (++chances == m_stopAtChance)
+            m_engine.cancel();
+    }
+    void setProgress(int) override {}
+    void setProgressNow(int, int) override { reportsAfterStop += chances >= m_stopAtChance; }
+    void setStatusText(const QString &) override {}
+    int confirmYesNoCancel(const QString &, const QString &) override { return YES; }
+    int showError(const QString &, const QString &) override { return 0; }
+    void setStatusTextEx(const QString &, int) override {}
+    int confirmYesNo(const QString &, const QString &) override { return YES; }
+    int showPlain(const QString &, const QString &) override { return 0; }
+    int showInformation(const QString &message, const QString &) override
+    {
+        informations.append(message);
+        return 0;
+    }
+
+    int chances = 0;
+    int reportsAfterStop = 0;
+    QStringList informations;
+
+private:
+    NameSearchEngine &m_engine;
+    const int m_stopAtChance;
+    ApplicationFeedback &m_previous;
+};
+
+TEST_F(NameSearchEngineTest, StopBetweenReportsActsAtOnce)
+{
+    // Thousands of names per report, with and without a reading length to meet.
+    for (const int readingLength : {0, 6}) {
+        SCOPED_TRACE(readingLength);
+        list.addLoadedName(filler(), NameEntry{SearchFixture::kanji().findByCharacter(u'田')}, Sex::MALE,
+                           CountingMethod::NEW_FORM, false);
+        conditions.nameDataMode = NameDataMode::ALL_NAME_KANJI;
+        conditions.allReadings = true;
+        conditions.lengthMask = 8;
+        conditions.readingLength = readingLength;
+        conditions.luckCriterion = 11;
+        StopBetweenReports window(engine, 40);
+        EXPECT_EQ(run(conditions), Code::CONTRADICTION_OR_STOPPED);
+        EXPECT_EQ(window.chances, 40) << "the search went on after the stop";
+        EXPECT_EQ(window.reportsAfterStop, 0);
+        EXPECT_EQ(window.informations, QStringList{QStringLiteral("検索を中止しました")});
+        ASSERT_EQ(list.size(), 1);
+        EXPECT_EQ(engine.hitCount(), 0);
+        list.removeLeading(1);
+    }
+}
+
 TEST_F(NameSearchEngineTest, DictionarySearchProgressStopAndCapacity)
 {
     conditions.nameDataMode = SearchConditions::NAME_DICTIONARY;

@@ -145,4 +145,58 @@ TEST(TypedSettingsWriter, FailedWriteLeavesTheOldFile)
     EXPECT_FALSE(writer.close());
 }
 
+TEST(TypedSettingsWriter, TextsReadBackAsTheyWereWritten)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("state.dat"));
+    // clang-format off
+    const char16_t *texts[] = {u" 田 中 ", u"𠮷野", u"a\tb", u"/home/user/名前 リスト.vrl", u"<b>&amp;", u"\u2028"};
+    // clang-format on
+    for (const char16_t *text : texts) {
+        SCOPED_TRACE(QString::fromUtf16(text).toStdString());
+        TypedSettingsWriter writer(path);
+        EXPECT_TRUE(writer.write(QStringLiteral("TEXT"), QString::fromUtf16(text)));
+        EXPECT_TRUE(writer.write(QStringLiteral("AFTER"), 7));
+        ASSERT_TRUE(writer.close());
+        const TypedSettingsReader reader(path);
+        ASSERT_TRUE(reader.isOk());
+        EXPECT_EQ(reader.values().size(), 2);
+        EXPECT_EQ(reader.get(QStringLiteral("TEXT")), TypedValue(QString::fromUtf16(text)));
+        EXPECT_EQ(reader.get(QStringLiteral("AFTER")), TypedValue(7));
+    }
+}
+
+// Without quoting in the format, these would read back as other texts, as lines of their own, or as
+// no line at all; the writer refuses them and keeps the previous file whole.
+TEST(TypedSettingsWriter, RefusesAnEntryThatWouldNotReadBackAndKeepsThePreviousFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("state.dat"));
+    const QByteArray previous("FAVORITE1,String,/home/a/one.vrl\n");
+    // clang-format off
+    const struct { const char *what; QString key; QString text; } cases[] = {
+        {"a line feed", u"SEIYOMI_FIRLED_STATE"_qs, u"やま\nFAVORITE1,String,/nonexistent/injected.vrl"_qs},
+        {"a carriage return", u"SEIYOMI_FIRLED_STATE"_qs, u"た\rNAME_DATA_STATE,Integer,99"_qs},
+        {"a comma", u"SEIYOMI_FIRLED_STATE"_qs, u"た,ろう"_qs},
+        {"a leading comma", u"KANJI_INPUT_STATE1"_qs, u",翔"_qs},
+        {"a lone high surrogate", u"KANJI_INPUT_STATE1"_qs, QString(QChar(0xD842))},
+        {"a lone low surrogate", u"KANJI_INPUT_STATE1"_qs, QString(QChar(0xDFB7)) + u'野'},
+        {"a comma in the key", u"A,B"_qs, u"x"_qs},
+        {"a line break in the key", u"A\nB"_qs, u"x"_qs},
+        {"an empty key", QString(), u"x"_qs},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FullDisk::writeFile(path, previous);
+        EXPECT_FALSE(TypedSettingsWriter::line(c.key, c.text));
+        TypedSettingsWriter writer(path);
+        EXPECT_TRUE(writer.write(QStringLiteral("SEI_FIELD_STATE"), QStringLiteral("山田")));
+        EXPECT_FALSE(writer.write(c.key, c.text));
+        writer.write(QStringLiteral("LUCK_STATE"), 1);
+        EXPECT_FALSE(writer.close());
+        EXPECT_EQ(FullDisk::contentOf(path), previous);
+    }
+}
+
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(SavedInputStateTest, MissingKeysTakeTheirDefaults)
     EXPECT_EQ(state.inputs().kanjiLengthIndex, 2);
 }
 
-TEST_F(SavedInputStateTest, AFileWithAnyBadValueIsIgnoredAsAWhole)
+TEST_F(SavedInputStateTest, ABadValueTakesItsDefaultAndTheOtherValuesStay)
 {
     // clang-format off
     const struct { const char *what; QByteArray content; } cases[] = {
@@ -101,21 +101,27 @@ TEST_F(SavedInputStateTest, AFileWithAnyBadValueIsIgnoredAsAWhole)
         {"negative position", "SEX_TYPE_STATE,Integer,-1\n"},
         {"more strokes than the selector has", "KANJI_MAXTOTAL,Integer,81\n"},
         {"text where a position belongs", "NAME_DATA_STATE,String,three\n"},
-        {"number where a text belongs", "SEI_FIELD_STATE,Integer,5\n"},
+        {"number where a text belongs", "SEIYOMI_FIRLED_STATE,Integer,5\n"},
         {"a real number", "NAME_LENGTH_STATE,Double,1.5\n"},
         {"not a number", "NAME_LENGTH_STATE,Integer,x1\n"},
+        {"a number too large for any position", "YOMI_TENKAI_STATE,Integer,99999999999\n"},
         {"two letters as an initial", "INITIAL1,String,AB\n"},
         {"a small letter as an initial", "INITIAL2,String,a\n"},
-        {"an endless text", "KANJI_INPUT_STATE1,String," + QByteArray(5000, 'x') + "\n"},
+        {"an endless kanji text", "KANJI_INPUT_STATE1,String," + QByteArray(5000, 'x') + "\n"},
+        {"an endless reading", "SEIYOMI_FIRLED_STATE,String," + QString(5000, u'や').toUtf8() + "\n"},
     };
     // clang-format on
+    NamingInputs expected = SavedInputState::defaults();
+    expected.familyName = QStringLiteral("佐藤");
+    expected.luckIndex = 4;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        writeFile("SEI_FIELD_STATE,String,佐藤\nFAVORITE1,String,/x.vrl\n" + c.content);
+        writeFile("SEI_FIELD_STATE,String,佐藤\n" + c.content + "LUCK_STATE,Integer,4\nFAVORITE1,String,/x.vrl\n");
         SavedInputState fresh;
-        EXPECT_EQ(fresh.load(path()), SavedInputState::LoadResult::Ignored) << c.what;
-        EXPECT_EQ(fresh.inputs(), SavedInputState::defaults()) << c.what;
-        EXPECT_TRUE(fresh.recentFiles().isEmpty()) << c.what;
+        EXPECT_EQ(fresh.load(path()), SavedInputState::LoadResult::Loaded);
+        EXPECT_EQ(fresh.inputs(), expected);
+        ASSERT_FALSE(fresh.recentFiles().isEmpty());
+        EXPECT_EQ(fresh.recentFiles().front(), u"/x.vrl"_qs);
     }
 }
 
@@ -161,6 +167,54 @@ TEST_F(SavedInputStateTest, AFailedWriteKeepsThePreviousFile)
     EXPECT_EQ(readFile(), good);
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{SavedInputState::fileName()});
+}
+
+TEST_F(SavedInputStateTest, ASaveLeavesOutTextsThatWouldNotReadBackAndKeepsTheRest)
+{
+    NamingInputs inputs = sampleNamingInputs();
+    inputs.familyReading = QStringLiteral("た,ろう");
+    inputs.kanji[0] = QString(SavedInputState::MAX_TEXT_LENGTH + 1, u'翔');
+    state.setInputs(inputs);
+    state.setRecentFiles({QStringLiteral("/home/a/x\nFAVORITE1,String,/nonexistent/injected.vrl"),
+                          QStringLiteral("/home/a/one,two.vrl"), QStringLiteral("/home/a/good.vrl")});
+    ASSERT_TRUE(state.save(path()));
+
+    const QByteArray written = readFile();
+    EXPECT_FALSE(written.contains("SEIYOMI_FIRLED_STATE")) << written.constData();
+    EXPECT_FALSE(written.contains("KANJI_INPUT_STATE1"));
+    EXPECT_TRUE(written.endsWith("INITIAL2,String,T\nFAVORITE1,String,/home/a/good.vrl\n")) << written.constData();
+    for (const QByteArray &line : written.split('\n'))
+        EXPECT_TRUE(line.isEmpty() || line.count(',') == 2) << line.constData();
+
+    SavedInputState restored;
+    EXPECT_EQ(restored.load(path()), SavedInputState::LoadResult::Loaded);
+    NamingInputs expected = sampleNamingInputs();
+    expected.familyReading = SavedInputState::sampleFamilyReading();
+    expected.kanji[0] = QString();
+    EXPECT_EQ(restored.inputs(), expected);
+    EXPECT_EQ(restored.recentFiles().front(), u"/home/a/good.vrl"_qs);
+    EXPECT_FALSE(restored.recentFiles().contains(u"/nonexistent/injected.vrl"_qs));
+}
+
+TEST_F(SavedInputStateTest, TheLargestStateASaveWritesIsReadBack)
+{
+    const QString longest(SavedInputState::MAX_TEXT_LENGTH, u'あ');
+    NamingInputs inputs = sampleNamingInputs();
+    inputs.familyName = longest;
+    inputs.familyReading = longest;
+    inputs.kanji.fill(longest);
+    inputs.readings.fill(longest);
+    state.setInputs(inputs);
+    QStringList paths;
+    for (int n = 0; n < SavedInputState::RECENT_FILE_COUNT; ++n)
+        paths.append(QString(SavedInputState::MAX_TEXT_LENGTH - 1, u'あ') + QString::number(n));
+    state.setRecentFiles(paths);
+    ASSERT_TRUE(state.save(path()));
+
+    SavedInputState restored;
+    EXPECT_EQ(restored.load(path()), SavedInputState::LoadResult::Loaded);
+    EXPECT_EQ(restored.inputs(), inputs);
+    EXPECT_EQ(restored.recentFiles().mid(0, SavedInputState::RECENT_FILE_COUNT), paths);
 }
 
 } // namespace

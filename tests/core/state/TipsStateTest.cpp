@@ -1,4 +1,5 @@
 #include "state/TipsState.h"
+#include "settings/TypedSettingsReader.h"
 
 #include "support/FullDisk.h"
 #include "support/TestHome.h"
@@ -6,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,6 +47,32 @@ TEST(TipsState, AFileThatCannotBeReadIsLeftAsItIsUntilAReset)
     state.reset();
     EXPECT_FALSE(state.save()) << "after a reset the save is tried, and a folder cannot be replaced";
     EXPECT_TRUE(QFileInfo(TipsState::filePath()).isDir());
+}
+
+TEST(TipsState, WhatIsNoStateFileInItsPlaceIsReplacedByThisRunsDismissals)
+{
+    // clang-format off
+    const struct { const char *what; std::function<void(const QString &)> put; } cases[] = {
+        {"a FIFO", [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+        {"a file larger than any state file",
+         [](const QString &path) { writeFile(path, QByteArray(TypedSettingsReader::MAX_FILE_SIZE + 1, '\n')); }},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TestHome home;
+        c.put(TipsState::filePath());
+        TipsState state;
+        EXPECT_EQ(state.load(), TipsState::UNREADABLE);
+        state.dismiss(20);
+        ASSERT_TRUE(state.save());
+        EXPECT_TRUE(QFileInfo(TipsState::filePath()).isFile());
+        EXPECT_EQ(contentOf(TipsState::filePath()), QByteArray("20,Integer,0\n"));
+
+        TipsState restarted;
+        EXPECT_EQ(restarted.load(), TipsState::LOADED);
+        EXPECT_TRUE(restarted.isDismissed(20));
+    }
 }
 
 TEST(TipsState, AResetForgetsTheKeptDismissalsToo)

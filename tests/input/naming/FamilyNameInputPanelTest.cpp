@@ -1,11 +1,14 @@
 #include "input/naming/FamilyNameInputPanel.h"
 #include "input/support/InputTestHost.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,33 +98,39 @@ TEST(FamilyNameTyping, ComposedTextArrivesInBothFields)
     EXPECT_EQ(panel.getFamilyNameReading(), u"たなか"_qs);
 }
 
-TEST(FamilyNameTyping, KatakanaTypedIntoTheReadingBecomesHiragana)
+// Katakana is not the hiragana the reading asks for: the field keeps it as it came, and the check
+// refuses it with the reading message, whichever way it reached the field.
+TEST_F(FamilyNameCheck, KatakanaInTheReadingIsKeptAndRefusedHoweverItArrives)
 {
-    FamilyNameInputPanel panel(QString(), QString(), LayoutMode::SideBySide);
+    // clang-format off
+    const struct { const char *way; std::function<void(QLineEdit *, const QString &)> put; } ways[] = {
+        {"typed", [](QLineEdit *field, const QString &text) { typeKeys(field, text); }},
+        {"composed", [](QLineEdit *field, const QString &text) {
+             QInputMethodEvent committed;
+             committed.setCommitString(text);
+             QCoreApplication::sendEvent(field, &committed);
+         }},
+        {"pasted", [](QLineEdit *field, const QString &text) {
+             QGuiApplication::clipboard()->setText(text);
+             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"set as the saved state and the wizard do", [](QLineEdit *field, const QString &text) { field->setText(text); }},
+    };
+    // clang-format on
     panel.show();
-    QLineEdit *reading = panel.getReadingField()->textField();
-    typeKeys(reading, QStringLiteral("タナカ"));
-    EXPECT_EQ(panel.getFamilyNameReading(), u"たなか"_qs);
-    // Composed katakana too, inserted in the middle: the cursor stays behind the inserted text.
-    reading->setCursorPosition(2);
-    QInputMethodEvent committed;
-    committed.setCommitString(QStringLiteral("ヴァ"));
-    QCoreApplication::sendEvent(reading, &committed);
-    EXPECT_EQ(panel.getFamilyNameReading(), u"たなゔぁか"_qs);
-    EXPECT_EQ(reading->cursorPosition(), 4);
-    // The long-vowel mark and everything else stay; the family name is never converted.
-    typeKeys(reading, QStringLiteral("ー"));
-    EXPECT_TRUE(panel.getFamilyNameReading().contains(u'ー'));
-    typeKeys(panel.getFamilyNameField()->textField(), QStringLiteral("タナカ"));
-    EXPECT_EQ(panel.getFamilyName(), u"タナカ"_qs);
-    // A text set by the program is kept as it is, so the check can refuse it.
-    panel.setFamilyNameReading(QStringLiteral("タナカ"));
-    EXPECT_EQ(panel.getFamilyNameReading(), u"タナカ"_qs);
-}
-
-TEST(FamilyNameTyping, ConvertsOnlyKatakanaLetters)
-{
-    EXPECT_EQ(FamilyNameReadingField::toHiragana(QStringLiteral("ァアンヴヵヶーｱ田a")), u"ぁあんゔゕゖーｱ田a"_qs);
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        QLineEdit *reading = panel.getReadingField()->textField();
+        reading->clear();
+        reading->setFocus();
+        way.put(reading, QStringLiteral("タナカ"));
+        EXPECT_EQ(panel.getFamilyNameReading(), u"タナカ"_qs);
+        panel.setFamilyName(QStringLiteral("田中"));
+        EXPECT_FALSE(panel.validateInput(KanjiDictionary::shared()));
+        EXPECT_EQ(
+            panel.getErrorText(),
+            u"\n\n姓の読み(タナカ)の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。"_qs);
+    }
 }
 
 } // namespace

@@ -210,6 +210,43 @@ TEST_F(SearchFromNamingSheet, StopEndsALongSearchWithOneBoxAndOtherClicksAreSwal
     EXPECT_FALSE(sheet.isVisible());
 }
 
+// The names of one stroke sequence can take long to build; the stop must be taken in the middle of
+// them, not only at the next progress report.
+TEST_F(SearchFromNamingSheet, StopIsTakenWhileTheNamesBetweenTwoReportsAreBuilt)
+{
+    typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
+    sheet.nameDataSelector()->setSelectedIndex(1);      // 全漢字の組合せ
+    sheet.kanjiLengthSelector()->setSelectedIndex(1);   // 2文字
+    sheet.readingLengthSelector()->setSelectedIndex(8); // 任意の長さ
+    sheet.luckSelector()->setSelectedIndex(5);          // 1つは吉以上: names for nearly every sequence
+    sheet.allReadingsSelector()->setSelectedIndex(0);   // する
+    // The stop is pressed just after the first progress report, and the machine stalls there, as it
+    // does while it builds a long run of names, so the click is due before the second report.
+    int reportsBeforeStop = -1;
+    bool stalled = false;
+    feedback.onCall = [&](const FakeFeedback::Call &call) {
+        if (call.operation != u"setStatusText" || stalled)
+            return;
+        stalled = true;
+        QTimer::singleShot(0, &sheet, [&] {
+            reportsBeforeStop = int(feedback.callsOf(QStringLiteral("setProgressNow")).size());
+            QTest::mouseClick(sheet.stopButton(), Qt::LeftButton);
+        });
+        QThread::msleep(CooperativeRun::PROCESS_INTERVAL_MS + 20);
+    };
+    pressSearch();
+
+    ASSERT_TRUE(stalled);
+    EXPECT_EQ(reportsBeforeStop, 1) << "the click waited for a progress report";
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("setProgressNow")).size(), 1u);
+    ASSERT_EQ(feedback.callsOf(QStringLiteral("showInformation")).size(), 1u);
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation"))[0].text, u"検索を中止しました"_qs);
+    EXPECT_TRUE(feedback.callsOf(QStringLiteral("confirmYesNo")).empty());
+    EXPECT_EQ(current().size(), 0);
+    EXPECT_EQ(lists[0]->job.hitCount(), 0);
+    EXPECT_TRUE(sheet.searchButton()->isEnabled());
+}
+
 TEST_F(SearchFromNamingSheet, AFullListOffersANewListOnceAndRunsTheSameJudgementThere)
 {
     typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
@@ -248,6 +285,30 @@ TEST_F(SearchFromNamingSheet, AFullListOffersANewListOnceAndRunsTheSameJudgement
     for (int row = 0; row < current().size(); ++row)
         EXPECT_EQ(current().getRecord(row)->getGivenName(), u"翔太"_qs);
     EXPECT_EQ(lists[1]->model.rowCount(), current().size());
+}
+
+// はい to editing the user's kanji selection opens the kanji dictionary sheet, as its command does when the
+// sheet is hidden; it is not the command itself, which would close a sheet already open.
+TEST_F(SearchFromNamingSheet, YesToEditingTheKanjiSelectionOpensTheKanjiDictionarySheet)
+{
+    typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
+    // Every user kanji is in the selection, as after start-up without an exclusion file.
+    KanjiDictionary::shared().rebuildUserIndex();
+    sheet.nameDataSelector()->setSelectedIndex(3); // ユーザが指定した漢字の組合せで作る
+    sheet.kanjiLengthSelector()->setSelectedIndex(0);
+    sheet.luckSelector()->setSelectedIndex(3);
+    namesInNewLists = NameListSheet::CAPACITY;
+    int toggles = 0;
+    QObject::connect(host.action(Command::UserJisyoDialog), &QAction::triggered, [&] { ++toggles; });
+    // No to keeping what a full list found, yes to editing the kanji selection now.
+    feedback.answers = {ApplicationFeedback::NO, ApplicationFeedback::YES};
+    pressSearch();
+
+    const QStringList questions = feedback.messagesOf(QStringLiteral("confirmYesNo"));
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions[1].endsWith(u"今すぐ「漢字辞書」を編集しますか？"_qs)) << questions[1].toStdString();
+    EXPECT_EQ(host.shownSheets, std::vector<SheetId>{SheetId::KanjiDictionary});
+    EXPECT_EQ(toggles, 0);
 }
 
 TEST_F(SearchFromNamingSheet, ARunThatAddsNothingShowsItsAdviceAndNoTip)

@@ -27,6 +27,7 @@ public:
         return true;
     }
     void sheetVisibilityChanged(SheetId sheet) override { visibilityChanges.push_back(sheet); }
+    void showSheet(SheetId sheet) override { shownSheets.push_back(sheet); }
     void setWizardAtLastStep(bool atLastStep) override { wizardAtLastStep = atLastStep; }
     void showHoverHint(const QString &html) override { hints.push_back(html); }
     void setStatusLabel(const QString &) override {}
@@ -36,6 +37,7 @@ public:
     QWidget window;
     std::vector<int> tips;
     std::vector<SheetId> visibilityChanges;
+    std::vector<SheetId> shownSheets;
     std::vector<QString> hints;
     bool wizardAtLastStep = false;
 

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +95,21 @@ TEST_F(EasyNamingWizardDialogTest, StepOneRefusesAMissingFamilyNameAndAnUnloaded
     EXPECT_EQ(early.state().currentStep(), 0);
     // Before the dictionary has loaded it knows no character, so the family name is refused first.
     EXPECT_TRUE(feedback.calls.back().text.contains(QStringLiteral("姓(山田)の中に不正な文字")));
+}
+
+TEST_F(EasyNamingWizardDialogTest, StepOneRefusesAReadingComposedInKatakanaWithTheReadingMessage)
+{
+    wizard.familyNameInput()->setFamilyName(QStringLiteral("山田"));
+    QLineEdit *reading = wizard.familyNameInput()->getReadingField()->textField();
+    reading->setFocus();
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("ヤマダ"));
+    QCoreApplication::sendEvent(reading, &committed);
+    next();
+    EXPECT_EQ(wizard.state().currentStep(), 0);
+    ASSERT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
+    EXPECT_EQ(feedback.calls.back().text,
+              u"\n\n姓の読み(ヤマダ)の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。"_qs);
 }
 
 TEST_F(EasyNamingWizardDialogTest, TheNameDictionaryChoiceDisablesTheLengthsAndTheReadingExpansion)

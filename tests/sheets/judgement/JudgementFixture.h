@@ -30,6 +30,7 @@ public:
         return !dismissedTips.contains(n);
     }
     void sheetVisibilityChanged(SheetId sheet) override { visibilityChanges.append(sheet); }
+    void showSheet(SheetId) override {}
     void setWizardAtLastStep(bool) override {}
     void showHoverHint(const QString &html) override { hints.append(html); }
     void setStatusLabel(const QString &) override {}

@@ -21,6 +21,19 @@ bool drop(ShownTable &target, const QMimeData &payload, Qt::DropAction action, i
     return event.isAccepted();
 }
 
+// Moves a drag over the row as the windowing system does; true when the table shows it would take the drop.
+bool hovers(ShownTable &target, const QMimeData &payload, Qt::DropAction action, int row)
+{
+    const QPoint at = target.centreOf(row);
+    const Qt::KeyboardModifiers modifiers = action == Qt::CopyAction ? Qt::ControlModifier : Qt::NoModifier;
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &payload, Qt::LeftButton, modifiers);
+    QCoreApplication::sendEvent(target.table.viewport(), &enter);
+    QDragMoveEvent event(at, Qt::CopyAction | Qt::MoveAction, &payload, Qt::LeftButton, modifiers);
+    event.setDropAction(action);
+    QCoreApplication::sendEvent(target.table.viewport(), &event);
+    return event.isAccepted();
+}
+
 NameRowTransferable dragged(ShownTable &source, int row)
 {
     source.table.changeSelection(row);
@@ -89,6 +102,42 @@ TEST_F(NameListTableDrop, AFullListTakesNoNameFromAnotherList)
     // Moving within the full list leaves its size as it was.
     EXPECT_TRUE(drop(target, dragged(target, 0), Qt::MoveAction, 2));
     EXPECT_EQ(target.list.size(), NameListSheet::CAPACITY);
+}
+
+TEST_F(NameListTableDrop, AFullListShowsTheRefusalBeforeTheDrop)
+{
+    NameListSheet full;
+    for (int i = 0; i < NameListSheet::CAPACITY; ++i)
+        ListFixture::append(full, c.tanaka, {{&c.mi}});
+    ShownTable target(std::move(full));
+    EXPECT_FALSE(hovers(target, dragged(left, 1), Qt::CopyAction, 0));
+    EXPECT_FALSE(hovers(target, dragged(left, 1), Qt::MoveAction, 0));
+    EXPECT_TRUE(hovers(target, dragged(target, 0), Qt::MoveAction, 2));
+    EXPECT_TRUE(hovers(right, dragged(left, 1), Qt::CopyAction, 0));
+}
+
+TEST_F(NameListTableDrop, TheDroppedNameIsSelectedWhereItLandedAndItsOldListKeepsThePosition)
+{
+    EXPECT_TRUE(drop(left, dragged(left, 0), Qt::MoveAction, 3));
+    EXPECT_EQ(left.table.selectedRow(), 3);
+
+    right.table.changeSelection(4);
+    EXPECT_TRUE(drop(right, dragged(left, 1), Qt::MoveAction, 2));
+    EXPECT_EQ(right.table.selectedRow(), 2);
+    EXPECT_EQ(right.table.getSelectedRecord(), right.list.getRecord(2));
+    EXPECT_EQ(left.table.selectedRow(), 1);
+}
+
+TEST_F(NameListTableDrop, AListThatIsBeingFilledNeitherTakesNorGivesNames)
+{
+    // A search fills its list with the model busy and tells the table once at the end.
+    right.model.setBusy(true);
+    for (const Qt::DropAction action : {Qt::CopyAction, Qt::MoveAction})
+        EXPECT_FALSE(drop(right, dragged(left, 1), action, 0));
+    EXPECT_FALSE(drop(left, dragged(right, 1), Qt::MoveAction, 0));
+    EXPECT_EQ(right.list.size(), 5);
+    EXPECT_EQ(left.list.size(), 5);
+    right.model.setBusy(false);
 }
 
 TEST_F(NameListTableDrop, OnlyTheProgramsOwnRowsAreAcceptedWhileDragging)

@@ -115,7 +115,8 @@ TEST_F(QuickSearchPanelTest, IntegerInput)
     // clang-format off
     const struct { const char *text; std::optional<int> value; } cases[] = {
         {"7", 7}, {" 7", std::nullopt}, {"7 ", std::nullopt}, {"-3", -3}, {"+5", 5}, {"", std::nullopt},
-        {"x", std::nullopt}, {"7.0", std::nullopt}, {"99999999999", std::nullopt}, {"０", std::nullopt}};
+        {"x", std::nullopt}, {"7.0", std::nullopt}, {"99999999999", std::nullopt}, {"０", std::nullopt},
+        {"7\n", std::nullopt}, {"\n7", std::nullopt}, {"7\r\n", std::nullopt}, {"-3\n", std::nullopt}};
     // clang-format on
     for (const auto &t : cases)
         EXPECT_EQ(QuickSearchPanel::parseInteger(QString::fromUtf8(t.text)), t.value) << t.text;

@@ -2,12 +2,13 @@
 
 import tempfile
 import unittest
+from collections import Counter
 from pathlib import Path
 
 import fixture
 from curated import read_unsuitable
 from full_names import PERSON, SURNAME_FIRST, FullNames
-from names import gather
+from names import ART_NAME, gather
 from pipeline import build
 from registry import Registry
 from sources import EnamdictName
@@ -63,6 +64,35 @@ class FullNameTest(unittest.TestCase):
         self.assertEqual(found[("木村亜希子", "きむらあきこ")], "f")  # a curated row is hand-checked
         self.assertNotIn(("中村", "なかむら"), found)                  # family names are no given names
         self.assertEqual(found[("あゆみ", "あゆみ")], "f")
+
+
+class ArtNameTest(unittest.TestCase):
+    # (entry, kept as a given name)
+    CASES = [
+        (entry("一寛斎", "いっかんさい", "g"), False),
+        (entry("以知庵", "いちあん", "g"), False),
+        (entry("一草亭", "いっそうてい", "g"), False),
+        (entry("花明軒", "かめいけん", "g"), False),
+        (entry("旭堂", "きょくどう", "g"), False),
+        (entry("映紫楼", "えいしろう", "g"), False),
+        (entry("楽翁", "らくおう", "g"), False),
+        (entry("魯山人", "ろさんじん", "g"), False),
+        # the character alone, or read otherwise, is a given name
+        (entry("庵", "いおり", "f"), True),
+        (entry("斎", "いつき", "f"), True),
+        (entry("陽士斎", "よしとき", "m"), True),
+        (entry("公美翁", "きみお", "m"), True),
+        (entry("山人", "やまと", "m"), True),
+    ]
+
+    def test_art_names_are_left_out(self):
+        names = [name for name, _ in self.CASES]
+        left_out = Counter()
+        found = gather(names, {ch for name in names for ch in name.text}, [], left_out)
+        for name, kept in self.CASES:
+            with self.subTest(text=name.text):
+                self.assertEqual((name.text, name.reading) in found, kept)
+        self.assertEqual(left_out[ART_NAME], sum(not kept for _, kept in self.CASES))
 
 
 class UnsuitableListTest(unittest.TestCase):

@@ -23,16 +23,18 @@ DRAWN_BY_HAND = {"寬": 15, "搜": 13, "鬭": 24, "旣": 11, "槪": 15, "\uFA3E"
 COUNTER = None
 UNIHAN = None
 OLD_FORMS = []
+NAME_KANJI = set()
 
 
 def setUpModule():
     global COUNTER, UNIHAN
     inputs = generate.read_inputs()
     UNIHAN = inputs.unihan
+    NAME_KANJI.update(ch for ch, entry in inputs.kanjidic.items() if entry.grade)
     COUNTER = StrokeCounter(inputs.kanjidic, inputs.unihan, inputs.new_fixes,
                             inputs.old_forms, inputs.kana_strokes)
     seen = set()
-    for new, old, _ in curated.read_rows(generate.DATA / "old-forms.tsv"):
+    for new, old, *_ in curated.read_rows(generate.DATA / "old-forms.tsv"):
         if new not in seen:  # the first old form listed is the one counted
             seen.add(new)
             OLD_FORMS.append((new, old))
@@ -66,7 +68,34 @@ def drawn_strokes(ch):
     return DRAWN_BY_HAND.get(ch, written + beyond)
 
 
+def japanese_old_shapes():
+    """{name kanji: its compatibility ideographs from a Japanese source (JIS X 0213)}."""
+    shapes = {}
+    for ch, fields in UNIHAN.items():
+        variant = fields.get("kCompatibilityVariant")
+        if variant and fields.get("kIRG_JSource") and "kRSAdobe_Japan1_6" in fields:
+            shapes.setdefault(curated.code_point(variant), []).append(ch)
+    return shapes
+
+
 class OldFormTableTest(unittest.TestCase):
+    def test_old_shapes_that_differ_beyond_the_radical_are_counted(self):
+        # A name kanji counted as itself must not have a Japanese old shape with other strokes
+        # beyond the radical (隆 U+F9DC: 生 with its extra stroke).
+        table = dict(OLD_FORMS)
+        for new, shapes in sorted(japanese_old_shapes().items()):
+            if new in table or new not in NAME_KANJI:
+                continue
+            for shape in shapes:
+                with self.subTest(new=new, shape=f"U+{ord(shape):04X}"):
+                    self.assertEqual(glyph(shape)[2], glyph(new)[2])
+
+    def test_old_form_counts_of_name_kanji(self):
+        for ch, count in [("隆", 17), ("猪", 13), ("渚", 13), ("琢", 13), ("殺", 11), ("逸", 15),
+                          ("海", 11), ("沢", 17), ("郎", 14)]:
+            with self.subTest(ch=ch):
+                self.assertEqual(COUNTER.old(ch), count)
+
     def test_the_table_is_read(self):
         self.assertGreater(len(OLD_FORMS), 350)
 

@@ -3,7 +3,7 @@
 import unittest
 
 import fixture
-from pipeline import build
+from pipeline import REJECTED_READING, build
 from registry import Registry
 from sources import EnamdictName
 
@@ -73,6 +73,26 @@ class OutputTest(unittest.TestCase):
         self.assertEqual(characters[-1], "髙")         # known-only characters last
         # the reading names use comes before KANJIDIC2's first reading
         self.assertEqual(result.records[characters.index("陽")].reading, "はる")
+
+
+class RejectedReadingTest(unittest.TestCase):
+    def test_names_needing_a_rejected_reading_are_left_out(self):
+        names = [EnamdictName(t, r, frozenset({"f"})) for t, r in [("奈子", "なみ"), ("陽子", "はるみ"),
+                                                                      ("翔子", "とみ"), ("陽", "はる")]]
+        inputs = fixture.inputs(names)
+        inputs.rejected_readings = frozenset({("子", "み")})
+        result = build(inputs, Registry())
+        texts = {(name[0], name[1]) for name in result.names}
+        self.assertNotIn(("子", "み"), {(r.character, r.reading) for r in result.records})
+        self.assertNotIn(("陽子", "はるみ"), texts)
+        self.assertIn(("陽", "はる"), texts)
+        self.assertEqual(result.left_out[REJECTED_READING], 3)
+
+    def test_a_reading_the_sources_give_cannot_be_rejected(self):
+        inputs = fixture.inputs()
+        inputs.rejected_readings = frozenset({("子", "こ")})
+        with self.assertRaises(ValueError):
+            build(inputs, Registry())
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@
 #include "report/ResultReportExporter.h"
 #include "settings/Settings.h"
 #include "support/FakeFeedback.h"
+#include "support/SampleListNames.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -103,13 +104,7 @@ protected:
     }
 
     static void setSetting(SettingKey key, int value) { Settings::getInstance().put(key, value); }
-    static void loadDictionaries()
-    {
-        if (!KanjiDictionary::shared().isLoaded())
-            KanjiDictionary::shared().load();
-        if (!NameDictionary::shared().isLoaded())
-            NameDictionary::shared().load(KanjiDictionary::shared());
-    }
+    static void loadDictionaries() { SampleListNames::loadShippedDictionaries(); }
 
     // Lets closed windows go, as the event loop does.
     static void settle()
@@ -126,18 +121,9 @@ protected:
     // A new list window holding names of the shipped dictionary, so the list can be saved.
     NameListSheetBundle *newListWith(int count, int favourites = 0)
     {
-        loadDictionaries();
         commands().newListSheet();
         NameListSheetBundle *bundle = current();
-        const KanjiDictionary &kanji = KanjiDictionary::shared();
-        FamilyNameEntry family;
-        family.add(kanji.findByCharacter(u'田'));
-        family.add(kanji.findByCharacter(u'中'));
-        family.setReading(QStringLiteral("たなか"));
-        const char16_t given[] = {u'浩', u'雪', u'美', u'翔', u'奈'};
-        for (int i = 0; i < count; ++i)
-            bundle->sheet().addLoadedName(family, NameEntry{kanji.findByCharacter(given[i % 5])}, Sex::MALE,
-                                          CountingMethod::NEW_FORM, i < favourites);
+        SampleListNames::append(bundle->sheet(), count, favourites);
         bundle->model()->reportAllRowsChanged();
         return bundle;
     }
