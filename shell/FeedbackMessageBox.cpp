@@ -28,9 +28,10 @@ Qt::TextFormat FeedbackMessageBox::formatOf(const QString &message)
 
 bool FeedbackMessageBox::event(QEvent *event)
 {
-    // QMessageBox sizes itself anew on every layout request.
+    // QMessageBox sizes itself anew on layout requests and changes of style or font.
     const bool handled = QMessageBox::event(event);
-    if (event->type() == QEvent::LayoutRequest && isVisible())
+    const bool resized = event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize;
+    if (resized && isVisible() && !m_fitting)
         keepWithinScreen();
     return handled;
 }
@@ -62,8 +63,22 @@ void FeedbackMessageBox::keepWithinScreen()
     const QMargins frame = frameExtents();
     const int widest = free.width() - frame.left() - frame.right();
     const int tallest = free.height() - frame.top() - frame.bottom();
-    if (width() <= widest && height() <= tallest)
-        return;
+    if (width() > widest || height() > tallest) {
+        m_fitting = true;
+        fitSize(widest, tallest);
+        m_fitting = false;
+    }
+    // Where the box was centred over its owner before it shrank, its frame may still reach past an edge.
+    const QRect outer = geometry().marginsAdded(frame);
+    const QPoint shift(
+        std::clamp(outer.left(), free.left(), std::max(free.left(), free.right() - outer.width() + 1)) - outer.left(),
+        std::clamp(outer.top(), free.top(), std::max(free.top(), free.bottom() - outer.height() + 1)) - outer.top());
+    if (!shift.isNull())
+        move(pos() + shift);
+}
+
+void FeedbackMessageBox::fitSize(int widest, int tallest)
+{
     const int width = std::min(this->width(), widest);
     const auto heightAt = [this](int atWidth) {
         return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(atWidth)

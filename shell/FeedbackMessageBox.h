@@ -27,6 +27,9 @@ private:
     // The window manager's frame around the box, or, before it has framed the box, around its owner.
     QMargins frameExtents() const;
     void keepWithinScreen();
+    // Shrinks the box to the given size at most, cutting its text off rather than its buttons.
+    void fitSize(int widest, int tallest);
 
     bool m_textBounded = false;
+    bool m_fitting = false;
 };

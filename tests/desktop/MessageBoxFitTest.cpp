@@ -5,8 +5,10 @@
 #include "dictionary/KanjiDictionary.h"
 #include "support/DesktopInput.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
