@@ -62,7 +62,9 @@ void FeedbackMessageBox::keepWithinScreen()
     const QRect free = screen()->availableGeometry();
     const QMargins frame = frameExtents();
     const int widest = free.width() - frame.left() - frame.right();
-    const int tallest = free.height() - frame.top() - frame.bottom();
+    // A box as tall as the screen is placed by the window manager as it likes, partly off the screen, and
+    // before the box is framed its frame is only estimated: a box that must be cut stays well inside.
+    const int tallest = (free.height() - frame.top() - frame.bottom()) * 3 / 4;
     if (width() > widest || height() > tallest) {
         m_fitting = true;
         fitSize(widest, tallest);

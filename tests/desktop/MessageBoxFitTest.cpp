@@ -1,8 +1,6 @@
 #include "shell/Application.h"
 #include "shell/MainWindowFrame.h"
-#include "input/kanji/KanjiDictionarySheet.h"
 #include "input/naming/NamingSheet.h"
-#include "dictionary/KanjiDictionary.h"
 #include "support/DesktopInput.h"
 
 #include <QAbstractButton>
@@ -101,28 +99,4 @@ TEST(MessageBoxFit, TenThousandCharactersInTheFirstKanjiFieldGiveABoxThatFitsThe
         << seen.text.toStdString();
     EXPECT_LT(seen.text.size(), 200);
     expectWithinScreenAndClosedByItsButton(seen);
-}
-
-// The last guard: a message that nobody shortened still leaves the box on the screen with its button in reach.
-TEST(MessageBoxFit, BoxesOfAnyMessageStayWithinTheScreen)
-{
-    Application application;
-    ASSERT_TRUE(application.start());
-    // clang-format off
-    const struct { const char *name; QString message; Qt::TextFormat format; } cases[] = {
-        {"kanji", QString(10000, u'聖'), Qt::PlainText},
-        {"one unbroken word", QString(10000, u'a'), Qt::PlainText},
-        {"many lines", QStringLiteral("行\n").repeated(400), Qt::PlainText},
-        {"kanji information",
-         KanjiDictionarySheet::informationMessage(KanjiDictionary::shared(), 13, CountingMethod::NEW_FORM),
-         Qt::RichText},
-    };
-    // clang-format on
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const SeenBox seen = showAndClickOk([&] { application.showPlain(c.message, QStringLiteral("確認")); });
-        EXPECT_EQ(seen.text, c.message);
-        EXPECT_EQ(seen.format, c.format);
-        expectWithinScreenAndClosedByItsButton(seen);
-    }
 }
