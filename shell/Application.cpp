@@ -1,6 +1,7 @@
 #include "shell/Application.h"
 
 #include "shell/DictionaryLoading.h"
+#include "shell/FeedbackMessageBox.h"
 #include "shell/MainWindowFrame.h"
 #include "shell/SplashWindow.h"
 #include "shell/WindowExposure.h"
@@ -193,15 +194,7 @@ int Application::showBox(QMessageBox::Icon icon, const QString &message, const Q
         return answer;
     }
     // Without a main window the box has no owner and Qt centres it on the screen.
-    QMessageBox box(icon, title, message, buttons, m_mainWindow.get());
-    // Messages quote names and file names as the user typed them.
-    box.setTextFormat(Qt::PlainText);
-    if (buttons & QMessageBox::Cancel)
-        box.setEscapeButton(QMessageBox::Cancel);
-    else if (buttons & QMessageBox::No)
-        box.setEscapeButton(QMessageBox::No);
-    else
-        box.setEscapeButton(QMessageBox::Ok);
+    FeedbackMessageBox box(icon, title, message, buttons, m_mainWindow.get());
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::No: return NO;

@@ -15,6 +15,7 @@
 #include "services/AppServices.h"
 #include "settings/Settings.h"
 #include "env/ApplicationFeedback.h"
+#include "env/QuotedText.h"
 #include "listfile/NameListFileWriter.h"
 #include "model/NameListTableModel.h"
 #include "report/ResultReportExporter.h"
@@ -41,7 +42,8 @@ void showNoCurrentListError()
 
 QString overwriteQuestion(const QString &path)
 {
-    return QStringLiteral("選択されたファイル%1は既に存在します。上書き保存しますか？").arg(path);
+    return QStringLiteral("選択されたファイル%1は既に存在します。上書き保存しますか？")
+        .arg(QuotedText::shortened(path));
 }
 
 QString printQuestion(int count)
@@ -188,9 +190,9 @@ void ListCommands::openRecentFile(const QString &path)
         openListSheet(path);
         return;
     }
-    feedback().showInformation(
-        QStringLiteral("%1は存在しません。削除されたか名前が変更された可能性が高いです。").arg(path),
-        QStringLiteral("確認"));
+    feedback().showInformation(QStringLiteral("%1は存在しません。削除されたか名前が変更された可能性が高いです。")
+                                   .arg(QuotedText::shortened(path)),
+                               QStringLiteral("確認"));
 }
 
 bool ListCommands::writeList(NameListSheetBundle &bundle, const QString &path)

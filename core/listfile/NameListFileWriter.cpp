@@ -2,6 +2,7 @@
 
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
+#include "env/QuotedText.h"
 #include "io/SaveFiles.h"
 #include "listfile/LittleEndianDataOutputStream.h"
 #include "listfile/NameListFileFormat.h"
@@ -25,7 +26,7 @@ bool fail(QIODevice &device, const QString &path, Stage stage)
     else
         device.close();
     AppEnvironment::getFeedback().showError(
-        QStringLiteral("おなまえリストシートを%1に保存中にエラーが発生しました。").arg(path),
+        QStringLiteral("おなまえリストシートを%1に保存中にエラーが発生しました。").arg(QuotedText::shortened(path)),
         QStringLiteral("保存エラー(%1)").arg(int(stage)));
     return false;
 }

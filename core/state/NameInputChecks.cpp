@@ -1,6 +1,7 @@
 #include "state/NameInputChecks.h"
 
 #include "dictionary/KanjiDictionary.h"
+#include "env/QuotedText.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ FamilyNameErrors checkFamilyName(const KanjiDictionary &dictionary, const QStrin
     else if (!allInClass(dictionary, familyName, ANY_KNOWN_CHARACTER))
         errors.familyName =
             QStringLiteral("\n姓(%1)の中に不正な文字が含まれています。半角文字が使用されていないか確認してください。")
-                .arg(familyName);
+                .arg(QuotedText::shortened(familyName));
     if (!errors.familyName.isEmpty())
         return errors;
     if (reading.isEmpty())
@@ -51,7 +52,7 @@ FamilyNameErrors checkFamilyName(const KanjiDictionary &dictionary, const QStrin
         errors.reading =
             QStringLiteral(
                 "\n姓の読み(%1)の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。")
-                .arg(reading);
+                .arg(QuotedText::shortened(reading));
     return errors;
 }
 
@@ -66,7 +67,7 @@ QString checkKanjiPositions(const KanjiDictionary &dictionary, const std::array<
             error += QStringLiteral("\n漢字指定%1文字目に%2文字「%3」が入力されています。\n1文字づつ入力してください。")
                          .arg(n)
                          .arg(text.size())
-                         .arg(text);
+                         .arg(QuotedText::shortened(text));
         } else if (text.size() == 1 && !allInClass(dictionary, text, characterClass)) {
             error += QStringLiteral("\n漢字指定%1文字目の漢字「%2」は%3ではありません。")
                          .arg(n)

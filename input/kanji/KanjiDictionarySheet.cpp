@@ -8,6 +8,7 @@
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
 #include "model/UserDictionaryTableModel.h"
+#include "report/HtmlEscape.h"
 #include "report/OnlineDictionaryAddress.h"
 #include "report/ResultReportExporter.h"
 
@@ -260,8 +261,9 @@ QString KanjiDictionarySheet::informationMessage(const KanjiDictionary &dictiona
     QString leftOut;
     int inUseCount = 0;
     int leftOutCount = 0;
+    // The characters come from the dictionary files, so they go into the markup as text.
     const auto append = [](QString &list, int &count, const QString &character) {
-        list += character;
+        list += escapeHtml(character);
         if (++count % CHARACTERS_PER_LINE == 0)
             list += QStringLiteral("<br>");
     };

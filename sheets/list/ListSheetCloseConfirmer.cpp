@@ -5,6 +5,7 @@
 #include "env/AppEnvironment.h"
 #include "settings/Settings.h"
 #include "env/ApplicationFeedback.h"
+#include "env/QuotedText.h"
 #include "model/NameListTableModel.h"
 
 bool ListSheetCloseConfirmer::mayClose()
@@ -15,7 +16,7 @@ bool ListSheetCloseConfirmer::mayClose()
         return true;
     ApplicationFeedback &feedback = AppEnvironment::getFeedback();
     const QString title = m_frame.windowTitle();
-    switch (feedback.confirmYesNoCancel(QStringLiteral("%1を保存しますか？").arg(title),
+    switch (feedback.confirmYesNoCancel(QStringLiteral("%1を保存しますか？").arg(QuotedText::shortened(title)),
                                         QStringLiteral("おなまえリストシートの終了の確認"))) {
     case ApplicationFeedback::YES: return m_frame.saveOwnList();
     case ApplicationFeedback::NO:

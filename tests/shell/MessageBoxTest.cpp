@@ -1,12 +1,15 @@
 #include "shell/Application.h"
 #include "shell/MainWindowFrame.h"
 #include "ui/PlatformLook.h"
+#include "input/kanji/KanjiDictionarySheet.h"
+#include "dictionary/KanjiDictionary.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -20,6 +23,8 @@ struct SeenBox
     Qt::TextFormat format = Qt::AutoText;
     // The captions of the buttons as the user reads them, without their key letters.
     QStringList buttons;
+    QRect frame;
+    QRect free;
 };
 
 QStringList captionsOf(const QMessageBox *box)
@@ -38,7 +43,8 @@ int closeBoxOf(const std::function<int()> &show, SeenBox &seen)
     QTimer::singleShot(0, [&seen] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        seen = {box->parentWidget(), box->text(), box->textFormat(), captionsOf(box)};
+        seen = {box->parentWidget(), box->text(),          box->textFormat(),
+                captionsOf(box),     box->frameGeometry(), box->screen()->availableGeometry()};
         box->close();
     });
     return show();
@@ -96,5 +102,44 @@ TEST(MessageBoxes, SpeakJapanese)
         QStringList expected = c.buttons;
         expected.sort();
         EXPECT_EQ(seen.buttons, expected) << seen.text.toStdString();
+    }
+}
+
+TEST(MessageBoxes, OnlyTheProgramsOwnPagesAreShownAsRichText)
+{
+    Application application;
+    KanjiDictionary::shared().load();
+    const QString kanjiInformation = KanjiDictionarySheet::informationMessage(KanjiDictionary::shared(), 13,
+                                                                              CountingMethod::NEW_FORM);
+    // clang-format off
+    const struct { QString message; Qt::TextFormat format; } cases[] = {
+        {kanjiInformation, Qt::RichText},
+        {QStringLiteral("<html><body>案内</body></html>"), Qt::RichText},
+        // A file named like a page, quoted at the start of a question.
+        {QStringLiteral("<html><b>x</b></html>.vrlを保存しますか？"), Qt::PlainText},
+        {QStringLiteral("<html>"), Qt::PlainText},
+        {QStringLiteral("姓(<b>山田</b>)の中に不正な文字が含まれています。"), Qt::PlainText},
+        {QStringLiteral(" <html></html>"), Qt::PlainText},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message.left(40).toStdString());
+        SeenBox seen;
+        closeBoxOf([&] { return application.showPlain(c.message, QStringLiteral("漢字辞書情報")); }, seen);
+        EXPECT_EQ(seen.text, c.message);
+        EXPECT_EQ(seen.format, c.format);
+    }
+}
+
+TEST(MessageBoxes, AMessageLongerThanTheScreenKeepsTheBoxOnIt)
+{
+    Application application;
+    ASSERT_TRUE(application.start());
+    for (const QString &message : {QString(10000, u'聖'), QString(10000, u'a'), QStringLiteral("行\n").repeated(400)}) {
+        SeenBox seen;
+        closeBoxOf([&] { return application.showError(message, QStringLiteral("エラー")); }, seen);
+        EXPECT_EQ(seen.text, message);
+        EXPECT_TRUE(seen.free.contains(seen.frame))
+            << ::testing::PrintToString(seen.frame) << " outside " << ::testing::PrintToString(seen.free);
     }
 }

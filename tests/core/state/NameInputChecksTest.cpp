@@ -93,4 +93,23 @@ TEST(NameInputChecksTest, KanjiPositionsAreCheckedAsFarAsTheLengthReaches)
     }
 }
 
+TEST(NameInputChecksTest, LongInputIsQuotedShortenedInsideTheWholeMessage)
+{
+    const QString pasted(10000, u'聖');
+    const QString quoted = QString(80, u'聖') + QChar(0x2026);
+    const auto family = checkFamilyName(dictionary(), pasted + u'a', QStringLiteral("やまだ"));
+    EXPECT_EQ(
+        family.familyName,
+        QStringLiteral("\n姓(") + quoted
+            + QStringLiteral(")の中に不正な文字が含まれています。半角文字が使用されていないか確認してください。"));
+    const auto reading = checkFamilyName(dictionary(), QStringLiteral("山田"), QString(10000, u'ヤ'));
+    EXPECT_EQ(reading.reading,
+              QStringLiteral("\n姓の読み(") + QString(80, u'ヤ') + QChar(0x2026)
+                  + QStringLiteral(")の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。"));
+    // The count is that of the whole input.
+    EXPECT_EQ(checkKanjiPositions(dictionary(), {pasted, QStringLiteral("子"), {}, {}, {}}, 2, 1, 31),
+              QStringLiteral("\n漢字指定1文字目に10000文字「") + quoted
+                  + QStringLiteral("」が入力されています。\n1文字づつ入力してください。"));
+}
+
 } // namespace

@@ -314,6 +314,20 @@ TEST_F(KanjiDictionarySheetTest, TheInformationBreaksTheListAfterEvery35Characte
     EXPECT_FALSE(oldForm.contains(QString(QChar(0x4E02))));
 }
 
+TEST_F(KanjiDictionarySheetTest, TheInformationShowsTheCharactersOfTheDictionaryAsText)
+{
+    DictionaryFixture::loadKanji(dictionary,
+                                 DictionaryFixture::kanjiBytes({
+                                     DictionaryFixture::record(1, QStringLiteral("<"), QStringLiteral("あ"), 9, 9, 2),
+                                     DictionaryFixture::record(2, QStringLiteral("&"), QStringLiteral("い"), 9, 9, 2),
+                                 }));
+    const QString message = KanjiDictionarySheet::informationMessage(dictionary, 9, CountingMethod::NEW_FORM);
+    EXPECT_TRUE(message.contains(QStringLiteral("<tr><td>&lt;&amp;</td></tr>"))
+                || message.contains(QStringLiteral("<tr><td>&amp;&lt;</td></tr>")))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("<<"))) << message.toStdString();
+}
+
 TEST_F(KanjiDictionarySheetTest, TheInformationButtonShowsTheListsOfTheCountOnDisplay)
 {
     shownSheet();
