@@ -154,6 +154,10 @@ std::vector<Scenario> readingLengthScenarios()
                         c.readingLength = readingLength;
                         c.allReadings = allReadings;
                         c.luckCriterion = 11;
+                        // Five characters pass so many sequences that the plain enumeration would take a
+                        // minute a case; a stroke limit keeps each to a few seconds.
+                        if (characters == 5)
+                            c.maxTotalStrokes = 35;
                     });
             }
         }
