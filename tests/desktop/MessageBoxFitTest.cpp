@@ -2,6 +2,7 @@
 #include "shell/MainWindowFrame.h"
 #include "input/naming/NamingSheet.h"
 #include "support/DesktopInput.h"
+#include "ui/OneLineTextField.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -82,7 +83,7 @@ void expectWithinScreenAndClosedByItsButton(const SeenBox &seen)
 
 } // namespace
 
-TEST(MessageBoxFit, TenThousandCharactersInTheFirstKanjiFieldGiveABoxThatFitsTheScreen)
+TEST(MessageBoxFit, TheLongestTextTheFirstKanjiFieldTakesGivesABoxThatFitsTheScreen)
 {
     Application application;
     ASSERT_TRUE(application.start());
@@ -91,10 +92,12 @@ TEST(MessageBoxFit, TenThousandCharactersInTheFirstKanjiFieldGiveABoxThatFitsThe
     naming->show();
     naming->familyNameInput()->setFamilyName(QStringLiteral("山田"));
     naming->familyNameInput()->setFamilyNameReading(QStringLiteral("やまだ"));
+    // The field keeps what fits in it of a longer text; the box quotes it shortened.
     naming->kanjiPanel()->setTexts({QString(10000, u'聖')});
+    const QString held = QString::number(OneLineTextField::MAX_LENGTH);
 
     const SeenBox seen = showAndClickOk([&] { naming->searchButton()->click(); });
-    EXPECT_TRUE(seen.text.contains(QStringLiteral("漢字指定1文字目に10000文字「"))) << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("漢字指定1文字目に%1文字「").arg(held))) << seen.text.toStdString();
     EXPECT_TRUE(seen.text.contains(QStringLiteral("」が入力されています。\n1文字づつ入力してください。")))
         << seen.text.toStdString();
     EXPECT_LT(seen.text.size(), 200);
