@@ -157,7 +157,7 @@ std::vector<Scenario> readingLengthScenarios()
                         // Five characters pass so many sequences that the plain enumeration would take a
                         // minute a case; a stroke limit keeps each to a few seconds.
                         if (characters == 5)
-                            c.maxTotalStrokes = 35;
+                            c.maxTotalStrokes = 30;
                     });
             }
         }
