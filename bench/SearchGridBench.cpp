@@ -9,7 +9,7 @@
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 #include "env/AppEnvironment.h"
-#include "env/ApplicationFeedback.h"
+#include "AnswerYes.h"
 #include "list/NameListSheet.h"
 #include "search/NameSearchEngine.h"
 
@@ -42,7 +42,7 @@ int environmentNumber(const char *name, int fallback)
 
 // Keeps the names when the list fills up, notes the longest time between two chances to process
 // events, and asks the run to stop once it has taken longer than the cap.
-class GridFeedback final : public ApplicationFeedback
+class GridFeedback final : public AnswerYes
 {
 public:
     void begin(NameSearchEngine *engine, qint64 capMs)
@@ -54,16 +54,8 @@ public:
         longestGapNs = 0;
     }
 
-    void setProgress(int) override {}
     void setProgressNow(int, int) override { eventChance(); }
     void keepResponsive() override { eventChance(); }
-    void setStatusText(const QString &) override {}
-    int confirmYesNoCancel(const QString &, const QString &) override { return YES; }
-    int showError(const QString &, const QString &) override { return 0; }
-    void setStatusTextEx(const QString &, int) override {}
-    int confirmYesNo(const QString &, const QString &) override { return YES; }
-    int showPlain(const QString &, const QString &) override { return 0; }
-    int showInformation(const QString &, const QString &) override { return 0; }
 
     qint64 longestGapNs = 0;
 
