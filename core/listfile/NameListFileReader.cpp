@@ -147,6 +147,10 @@ void NameListFileReader::readRecords(DictionaryDataInputStream &in, int count, L
         if (!readRecord(in, layout))
             throw DamagedRecordError();
     }
+    // The file holds nothing but its records: more data means a count too small for them, and a list
+    // opened with only the counted names would lose the others at its next save.
+    if (!in.atEnd())
+        throw DamagedRecordError();
 
     feedback.setStatusText(QStringLiteral("おなまえリストシート%1読み込み完了").arg(path));
     feedback.setProgress(100);

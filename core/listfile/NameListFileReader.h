@@ -12,10 +12,10 @@
 class DictionaryDataInputStream;
 
 // Appends the names of a list file to a name list, judging each again. A damaged record (an unknown
-// identifier, an empty name, a counting method other than 1 or 2, the end of the file) ends the load
-// without a message; the names read before it stay in the list. Names beyond the list's capacity are
-// read and dropped. The device is opened when it is not open yet and closed at the end; the path
-// names the file in the status texts.
+// identifier, an empty name, a counting method other than 1 or 2, the end of the file) or data after
+// the last counted record ends the load without a message; the names read before it stay in the
+// list. Names beyond the list's capacity are read and dropped. The device is opened when it is not
+// open yet and closed at the end; the path names the file in the status texts.
 class NameListFileReader
 {
 public:

@@ -115,7 +115,14 @@ TEST(NameListFileLoader, OutcomeOfEachKindOfFile)
          false, 4, {}, {}},
         {"counting method 3", header(3, 2) + yamadaTaroRecord() + method3, false, 1, {}, {}},
         {"no given name", header(3, 1) + noGivenName, false, 0, {}, {}},
-        {"more records than counted", header(3, 1) + repeated(yamadaTaroRecord(), 2), true, 1, {}, {}},
+        // A count too small for the records would open a short list, and its next save would lose the rest.
+        {"more records than counted", header(3, 1) + repeated(yamadaTaroRecord(), 2), false, 1, {}, {}},
+        {"records but a count of 0", header(3, 0) + repeated(yamadaTaroRecord(), 3), false, 0, {}, {}},
+        {"one word after the last record", header(3, 1) + yamadaTaroRecord() + intBytes({0}), false, 1, {}, {}},
+        {"one byte after the last record", header(3, 1) + yamadaTaroRecord() + QByteArray(1, '\0'), false, 1, {}, {}},
+        {"version 1 with more records than counted", header(1, 1) + repeated(legacyYamadaTaroRecord(), 2), false, 1, {},
+         {OLDER_NOTICE, QStringLiteral("ヴァロラProよりも古いフォーマットのおなまえリストシートです。"
+                                       "読み込み、再度保存して頂くことで新しいバージョンのおなまえリストシートに変更可能です。")}},
     };
     // clang-format on
     for (const Case &c : cases) {
