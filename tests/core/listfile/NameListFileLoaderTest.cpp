@@ -2,7 +2,6 @@
 
 #include "env/AppEnvironment.h"
 #include "listfile/NameListFileProbe.h"
-#include "listfile/NameListFileReader.h"
 #include "core/listfile/ListFileFixture.h"
 #include "support/FakeFeedback.h"
 
@@ -230,9 +229,8 @@ TEST(NameListFileLoader, AnythingButARegularFileIsOfUnknownFormat)
                               + QStringLiteral("では読み込めません。")})
             << qPrintable(path);
         EXPECT_EQ(NameListFileProbe::probeFileFormat(path), NameListFileFormat::UNREADABLE) << qPrintable(path);
-        NameListFileReader reader(list, dictionary());
-        EXPECT_FALSE(reader.loadCurrentFormat(path)) << qPrintable(path);
-        EXPECT_FALSE(reader.loadLegacyFormat(path)) << qPrintable(path);
+        EXPECT_FALSE(NameListFileLoader::loadCurrentFormat(list, path, dictionary())) << qPrintable(path);
+        EXPECT_FALSE(NameListFileLoader::loadLegacyFormat(list, path, dictionary())) << qPrintable(path);
     }
 }
 
@@ -271,10 +269,10 @@ TEST(NameListFileReader, HeaderChecksOfEachReader)
         SCOPED_TRACE(c.name);
         FakeFeedback feedback;
         NameListSheet list;
-        NameListFileReader reader(list, dictionary());
         QBuffer buffer;
         buffer.setData(c.bytes);
-        const bool loaded = c.legacy ? reader.loadLegacyFormat(buffer, PATH) : reader.loadCurrentFormat(buffer, PATH);
+        const bool loaded = c.legacy ? NameListFileLoader::loadLegacyFormat(list, buffer, PATH, dictionary())
+                                     : NameListFileLoader::loadCurrentFormat(list, buffer, PATH, dictionary());
         EXPECT_EQ(loaded, c.loaded) << c.name;
         EXPECT_EQ(list.size(), c.names) << c.name;
         EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")), c.errors) << c.name;
