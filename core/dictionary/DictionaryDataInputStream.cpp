@@ -27,6 +27,17 @@ const char *DictionaryDataInputStream::take(int count)
     return data;
 }
 
+bool DictionaryDataInputStream::atEnd()
+{
+    if (m_position < m_block.size())
+        return false;
+    if (!m_device)
+        return true;
+    m_block = m_device->read(BLOCK_SIZE);
+    m_position = 0;
+    return m_block.isEmpty();
+}
+
 std::int32_t DictionaryDataInputStream::readIntLE()
 {
     const auto *bytes = reinterpret_cast<const std::uint8_t *>(take(4));

@@ -44,6 +44,9 @@ public:
     // Exactly length plain bytes decoded as UTF-8.
     QString readUtf8String(int length);
 
+    // Whether every byte has been read; may read ahead from the device.
+    bool atEnd();
+
     void close()
     {
         if (m_device)

@@ -45,7 +45,5 @@ inline QString warningTitle()
 }
 // Shown for a file whose first word is not the magic.
 QString notOurFileMessage();
-// The general notice for a file of version 1 or 2.
-QString olderFormatNotice();
 
 } // namespace NameListFileFormat

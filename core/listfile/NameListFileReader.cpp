@@ -3,10 +3,8 @@
 #include "dictionary/DictionaryDataInputStream.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
-#include "io/RegularFiles.h"
 #include "listfile/NameListFileFormat.h"
 
-#include <QFile>
 #include <algorithm>
 #include <stdexcept>
 
@@ -30,103 +28,35 @@ NameListFileReader::NameListFileReader(NameListSheet &list, const KanjiDictionar
 {
 }
 
-bool NameListFileReader::loadCurrentFormat(const QString &path)
-{
-    QFile file(path);
-    return RegularFiles::openForReading(file) && loadCurrentFormat(file, path);
-}
-
-bool NameListFileReader::loadCurrentFormat(QIODevice &device, const QString &path)
-{
-    return load(device, path, Format::CURRENT);
-}
-
-bool NameListFileReader::loadLegacyFormat(const QString &path)
-{
-    QFile file(path);
-    return RegularFiles::openForReading(file) && loadLegacyFormat(file, path);
-}
-
-bool NameListFileReader::loadLegacyFormat(QIODevice &device, const QString &path)
-{
-    return load(device, path, Format::LEGACY);
-}
-
-bool NameListFileReader::load(QIODevice &device, const QString &path, Format format)
+ListReadOutcome NameListFileReader::read(QIODevice &device, const QString &path, const ReadOn &readOn)
 {
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
-        return false;
+        return ListReadOutcome::DAMAGED;
     DictionaryDataInputStream in(device);
-    bool complete = false;
+    ListReadOutcome outcome = ListReadOutcome::DAMAGED;
     try {
-        int count = 0;
-        Layout layout = Layout::WITH_READING;
-        if (readHeader(in, format, count, layout)) {
-            readRecords(in, count, layout, path);
-            complete = true;
-        }
+        outcome = readFrom(in, path, readOn);
     } catch (const EndOfDataError &) {
     } catch (const DamagedRecordError &) {
     }
     device.close();
-    return complete;
+    return outcome;
 }
 
-bool NameListFileReader::readHeader(DictionaryDataInputStream &in, Format format, int &count, Layout &layout) const
+ListReadOutcome NameListFileReader::readFrom(DictionaryDataInputStream &in, const QString &path, const ReadOn &readOn)
 {
     using namespace NameListFileFormat;
-    ApplicationFeedback &feedback = AppEnvironment::getFeedback();
-    if (in.readIntLE() != MAGIC) {
-        feedback.showError(notOurFileMessage(), warningTitle());
-        return false;
-    }
+    if (in.readIntLE() != MAGIC)
+        return ListReadOutcome::NOT_A_LIST_FILE;
     const std::int32_t header = in.readIntLE();
-    count = countOf(header);
     const int version = versionOf(header);
-
-    if (format == Format::CURRENT) {
-        if (version > CURRENT_VERSION) {
-            feedback.showError(QStringLiteral("ヴァロラProの形式よりも新しいフォーマットのおなまえリストシートです。"
-                                              "そのため読み込めませんでした。"),
-                               warningTitle());
-            return false;
-        }
-        if (version == 1) {
-            // A version 1 file has no reading runs; reading it with them would misread every record.
-            feedback.showInformation(olderFormatNotice(), warningTitle());
-            layout = Layout::WITHOUT_READING;
-            return true;
-        }
-        if (version != CURRENT_VERSION) {
-            feedback.showInformation(
-                QStringLiteral("ヴァロラProの形式よりも古いフォーマットのおなまえリストシートです。"
-                               "そのため読み込めませんでした。"),
-                warningTitle());
-            return false;
-        }
-        layout = Layout::WITH_READING;
-        return true;
-    }
-
-    if (version > CURRENT_VERSION) {
-        feedback.showError(QStringLiteral("ヴァロラProよりも新しいフォーマットのおなまえリストシートです。"
-                                          "そのため読み込めませんでした。"),
-                           warningTitle());
-        return false;
-    }
-    if (version == 1)
-        feedback.showInformation(
-            QStringLiteral("ヴァロラProよりも古いフォーマットのおなまえリストシートです。"
-                           "読み込み、再度保存して頂くことで新しいバージョンのおなまえリストシートに変更可能です。"),
-            warningTitle());
-    else if (version == 2)
-        feedback.showInformation(QStringLiteral("ヴァロラProよりも古いフォーマットのおなまえリストシートです。"
-                                                "正しく読み込めない可能性があります。"),
-                                 warningTitle());
-    else
-        return false; // a version 3 file has reading runs that this layout would misread
-    layout = Layout::WITHOUT_READING;
-    return true;
+    if (!readOn(version))
+        return ListReadOutcome::DECLINED;
+    if (version < 1 || version > CURRENT_VERSION)
+        return ListReadOutcome::DAMAGED;
+    // Versions 1 and 2 have no reading runs; reading them with those would misread every record.
+    readRecords(in, countOf(header), version == CURRENT_VERSION ? Layout::WITH_READING : Layout::WITHOUT_READING, path);
+    return ListReadOutcome::COMPLETE;
 }
 
 void NameListFileReader::readRecords(DictionaryDataInputStream &in, int count, Layout layout, const QString &path)
@@ -147,6 +77,10 @@ void NameListFileReader::readRecords(DictionaryDataInputStream &in, int count, L
         if (!readRecord(in, layout))
             throw DamagedRecordError();
     }
+    // The file holds nothing but its records: more data means a count too small for them, and a list
+    // opened with only the counted names would lose the others at its next save.
+    if (!in.atEnd())
+        throw DamagedRecordError();
 
     feedback.setStatusText(QStringLiteral("おなまえリストシート%1読み込み完了").arg(path));
     feedback.setProgress(100);

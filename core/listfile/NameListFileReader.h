@@ -6,34 +6,47 @@
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class DictionaryDataInputStream;
 
-// Appends the names of a list file to a name list, judging each again. A damaged record (an unknown
-// identifier, an empty name, a counting method other than 1 or 2, the end of the file) ends the load
-// without a message; the names read before it stay in the list. Names beyond the list's capacity are
-// read and dropped. The device is opened when it is not open yet and closed at the end; the path
-// names the file in the status texts.
+// How the read of a list file ended.
+enum class ListReadOutcome {
+    // Every counted record was read, and nothing follows them.
+    COMPLETE,
+    // The first word is not the magic; nothing more was read.
+    NOT_A_LIST_FILE,
+    // Told the file's version, the caller chose not to read the records.
+    DECLINED,
+    // The data ended early, held a record that cannot become a name (an unknown identifier, an empty
+    // name, a counting method other than 1 or 2), or went on after the last counted record. The names
+    // read before stay in the list.
+    DAMAGED,
+};
+
+// Appends the names of a list file to a name list, judging each again. The reader shows no box: it
+// tells its caller the file's version and reads on only when the caller says so, and it answers how
+// the read ended; what the user is told is the caller's. Its own reports are the progress and the
+// status texts, in which the path names the file. Names beyond the list's capacity are read and
+// dropped. The device is opened when it is not open yet and closed at the end.
 class NameListFileReader
 {
 public:
+    // Told the version of a file whose magic is right, answers whether to read its records.
+    using ReadOn = std::function<bool(int version)>;
+
     explicit NameListFileReader(NameListSheet &list, const KanjiDictionary &dictionary = KanjiDictionary::shared());
 
-    // Version 3, with the family reading.
-    bool loadCurrentFormat(const QString &path);
-    bool loadCurrentFormat(QIODevice &device, const QString &path);
-    // Versions 1 and 2, whose family names carry no reading.
-    bool loadLegacyFormat(const QString &path);
-    bool loadLegacyFormat(QIODevice &device, const QString &path);
+    // Records of version 3 carry the family reading, those of versions 1 and 2 do not. Another version
+    // has no records this reader knows: read on, it is DAMAGED.
+    ListReadOutcome read(QIODevice &device, const QString &path, const ReadOn &readOn);
 
 private:
     enum class Layout { WITH_READING, WITHOUT_READING };
-    enum class Format { CURRENT, LEGACY };
 
-    bool load(QIODevice &device, const QString &path, Format format);
-    bool readHeader(DictionaryDataInputStream &in, Format format, int &count, Layout &layout) const;
+    ListReadOutcome readFrom(DictionaryDataInputStream &in, const QString &path, const ReadOn &readOn);
     void readRecords(DictionaryDataInputStream &in, int count, Layout layout, const QString &path);
     // False for a damaged record.
     bool readRecord(DictionaryDataInputStream &in, Layout layout);

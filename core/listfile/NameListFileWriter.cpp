@@ -31,6 +31,13 @@ bool fail(QIODevice &device, const QString &path, Stage stage)
     return false;
 }
 
+bool openForWriting(QIODevice &device)
+{
+    if (auto *saveFile = qobject_cast<QSaveFile *>(&device))
+        return SaveFiles::open(*saveFile);
+    return device.open(QIODevice::WriteOnly);
+}
+
 // Every byte handed to the device has reached it (a save file buffers, so its last write may fail only
 // here); the previous file is not replaced yet.
 bool flushAll(QIODevice &device)
@@ -151,7 +158,7 @@ bool NameListFileWriter::save(const NameListSheet &list, const QString &path)
 
 bool NameListFileWriter::save(const NameListSheet &list, QIODevice &device, const QString &path)
 {
-    if (!device.isOpen() && !device.open(QIODevice::WriteOnly))
+    if (!device.isOpen() && !openForWriting(device))
         return fail(device, path, OPENING);
     LittleEndianDataOutputStream out(device);
 

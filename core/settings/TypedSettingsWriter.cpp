@@ -7,7 +7,7 @@
 TypedSettingsWriter::TypedSettingsWriter(const QString &path)
     : m_file(path)
 {
-    m_open = m_file.open(QIODevice::WriteOnly);
+    m_open = SaveFiles::open(m_file);
 }
 
 bool TypedSettingsWriter::write(const QString &key, const TypedValue &value)

@@ -18,11 +18,11 @@ TipsState::LoadResult TipsState::load()
         return NO_FILE;
     const TypedSettingsReader reader(path);
     if (reader.status() == TypedSettingsReader::IO_ERROR) {
-        // A FIFO, a device or a file larger than any state file holds no dismissals to keep: the save
-        // puts a real file in its place, so the read error does not come back at every start. A
-        // regular file that failed to read may hold them, and a folder cannot be replaced by a file.
+        // A regular file larger than any state file holds no dismissals to keep: the save puts a real
+        // one in its place, so the read error does not come back at every start. A smaller one that
+        // failed to read may hold them, and a save never writes over anything but a regular file.
         const QFileInfo found(path);
-        m_keepFile = found.isDir() || (found.isFile() && found.size() <= TypedSettingsReader::MAX_FILE_SIZE);
+        m_keepFile = !found.isFile() || found.size() <= TypedSettingsReader::MAX_FILE_SIZE;
         return UNREADABLE;
     }
     if (!reader.isOk()) {

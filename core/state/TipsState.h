@@ -8,9 +8,10 @@
 // Which tips the user dismissed, kept in "jvarolatips.dat" in the per-user folder as typed lines
 // "<tip number>,Integer,0". A file with a malformed number is ignored for the run (every tip shows
 // again), but the dismissals of its other lines are written back with this run's: rewriting it with
-// this run's dismissals only would bring back every tip dismissed before. A regular file or a folder
-// that cannot be read is left as it is until the user resets the dismissals; anything else in the
-// file's place (a FIFO, a device, a file too large to be one) is replaced by this run's dismissals.
+// this run's dismissals only would bring back every tip dismissed before. A file that cannot be read
+// is left as it is until the user resets the dismissals, and even then only a regular file is
+// replaced (a FIFO, a device or a folder in its place stays); a regular file too large to be a state
+// file holds no dismissals and is replaced by this run's.
 class TipsState
 {
 public:

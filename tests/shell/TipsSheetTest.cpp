@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -98,7 +97,7 @@ TEST(TipsSheet, DismissedTipStaysDismissedAfterARestart)
     EXPECT_TRUE(restarted.showTip(40));
 }
 
-TEST(TipsSheet, AFifoInPlaceOfTheStateFileIsReplacedAtExitAndTheErrorDoesNotComeBack)
+TEST(TipsSheet, AFifoInPlaceOfTheStateFileIsLeftAsItIsAndReportedAtEveryStart)
 {
     const QString path = TipsSheet::stateFilePath();
     // Whatever fails, the next test finds no FIFO in its way.
@@ -110,20 +109,24 @@ TEST(TipsSheet, AFifoInPlaceOfTheStateFileIsReplacedAtExitAndTheErrorDoesNotCome
     {
         QWidget owner;
         TipsSheet sheet(&owner);
+        // Reading a FIFO would wait for a writer, so its kind is checked first.
         ASSERT_EQ(feedback.messagesOf(QStringLiteral("showError")),
                   QStringList{QStringLiteral("設定保存ファイルの読込に失敗しました。")});
         ASSERT_TRUE(sheet.showTip(20));
         tickDismiss(sheet);
-        EXPECT_TRUE(sheet.saveTipsState());
+        sheet.saveTipsState();
     }
-    // Reading a FIFO would wait for a writer, so its kind is checked first.
-    ASSERT_TRUE(QFileInfo(path).isFile());
-    EXPECT_EQ(stateFile(), QByteArray("20,Integer,0\n"));
+    // A save writes only over a regular file: whatever put the FIFO there still finds it.
+    struct stat found
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &found), 0);
+    EXPECT_TRUE(S_ISFIFO(found.st_mode));
 
     QWidget owner;
     TipsSheet restarted(&owner);
-    EXPECT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
-    EXPECT_FALSE(restarted.showTip(20));
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 2u);
+    EXPECT_TRUE(restarted.showTip(20));
 }
 
 TEST(TipsSheet, AnsweringNoKeepsTheTip)

@@ -2,7 +2,6 @@
 
 #include "env/AppEnvironment.h"
 #include "listfile/NameListFileProbe.h"
-#include "listfile/NameListFileReader.h"
 #include "core/listfile/ListFileFixture.h"
 #include "support/FakeFeedback.h"
 
@@ -115,7 +114,14 @@ TEST(NameListFileLoader, OutcomeOfEachKindOfFile)
          false, 4, {}, {}},
         {"counting method 3", header(3, 2) + yamadaTaroRecord() + method3, false, 1, {}, {}},
         {"no given name", header(3, 1) + noGivenName, false, 0, {}, {}},
-        {"more records than counted", header(3, 1) + repeated(yamadaTaroRecord(), 2), true, 1, {}, {}},
+        // A count too small for the records would open a short list, and its next save would lose the rest.
+        {"more records than counted", header(3, 1) + repeated(yamadaTaroRecord(), 2), false, 1, {}, {}},
+        {"records but a count of 0", header(3, 0) + repeated(yamadaTaroRecord(), 3), false, 0, {}, {}},
+        {"one word after the last record", header(3, 1) + yamadaTaroRecord() + intBytes({0}), false, 1, {}, {}},
+        {"one byte after the last record", header(3, 1) + yamadaTaroRecord() + QByteArray(1, '\0'), false, 1, {}, {}},
+        {"version 1 with more records than counted", header(1, 1) + repeated(legacyYamadaTaroRecord(), 2), false, 1, {},
+         {OLDER_NOTICE, QStringLiteral("ヴァロラProよりも古いフォーマットのおなまえリストシートです。"
+                                       "読み込み、再度保存して頂くことで新しいバージョンのおなまえリストシートに変更可能です。")}},
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -223,9 +229,8 @@ TEST(NameListFileLoader, AnythingButARegularFileIsOfUnknownFormat)
                               + QStringLiteral("では読み込めません。")})
             << qPrintable(path);
         EXPECT_EQ(NameListFileProbe::probeFileFormat(path), NameListFileFormat::UNREADABLE) << qPrintable(path);
-        NameListFileReader reader(list, dictionary());
-        EXPECT_FALSE(reader.loadCurrentFormat(path)) << qPrintable(path);
-        EXPECT_FALSE(reader.loadLegacyFormat(path)) << qPrintable(path);
+        EXPECT_FALSE(NameListFileLoader::loadCurrentFormat(list, path, dictionary())) << qPrintable(path);
+        EXPECT_FALSE(NameListFileLoader::loadLegacyFormat(list, path, dictionary())) << qPrintable(path);
     }
 }
 
@@ -264,10 +269,10 @@ TEST(NameListFileReader, HeaderChecksOfEachReader)
         SCOPED_TRACE(c.name);
         FakeFeedback feedback;
         NameListSheet list;
-        NameListFileReader reader(list, dictionary());
         QBuffer buffer;
         buffer.setData(c.bytes);
-        const bool loaded = c.legacy ? reader.loadLegacyFormat(buffer, PATH) : reader.loadCurrentFormat(buffer, PATH);
+        const bool loaded = c.legacy ? NameListFileLoader::loadLegacyFormat(list, buffer, PATH, dictionary())
+                                     : NameListFileLoader::loadCurrentFormat(list, buffer, PATH, dictionary());
         EXPECT_EQ(loaded, c.loaded) << c.name;
         EXPECT_EQ(list.size(), c.names) << c.name;
         EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")), c.errors) << c.name;

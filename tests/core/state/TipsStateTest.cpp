@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -36,26 +35,11 @@ TEST(TipsState, AMalformedFileShowsEveryTipButKeepsItsDismissalsWhenRewritten)
 
 TEST(TipsState, AFileThatCannotBeReadIsLeftAsItIsUntilAReset)
 {
-    const TestHome home;
-    // A folder in the file's place opens, but reads as nothing a settings file could be.
-    ASSERT_TRUE(QDir().mkpath(TipsState::filePath()));
-    TipsState state;
-    EXPECT_EQ(state.load(), TipsState::UNREADABLE);
-    state.dismiss(20);
-    EXPECT_TRUE(state.save()) << "the file is left alone, which is no failure";
-
-    state.reset();
-    EXPECT_FALSE(state.save()) << "after a reset the save is tried, and a folder cannot be replaced";
-    EXPECT_TRUE(QFileInfo(TipsState::filePath()).isDir());
-}
-
-TEST(TipsState, WhatIsNoStateFileInItsPlaceIsReplacedByThisRunsDismissals)
-{
     // clang-format off
-    const struct { const char *what; std::function<void(const QString &)> put; } cases[] = {
-        {"a FIFO", [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
-        {"a file larger than any state file",
-         [](const QString &path) { writeFile(path, QByteArray(TypedSettingsReader::MAX_FILE_SIZE + 1, '\n')); }},
+    const struct { const char *what; std::function<void(const QString &)> put; mode_t kind; } cases[] = {
+        // A folder in the file's place opens, but reads as nothing a settings file could be.
+        {"a folder", [](const QString &path) { ASSERT_TRUE(QDir().mkpath(path)); }, S_IFDIR},
+        {"a FIFO", [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }, S_IFIFO},
     };
     // clang-format on
     for (const auto &c : cases) {
@@ -65,14 +49,31 @@ TEST(TipsState, WhatIsNoStateFileInItsPlaceIsReplacedByThisRunsDismissals)
         TipsState state;
         EXPECT_EQ(state.load(), TipsState::UNREADABLE);
         state.dismiss(20);
-        ASSERT_TRUE(state.save());
-        EXPECT_TRUE(QFileInfo(TipsState::filePath()).isFile());
-        EXPECT_EQ(contentOf(TipsState::filePath()), QByteArray("20,Integer,0\n"));
+        EXPECT_TRUE(state.save()) << "the file is left alone, which is no failure";
 
-        TipsState restarted;
-        EXPECT_EQ(restarted.load(), TipsState::LOADED);
-        EXPECT_TRUE(restarted.isDismissed(20));
+        state.reset();
+        EXPECT_FALSE(state.save()) << "after a reset the save is tried, and only a regular file is replaced";
+        struct stat found
+        {
+        };
+        ASSERT_EQ(::lstat(QFile::encodeName(TipsState::filePath()).constData(), &found), 0);
+        EXPECT_EQ(found.st_mode & S_IFMT, c.kind);
     }
+}
+
+TEST(TipsState, AFileTooLargeToBeAStateFileIsReplacedByThisRunsDismissals)
+{
+    const TestHome home;
+    writeFile(TipsState::filePath(), QByteArray(TypedSettingsReader::MAX_FILE_SIZE + 1, '\n'));
+    TipsState state;
+    EXPECT_EQ(state.load(), TipsState::UNREADABLE);
+    state.dismiss(20);
+    ASSERT_TRUE(state.save());
+    EXPECT_EQ(contentOf(TipsState::filePath()), QByteArray("20,Integer,0\n"));
+
+    TipsState restarted;
+    EXPECT_EQ(restarted.load(), TipsState::LOADED);
+    EXPECT_TRUE(restarted.isDismissed(20));
 }
 
 TEST(TipsState, AResetForgetsTheKeptDismissalsToo)
