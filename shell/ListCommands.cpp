@@ -113,6 +113,7 @@ void ListCommands::showInListArea(NameListSheetFrame *frame)
     m_holder.add(frame);
     QMdiArea *area = m_window.getDesktopPane();
     area->addSubWindow(frame);
+    m_window.attachListWindowListener(frame);
     frame->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
     frame->show();
     area->setActiveSubWindow(frame);
@@ -261,12 +262,12 @@ bool ListCommands::saveListSheetAs(NameListSheetBundle *bundle)
 
 void ListCommands::closeListSheet()
 {
-    QMdiArea *area = m_window.getDesktopPane();
-    QMdiSubWindow *selected = area->activeSubWindow() ? area->activeSubWindow() : area->currentSubWindow();
-    if (!selected)
+    // The list in front, as for every other command: a minimised list is not closed from the menu.
+    NameListSheetBundle *bundle = currentBundle();
+    if (!bundle)
         return;
-    selected->setAttribute(Qt::WA_DeleteOnClose);
-    selected->close();
+    bundle->frame()->setAttribute(Qt::WA_DeleteOnClose);
+    bundle->frame()->close();
 }
 
 void ListCommands::printFavouritesToBrowser()
