@@ -147,11 +147,13 @@ bool ListCommands::dictionariesReady() const
 std::optional<QString> ListCommands::chooseFile(bool forSaving, const NameListSheetBundle *bundle)
 {
     SheetFileChooser *chooser = m_window.fileChooser();
-    chooser->startBeside(bundle ? bundle->file() : QString());
     chooser->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The question about an existing file is asked about the final name, after the extension is added.
     chooser->setOption(QFileDialog::DontConfirmOverwrite, forSaving);
+    // Saving offers the list's own file; opening starts with an empty name.
+    const QString listFile = bundle ? bundle->file() : QString();
+    chooser->startBeside(listFile, forSaving && !listFile.isEmpty() ? QFileInfo(listFile).fileName() : QString());
     if (chooser->exec() != QDialog::Accepted || chooser->selectedFiles().isEmpty())
         return std::nullopt;
     return chooser->selectedFiles().constFirst();
