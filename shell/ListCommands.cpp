@@ -113,6 +113,7 @@ void ListCommands::showInListArea(NameListSheetFrame *frame)
     m_holder.add(frame);
     QMdiArea *area = m_window.getDesktopPane();
     area->addSubWindow(frame);
+    m_window.attachListWindowListener(frame);
     frame->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
     frame->show();
     area->setActiveSubWindow(frame);
@@ -146,11 +147,13 @@ bool ListCommands::dictionariesReady() const
 std::optional<QString> ListCommands::chooseFile(bool forSaving, const NameListSheetBundle *bundle)
 {
     SheetFileChooser *chooser = m_window.fileChooser();
-    chooser->startBeside(bundle ? bundle->file() : QString());
     chooser->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The question about an existing file is asked about the final name, after the extension is added.
     chooser->setOption(QFileDialog::DontConfirmOverwrite, forSaving);
+    // Saving offers the list's own file; opening starts with an empty name.
+    const QString listFile = bundle ? bundle->file() : QString();
+    chooser->startBeside(listFile, forSaving && !listFile.isEmpty() ? QFileInfo(listFile).fileName() : QString());
     if (chooser->exec() != QDialog::Accepted || chooser->selectedFiles().isEmpty())
         return std::nullopt;
     return chooser->selectedFiles().constFirst();
@@ -261,12 +264,12 @@ bool ListCommands::saveListSheetAs(NameListSheetBundle *bundle)
 
 void ListCommands::closeListSheet()
 {
-    QMdiArea *area = m_window.getDesktopPane();
-    QMdiSubWindow *selected = area->activeSubWindow() ? area->activeSubWindow() : area->currentSubWindow();
-    if (!selected)
+    // The list in front, as for every other command: a minimised list is not closed from the menu.
+    NameListSheetBundle *bundle = currentBundle();
+    if (!bundle)
         return;
-    selected->setAttribute(Qt::WA_DeleteOnClose);
-    selected->close();
+    bundle->frame()->setAttribute(Qt::WA_DeleteOnClose);
+    bundle->frame()->close();
 }
 
 void ListCommands::printFavouritesToBrowser()

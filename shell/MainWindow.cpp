@@ -620,14 +620,62 @@ void MainWindow::setCurrentBundle(NameListSheetBundle *bundle)
     emit currentListChanged(bundle);
 }
 
+void MainWindow::attachListWindowListener(QMdiSubWindow *window)
+{
+    // The area reports no change of the active window when the active one is minimised, nor when a
+    // minimised one is restored: the window's own state is followed as well.
+    connect(
+        window, &QMdiSubWindow::windowStateChanged, this,
+        [this, window](Qt::WindowStates before, Qt::WindowStates now) { listWindowStateChanged(window, before, now); });
+}
+
+void MainWindow::listWindowStateChanged(QMdiSubWindow *window, Qt::WindowStates before, Qt::WindowStates now)
+{
+    const bool wasMinimised = before.testFlag(Qt::WindowMinimized);
+    const bool minimised = now.testFlag(Qt::WindowMinimized);
+    if (wasMinimised == minimised)
+        return;
+    if (!minimised) {
+        // The list that comes back is the one in front.
+        m_listArea->setActiveSubWindow(window);
+    } else if (window == m_listArea->activeSubWindow()) {
+        // A minimised window stays active in the area; as on the desktop, the list now on display in
+        // front takes its place, and with every list minimised none is active.
+        m_listArea->setActiveSubWindow(frontShownListWindow());
+    }
+    followActiveListWindow();
+}
+
+QMdiSubWindow *MainWindow::frontShownListWindow() const
+{
+    const QList<QMdiSubWindow *> lists = m_listArea->subWindowList(QMdiArea::StackingOrder);
+    const auto front = std::find_if(lists.rbegin(), lists.rend(), [](const QMdiSubWindow *window) {
+        return window->isVisible() && !window->isMinimized();
+    });
+    return front == lists.rend() ? nullptr : *front;
+}
+
 void MainWindow::followActiveListWindow()
 {
     // The area reports no active window also when the program merely lost the focus; the window it
-    // still holds as current stays the current list unless it is closing or minimized.
+    // still holds as current stays the current list unless it is closing. A minimised window may be
+    // active (its title bar clicked): the list on display in front is the one the user works on.
     QMdiSubWindow *window = m_listArea->activeSubWindow() ? m_listArea->activeSubWindow()
                                                           : m_listArea->currentSubWindow();
-    const bool showing = window && window->isVisible() && !window->isMinimized();
+    if (window && window->isMinimized())
+        window = frontShownListWindow();
+    const bool showing = window && window->isVisible();
     setCurrentBundle(showing ? NameListSheetBundle::of(window) : nullptr);
+    keepMinimisedListsInSight();
+}
+
+void MainWindow::keepMinimisedListsInSight()
+{
+    // A minimised list is a bar at the foot of the list area. The lists fill the area, and the list that comes
+    // forward would cover the bar, the only way back to the minimised list.
+    for (QMdiSubWindow *window : m_listArea->subWindowList())
+        if (window->isMinimized())
+            window->raise();
 }
 
 void MainWindow::openInstalledDocument(const QString &relativePath)

@@ -15,6 +15,7 @@ class NameListSheetBundle;
 class QLabel;
 class NamingSheet;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
 class SheetFileChooser;
@@ -68,9 +69,13 @@ public:
 
     // The how-to movie page, as the command "movie" opens it.
     void openMovieManualPage();
-    // The list of the active name-list window; none while no list window is active.
+    // The list on display in front, the one every command works on; none while no list window is active
+    // or every list window is minimised.
     NameListSheetBundle *currentBundle() const;
     void setCurrentBundle(NameListSheetBundle *bundle);
+    // Lets the current list follow the window as it is minimised and restored; every list window in
+    // the list area gets this once it is there.
+    void attachListWindowListener(QMdiSubWindow *window);
     ListCommands &listCommands() const { return *m_listCommands; }
 
     // Creates every sheet in start-up order, reporting each on the splash window.
@@ -107,6 +112,10 @@ private:
     // A new selection shows the simple judgement sheet when the settings ask for it.
     void showSimpleJudgementWhenAsked();
     void followActiveListWindow();
+    void listWindowStateChanged(QMdiSubWindow *window, Qt::WindowStates before, Qt::WindowStates now);
+    // The list window on display in front, minimised ones left out; none when every list is minimised.
+    QMdiSubWindow *frontShownListWindow() const;
+    void keepMinimisedListsInSight();
 
     std::array<QAction *, COMMAND_COUNT> m_commands{};
     std::array<QWidget *, SHEET_COUNT> m_sheets{};

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QSortFilterProxyModel>
 
 namespace {
@@ -38,16 +39,27 @@ SheetFileChooser::SheetFileChooser(QWidget *parent)
     setProxyModel(new SheetFileProxy(this));
 }
 
-void SheetFileChooser::startBeside(const QString &listFile)
+void SheetFileChooser::startBeside(const QString &listFile, const QString &name)
+{
+    setDirectory(startFolder(listFile));
+    // The name field and the file list keep what was typed and chosen from one showing to the next, and
+    // selectFile takes no empty name.
+    if (auto *files = findChild<QAbstractItemView *>(QStringLiteral("listView")))
+        files->clearSelection();
+    if (auto *field = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        field->clear();
+    if (!name.isEmpty())
+        selectFile(name);
+}
+
+QString SheetFileChooser::startFolder(const QString &listFile) const
 {
     const QString listFolder = listFile.isEmpty() ? QString() : QFileInfo(listFile).absolutePath();
     for (const QString &folder : {listFolder, m_lastFolder}) {
-        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-            setDirectory(folder);
-            return;
-        }
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
     }
-    setDirectory(AppEnvironment::userHome());
+    return AppEnvironment::userHome();
 }
 
 void SheetFileChooser::done(int result)

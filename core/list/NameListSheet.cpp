@@ -116,11 +116,16 @@ int NameListSheet::generateCombinations(const FamilyNameEntry &family, const std
 
 void NameListSheet::removeLeading(int count)
 {
-    if (count <= 0)
-        return;
+    removeRows(0, count);
+}
+
+void NameListSheet::removeRows(int position, int count)
+{
+    const int from = std::clamp(position, 0, size());
+    const int to = std::clamp(position + std::max(count, 0), from, size());
     // Dropping the references is enough: a snapshot or a judgement page may still share a record's
     // calculator, so it must not be blanked.
-    m_records.erase(m_records.begin(), m_records.begin() + std::min(count, size()));
+    m_records.erase(m_records.begin() + from, m_records.begin() + to);
 }
 
 void NameListSheet::clearNewFlagFrom(int position)
@@ -223,17 +228,23 @@ void NameListSheet::sortRecords(NameListColumn column, bool descending)
 }
 
 // Sorted by reading, repeated names stand next to each other unless a name of the same reading but
-// other characters sits between them; only neighbours are compared.
+// other characters sits between them; only neighbours are compared. The later rows go by position, not
+// by a mark on their record: a name copied within the list is one record on two rows, and a mark
+// would take the row that is kept as well.
 int NameListSheet::removeDuplicates()
 {
     clearMarks();
     if (size() < 2)
         return 0;
     sortRecords(NameListColumn::READING, false);
+    std::deque<NameRecordPtr> kept{m_records.front()};
     for (std::size_t i = 1; i < m_records.size(); ++i)
-        if (MarkCriteria::sameName(*m_records[i - 1], *m_records[i]))
-            m_records[i]->setMarked(true);
-    return applyToMarked(REMOVE, true);
+        if (!MarkCriteria::sameName(*m_records[i - 1], *m_records[i]))
+            kept.push_back(m_records[i]);
+    const int count = size() - int(kept.size());
+    m_records = std::move(kept);
+    reportOutcome(count, size());
+    return count;
 }
 
 void NameListSheet::moveMarkedToHead()

@@ -83,6 +83,9 @@ public:
 
     // Drops the first count records, as a search does that gives up its names.
     void removeLeading(int count);
+    // Drops the rows from the position on, and only those: a name copied within the list is one record
+    // on several rows, and its other rows stay. Rows outside the list are ignored.
+    void removeRows(int position, int count);
     // Clears the new-name flag from the position to the end, so only a search's names at the head keep
     // it. Position 0 changes nothing.
     void clearNewFlagFrom(int position);

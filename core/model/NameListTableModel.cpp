@@ -154,11 +154,11 @@ bool NameListTableModel::removeRows(int row, int count, const QModelIndex &paren
         return false;
     if (announcesRows()) {
         beginRemoveRows(parent, row, row + count - 1);
-        removeRange(row, count);
+        m_list.removeRows(row, count);
         m_rowCount = m_list.size();
         endRemoveRows();
     } else {
-        removeRange(row, count);
+        m_list.removeRows(row, count);
         reportAllRowsChanged();
     }
     return true;
@@ -170,12 +170,6 @@ void NameListTableModel::toggleFavourite(int row)
         record->toggleFavourite();
         reportRowChanged(row);
     }
-}
-
-bool NameListTableModel::removeRecord(const NameRecordPtr &record)
-{
-    const auto found = std::find(m_list.begin(), m_list.end(), record);
-    return found != m_list.end() && removeRow(int(found - m_list.begin()));
 }
 
 void NameListTableModel::insertRecordAt(NameRecordPtr record, int position)
@@ -304,13 +298,4 @@ void NameListTableModel::reportRowChanged(int row)
 {
     if (!m_busy && row < m_rowCount)
         emit dataChanged(index(row, 0), index(row, COLUMNS - 1));
-}
-
-void NameListTableModel::removeRange(int row, int count)
-{
-    // Marks only live between a marking and its action, so they may carry this removal.
-    m_list.clearMarks();
-    for (int position = row; position < row + count; ++position)
-        m_list.getRecord(position)->setMarked(true);
-    m_list.applyToMarked(NameListSheet::REMOVE, false);
 }

@@ -53,8 +53,6 @@ public:
     NameRecordPtr getRecord(int row) const { return m_list.getRecord(row); }
     std::vector<NameRecordPtr> getFavourites() const { return m_list.getFavourites(); }
     void toggleFavourite(int row);
-    // Removes this very record (not an equal one); false when it is not in the list.
-    bool removeRecord(const NameRecordPtr &record);
     // A position outside the list is taken as its nearer end.
     void insertRecordAt(NameRecordPtr record, int position);
 
@@ -95,7 +93,6 @@ private:
     // A cell of this table among the rows announced.
     bool isCell(const QModelIndex &index) const;
     void reportRowChanged(int row);
-    void removeRange(int row, int count);
 
     NameListSheet &m_list;
     FileLoader m_loadFile;

@@ -304,7 +304,7 @@ void NameListTable::startDrag(Qt::DropActions)
     if (!record)
         return;
     auto *drag = new QDrag(this);
-    drag->setMimeData(new NameRowTransferable(this, record));
+    drag->setMimeData(new NameRowTransferable(this, record, row));
     // The name's own cells go along beside the pointer, so the user sees which name is on the way
     // and still sees the row or button the pointer is over.
     const int left = columnViewportPosition(int(NameListColumn::FAMILY_NAME));
@@ -389,7 +389,8 @@ bool NameListTable::takesDrop(const NameRowTransferable &payload, Qt::DropAction
     if (action != Qt::CopyAction && action != Qt::MoveAction)
         return false;
     const bool moving = action == Qt::MoveAction;
-    if (moving && !source)
+    // A move takes out the row the name was dragged from, which must still hold it.
+    if (moving && (!source || source->getRecordAt(payload.getSourceRow()) != payload.getRecord()))
         return false;
     // A list that a search or a batch is filling takes no names and gives none away: the run
     // announces its rows once at its end and would hide such a change from the table meanwhile.
@@ -406,8 +407,8 @@ bool NameListTable::dropRow(const NameRowTransferable &payload, Qt::DropAction a
     const NameRecordPtr &record = payload.getRecord();
     NameListTable *source = payload.getSourceTable();
     const bool moving = action == Qt::MoveAction;
-    const int sourceRow = moving ? source->selectedRow() : -1;
-    if (moving && !source->getTableModel().removeRecord(record))
+    const int sourceRow = payload.getSourceRow();
+    if (moving && !source->getTableModel().removeRow(sourceRow))
         return false;
     m_model.insertRecordAt(record, row);
     // The name stays selected where it landed; a list it left keeps the same position selected, as

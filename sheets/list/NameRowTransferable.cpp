@@ -2,9 +2,10 @@
 
 #include "sheets/list/NameListTable.h"
 
-NameRowTransferable::NameRowTransferable(NameListTable *sourceTable, NameRecordPtr record)
+NameRowTransferable::NameRowTransferable(NameListTable *sourceTable, NameRecordPtr record, int sourceRow)
     : m_sourceTable(sourceTable)
     , m_record(std::move(record))
+    , m_sourceRow(sourceRow)
 {
     setData(mimeType(), QByteArray());
 }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 // The sheets that work on the current list follow the active list window, and let go of it when
@@ -60,4 +61,43 @@ TEST_F(ListCommandsTest, ASelectionShowsTheSimpleJudgementSheetWhenTheSettingsAs
         EXPECT_EQ(window.menuItem(MainWindow::SHEET_MENU, 4)->isChecked(), setting == 1);
     }
     setSetting(SettingKey::AUTO_SHORT_DIALOG, 0);
+}
+
+// A minimised list window is out of sight: the list on display in front of the others becomes the current
+// list, none when every list is minimised, and a list brought back is the current one again.
+TEST(CurrentList, MinimisedListsLeaveTheListOnDisplayCurrent)
+{
+    MainWindowFrame frame;
+    frame.createSheets();
+    frame.show();
+    frame.action(Command::New)->trigger();
+    NameListSheetBundle *first = frame.currentBundle();
+    frame.action(Command::New)->trigger();
+    NameListSheetBundle *second = frame.currentBundle();
+    ASSERT_NE(first, second);
+
+    second->frame()->showMinimized();
+    EXPECT_EQ(frame.currentBundle(), first);
+    EXPECT_EQ(frame.namingSheet()->currentModel(), first->model());
+    first->frame()->showMinimized();
+    EXPECT_EQ(frame.currentBundle(), nullptr);
+    EXPECT_EQ(frame.namingSheet()->currentModel(), nullptr);
+
+    second->frame()->showNormal();
+    EXPECT_EQ(frame.currentBundle(), second);
+    EXPECT_EQ(frame.namingSheet()->currentModel(), second->model());
+    // A click on the title bar of a minimised list makes it active, yet the list on display stays current,
+    // and it is the list that 閉じる closes.
+    frame.getDesktopPane()->setActiveSubWindow(first->frame());
+    EXPECT_EQ(frame.currentBundle(), second);
+    const QPointer<NameListSheetFrame> shown = second->frame();
+    frame.action(Command::ListSheetClose)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(frame.currentBundle(), nullptr);
+    first->frame()->showNormal();
+    EXPECT_EQ(frame.currentBundle(), first);
+
+    for (QMdiSubWindow *window : frame.getDesktopPane()->subWindowList())
+        window->close();
 }

@@ -201,6 +201,46 @@ TEST_F(ListCommandsTest, TheChooserStartsBesideTheListsFileElseWhereAFileWasLast
     EXPECT_EQ(shownIn(Command::Open, QString()), path(u"b"_qs));
 }
 
+// The chooser comes up with the list's own file name for saving and with an empty name for opening,
+// whatever was typed into its name field the time before, a whole path included.
+TEST_F(ListCommandsTest, TheChooserOffersTheListsOwnFileNameOrAnEmptyName)
+{
+    ASSERT_TRUE(QDir(home.path()).mkpath(u"lists/deep"_qs));
+    NameListSheetBundle *first = newListWith(1);
+    NameListSheetBundle *second = newListWith(1);
+    NameListSheetBundle *third = newListWith(1);
+    // clang-format off
+    const struct
+    {
+        NameListSheetBundle *list;
+        Command command;
+        QString answer;
+        ChooserAnswer::Typing typing;
+        QString nameShown;
+    } steps[] = {
+        {first, Command::SaveAs, path(u"lists/first"_qs), ChooserAnswer::NAME_IN_ITS_FOLDER, QString()},
+        {second, Command::SaveAs, path(u"lists/deep/a"_qs), ChooserAnswer::WHOLE_PATH, QString()},
+        {first, Command::SaveAs, QString(), ChooserAnswer::NAME_IN_ITS_FOLDER, u"first.vrl"_qs},
+        {third, Command::SaveAs, QString(), ChooserAnswer::NAME_IN_ITS_FOLDER, QString()},
+        {second, Command::Open, QString(), ChooserAnswer::NAME_IN_ITS_FOLDER, QString()},
+        {second, Command::SaveAs, QString(), ChooserAnswer::NAME_IN_ITS_FOLDER, u"a.vrl"_qs},
+        {first, Command::Open, QString(), ChooserAnswer::NAME_IN_ITS_FOLDER, QString()},
+    };
+    // clang-format on
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.list->frame()->windowTitle().toStdString()
+                     + (step.command == Command::Open ? " open" : " save"));
+        window.getDesktopPane()->setActiveSubWindow(step.list->frame());
+        ASSERT_EQ(current(), step.list);
+        const ChooserAnswer chosen(step.answer, step.typing);
+        window.action(step.command)->trigger();
+        ASSERT_EQ(chosen.answered(), 1);
+        EXPECT_EQ(chosen.nameShown(), step.nameShown);
+    }
+    EXPECT_EQ(first->file(), path(u"lists/first.vrl"_qs));
+    EXPECT_EQ(second->file(), path(u"lists/deep/a.vrl"_qs));
+}
+
 TEST_F(OpenTest, AFileThatCannotBeReadOpensNoWindowAndKeepsTheNumbering)
 {
     loadDictionaries();

@@ -53,7 +53,10 @@ bool drag(QPoint from, QPoint to, const QStringList &heldKeys)
 
 bool click(QPoint at)
 {
-    return run(moveTo(at) + waitFor() + QStringList{QStringLiteral("click"), QStringLiteral("1")} + waitFor());
+    // The pointer comes from beside the point, as a hand's does: a widget that tracks what is under the pointer
+    // (the buttons of a window's title bar) sees it arrive even where it stood before.
+    return run(moveTo(at + QPoint(1, 1)) + waitFor("0.04") + moveTo(at) + waitFor()
+               + QStringList{QStringLiteral("click"), QStringLiteral("1")} + waitFor());
 }
 
 bool key(const QString &combination)

@@ -36,23 +36,35 @@
 class ChooserAnswer
 {
 public:
-    explicit ChooserAnswer(const QString &path)
+    enum Typing {
+        // Goes to the path's folder and types the file's name.
+        NAME_IN_ITS_FOLDER,
+        // Types the whole path into the name field, wherever the chooser stands.
+        WHOLE_PATH,
+    };
+
+    explicit ChooserAnswer(const QString &path, Typing typing = NAME_IN_ITS_FOLDER)
     {
         m_poll.setInterval(5);
-        QObject::connect(&m_poll, &QTimer::timeout, [this, path] {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, path, typing] {
             auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!chooser || !chooser->isVisible())
                 return;
             m_poll.stop();
             ++m_answered;
             m_shownIn = chooser->directory().absolutePath();
+            auto *nameField = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            m_nameShown = nameField->text();
             if (path.isEmpty()) {
                 chooser->reject();
                 return;
             }
-            // As a user does: go to the folder and type the name.
-            chooser->setDirectory(QFileInfo(path).absolutePath());
-            chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(path).fileName());
+            if (typing == WHOLE_PATH) {
+                nameField->setText(path);
+            } else {
+                chooser->setDirectory(QFileInfo(path).absolutePath());
+                nameField->setText(QFileInfo(path).fileName());
+            }
             static_cast<QDialog *>(chooser)->accept();
         });
         m_poll.start();
@@ -63,9 +75,12 @@ public:
     int answered() const { return m_answered; }
     // The folder the chooser showed when it came up.
     const QString &shownIn() const { return m_shownIn; }
+    // What its name field held when it came up.
+    const QString &nameShown() const { return m_nameShown; }
 
 private:
     QString m_shownIn;
+    QString m_nameShown;
     QTimer m_poll;
     int m_answered = 0;
 };

@@ -289,6 +289,24 @@ TEST(NameListMarking, DuplicatesNeedTheSameEntriesSexMethodAndFamily)
     EXPECT_TRUE(favouriteNames(list).isEmpty());
 }
 
+// A name copied within its list is one record on two rows. Removing the duplicates keeps one row of the
+// name, and with it the favourite the record carries.
+TEST(NameListMarking, OneRecordOnTwoRowsKeepsOneRowOfItsName)
+{
+    const Characters c;
+    NameListSheet list;
+    append(list, c.tanaka, {{&c.hiro, &c.shi}, {&c.yuki}, {&c.hiro, &c.shi}});
+    const NameRecordPtr copied = list.getRecord(0);
+    copied->setFavourite(true);
+    list.insertNameAt(copied, 2);
+    FakeFeedback feedback;
+
+    EXPECT_EQ(list.applyListOperation(NameListSheet::REMOVE_DUPLICATES), 2);
+    EXPECT_EQ(givenNames(list), QStringList({u"浩之"_qs, u"雪"_qs}));
+    EXPECT_EQ(list.getRecord(0), copied);
+    EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(2, 2)}));
+}
+
 TEST(NameListMarking, OnlyNeighboursCountAsDuplicates)
 {
     const Characters c;

@@ -63,9 +63,7 @@ TEST_F(ModelTest, FavouritesToggleOnOneRow)
 TEST_F(ModelTest, RowsAreRemovedAndInsertedWithExactSignals)
 {
     const NameRecordPtr third = list.getRecord(2);
-    EXPECT_FALSE(model.removeRecord(third->copy())); // an equal record is not this one
-    EXPECT_TRUE(model.removeRecord(third));
-    EXPECT_FALSE(model.removeRecord(third));
+    EXPECT_TRUE(model.removeRow(2));
     EXPECT_TRUE(model.removeRow(0));
     EXPECT_FALSE(model.removeRow(3));
     EXPECT_EQ(names(), QStringList({u"雪"_qs, u"浩之"_qs, u"広"_qs}));

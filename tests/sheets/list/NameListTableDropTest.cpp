@@ -3,6 +3,7 @@
 #include "sheets/list/NameRowTransferable.h"
 
 #include <QDropEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +38,7 @@ bool hovers(ShownTable &target, const QMimeData &payload, Qt::DropAction action,
 NameRowTransferable dragged(ShownTable &source, int row)
 {
     source.table.changeSelection(row);
-    return NameRowTransferable(&source.table, source.table.getSelectedRecord());
+    return NameRowTransferable(&source.table, source.table.getSelectedRecord(), row);
 }
 
 class NameListTableDrop : public ::testing::Test
@@ -72,6 +73,52 @@ TEST_F(NameListTableDrop, ACopySharesTheRecordSoAFavouriteShowsInBothTables)
     right.table.changeSelection(2);
     right.press(Qt::Key_C);
     EXPECT_EQ(left.model.data(left.model.index(1, 0), Qt::CheckStateRole), Qt::Checked);
+}
+
+// A Ctrl copy within one list puts the same record on a second row, a ticked favourite here. Every
+// removal and move after it takes the rows it acts on and no other row of that record.
+TEST_F(NameListTableDrop, ACopyWithinTheListStaysWhenItsOtherRowIsRemovedOrMoved)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(ShownTable &)> act;
+        QStringList namesAfter;
+    } cases[] = {
+        {"M: the duplicate names",
+         [](ShownTable &t) { t.press(Qt::Key_M); },
+         {u"浩之"_qs, u"浩"_qs, u"広"_qs, u"美"_qs, u"雪"_qs}},
+        {"D on the copy",
+         [](ShownTable &t) {
+             t.table.changeSelection(2);
+             t.press(Qt::Key_D);
+         },
+         {u"浩"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs}},
+        {"D on the first row",
+         [](ShownTable &t) {
+             t.table.changeSelection(0);
+             t.press(Qt::Key_D);
+         },
+         {u"雪"_qs, u"浩"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs}},
+        {"a move of the copy to the last row",
+         [](ShownTable &t) { EXPECT_TRUE(drop(t, dragged(t, 2), Qt::MoveAction, 5)); },
+         {u"浩"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs, u"浩"_qs}},
+        {"a move of the first row below the copy",
+         [](ShownTable &t) { EXPECT_TRUE(drop(t, dragged(t, 0), Qt::MoveAction, 3)); },
+         {u"雪"_qs, u"浩"_qs, u"美"_qs, u"浩"_qs, u"浩之"_qs, u"広"_qs}},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.what);
+        ShownTable shown{fiveNames(c)};
+        ASSERT_TRUE(drop(shown, dragged(shown, 0), Qt::CopyAction, 2));
+        ASSERT_EQ(shown.names(), (QStringList{u"浩"_qs, u"雪"_qs, u"浩"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs}));
+        ASSERT_TRUE(shown.list.getRecord(0)->getFavourite());
+
+        each.act(shown);
+        EXPECT_EQ(shown.names(), each.namesAfter);
+        EXPECT_EQ(shown.model.rowCount(), shown.list.size());
+        EXPECT_EQ(ListFixture::favouriteNames(shown.list).count(u"浩"_qs), each.namesAfter.count(u"浩"_qs));
+    }
 }
 
 TEST_F(NameListTableDrop, RefusedDropsChangeNeitherList)
