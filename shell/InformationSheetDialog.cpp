@@ -66,8 +66,10 @@ InformationSheetDialog::InformationSheetDialog(SheetHost &host)
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
 
     m_aboutPane->setObjectName(QStringLiteral("about"));
-    // The page's sizes are measured in screen pixels: its 240-pixel label column then holds its
-    // longest label on one line.
+    // The page's 14-point font is measured as the page measures its own sizes, in screen pixels:
+    // its 240-pixel label column then holds its longest label on one line. In points of this screen
+    // (18.7 pixels) every font step of the page grows by a third, the labels break over two lines,
+    // the pane needs a scroll bar and the sheet grows wider than an 800-pixel screen.
     QFont paneFont = UiUtil::applicationFont(PANE_FONT_SIZE);
     paneFont.setPixelSize(PANE_FONT_SIZE);
     m_aboutPane->setFont(paneFont);

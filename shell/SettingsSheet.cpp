@@ -6,25 +6,29 @@
 #include "ui/HoverHintMouseListener.h"
 #include "ui/SettingOptionPanel.h"
 #include "ui/SheetHost.h"
+#include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
+#include "ui/WindowFrameFit.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
 #include "settings/Settings.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString HELP_TITLE = QStringLiteral("設定シートヘルプ");
-constexpr int MIN_CAPTION_WIDTH = 200;
-// Room between the longest caption and its first button.
-constexpr int CAPTION_GAP = 16;
-// Air above and below the row of buttons, which has no rules of its own.
+// Every caption wraps at the same width and every choice takes the same width, so the buttons
+// stand in columns from row to row.
+constexpr int CAPTION_WIDTH = 200;
+constexpr int CHOICE_WIDTH = 100;
+// On a screen too low for the sheet the captions widen by steps of this, which puts some of them
+// back on one line, until the sheet fits or none wraps.
+constexpr int CAPTION_WIDTH_STEP = 50;
+// Air above and below the row of buttons, which has no border of its own.
 constexpr int BUTTON_ROW_GAP = 6;
 
 struct OptionRowText
@@ -111,20 +115,6 @@ QString sliderHint()
                                    "名前リストの最大数を指定します。 "));
 }
 
-// Rows are told apart by a hairline in a light grey, not by a box round each.
-QFrame *rowRule()
-{
-    auto *rule = new QFrame;
-    rule->setObjectName(QStringLiteral("rowRule"));
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Plain);
-    rule->setFixedHeight(1);
-    QPalette light = rule->palette();
-    light.setColor(QPalette::WindowText, QColor(0xdd, 0xdd, 0xdd));
-    rule->setPalette(light);
-    return rule;
-}
-
 constexpr int FONT_ROWS_LARGE_SCREEN_DEFAULT = 1;
 constexpr SettingKey FONT_SIZE_KEYS[] = {SettingKey::NAMELIST_FONTSIZE, SettingKey::USERJISYO_FONTSIZE};
 constexpr int PRINT_COUNT_MAXIMUM = 50;
@@ -166,34 +156,15 @@ void SettingsSheet::buildRows()
                                            UiUtil::hintHtml(text->hintTitle, text->hintText),
                                            SettingOptionPanel::Style::SettingsRow);
         row->setObjectName(settingName(setting.key));
-        if (!m_rowPanels.empty())
-            column->addWidget(rowRule());
         m_rowPanels.emplace(setting.key, row);
         column->addWidget(row);
-    }
-
-    // Every caption is as wide as the widest (at least 200 pixels) and every choice as wide as the
-    // widest, so the buttons stand in columns from row to row.
-    int captionWidth = MIN_CAPTION_WIDTH;
-    int choiceWidth = 0;
-    for (const auto &[key, row] : m_rowPanels) {
-        captionWidth = std::max(captionWidth, row->label()->sizeHint().width());
-        for (const QRadioButton *choice : row->buttons())
-            choiceWidth = std::max(choiceWidth, choice->sizeHint().width());
-    }
-    for (const auto &[key, row] : m_rowPanels) {
-        row->label()->setMinimumWidth(captionWidth + CAPTION_GAP);
-        for (QRadioButton *choice : row->buttons())
-            choice->setMinimumWidth(choiceWidth);
     }
 
     const int initial = Settings::getInstance().defaultValue(SLIDER_KEY);
     m_printCountSlider = new SliderSettingPanel(QStringLiteral("印刷可能名前数"), 0, PRINT_COUNT_MAXIMUM, initial);
     m_printCountSlider->setObjectName(settingName(SLIDER_KEY));
     m_printCountSlider->installEventFilter(new HoverHintMouseListener(sliderHint(), m_printCountSlider, &m_host));
-    column->addWidget(rowRule());
     column->addWidget(m_printCountSlider);
-    column->addWidget(rowRule());
     column->addSpacing(BUTTON_ROW_GAP);
 
     const QString title = AppEnvironment::productTitle();
@@ -234,11 +205,45 @@ void SettingsSheet::buildRows()
     column->addSpacing(BUTTON_ROW_GAP);
     column->addWidget(createDecorativeStrip());
 
+    fitToScreen();
+    setSizeGripEnabled(true);
+}
+
+void SettingsSheet::setCaptionWidth(int width)
+{
+    for (const auto &[key, row] : m_rowPanels)
+        row->setCaptionWidths(width, CHOICE_WIDTH);
+    m_printCountSlider->setCaptionWidth(width);
+    m_captionWidth = width;
+}
+
+void SettingsSheet::fitToScreen()
+{
+    // Until the window manager has framed the sheet, its frame is taken to be the main window's.
+    QMargins frame = WindowFrameFit::frameMargins(this);
+    if (frame.isNull() && parentWidget())
+        frame = WindowFrameFit::frameMargins(parentWidget());
+    const int room = ScreenMetrics::availableArea().height() - frame.top() - frame.bottom();
+    int longestCaption = 0;
+    for (const auto &[key, row] : m_rowPanels)
+        longestCaption = std::max(longestCaption, row->label()->fontMetrics().horizontalAdvance(row->label()->text()));
+
+    const int fitted = m_captionWidth;
+    int width = CAPTION_WIDTH;
+    setCaptionWidth(width);
+    while (sizeHint().height() > room && width < longestCaption) {
+        width = std::min(width + CAPTION_WIDTH_STEP, longestCaption);
+        setCaptionWidth(width);
+    }
+    if (width == fitted)
+        return;
+    // The sheet's smallest size follows the new captions before the sheet is sized, not at the next
+    // turn of the event loop.
+    layout()->activate();
     // The laid-out size, which placing then clips to the screen (adjustSize would cap it at two
     // thirds of the screen and clip the captions).
     m_packedSize = sizeHint();
     UiUtil::placeDialog(this, m_packedSize.width(), m_packedSize.height());
-    setSizeGripEnabled(true);
 }
 
 SettingOptionPanel *SettingsSheet::row(SettingKey key) const
@@ -314,8 +319,11 @@ void SettingsSheet::showEvent(QShowEvent *event)
 {
     // A change left with the close box or Esc was not taken, so the sheet opens again on the
     // settings in effect. A window system's show (the main window restored) keeps what is chosen.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         showCurrentValues();
+        // The window manager's frame may be known only now.
+        fitToScreen();
+    }
     QDialog::showEvent(event);
 }
 

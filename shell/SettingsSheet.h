@@ -44,6 +44,11 @@ protected:
 
 private:
     void buildRows();
+    // Wraps every caption, the slider's too, at the width.
+    void setCaptionWidth(int width);
+    // Takes the narrowest captions with which the sheet fits the screen's height, and places the
+    // sheet anew when that changes its width.
+    void fitToScreen();
     void initialise();
     // Puts what the rows and the slider show into the settings store.
     void takeSelections();
@@ -55,4 +60,6 @@ private:
     std::map<SettingKey, SettingOptionPanel *> m_rowPanels;
     SliderSettingPanel *m_printCountSlider = nullptr;
     QSize m_packedSize;
+    // The caption width the sheet was last placed with; 0 before it was placed.
+    int m_captionWidth = 0;
 };

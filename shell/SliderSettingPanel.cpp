@@ -1,9 +1,9 @@
 #include "shell/SliderSettingPanel.h"
 
+#include "ui/EmptyTitledBorder.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
@@ -23,32 +23,44 @@ SliderSettingPanel::SliderSettingPanel(const QString &caption, int minimum, int 
     , m_valueLabel(new QLabel)
     , m_slider(new QSlider(Qt::Horizontal))
 {
-    UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
-    const QFont font = UiUtil::applicationFont(FONT_SIZE);
-    m_captionLabel->setFont(font);
+    // The caption, the digits and the slider take the panel's colour and font, like the option rows.
+    UiUtil::setTransparentBackground(this, AppEnvironment::BACKGROUND_COLOR);
+    setFont(UiUtil::environmentFont(FONT_SIZE));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(EmptyTitledBorder::margins());
+    row->addWidget(m_captionLabel);
+    row->addWidget(m_valueLabel);
+    row->addWidget(m_slider, 1);
+
     m_captionLabel->setTextFormat(Qt::PlainText);
-    m_captionLabel->setMinimumWidth(CAPTION_WIDTH);
+    setCaptionWidth(CAPTION_WIDTH);
     m_valueLabel->setObjectName(QStringLiteral("value"));
-    m_valueLabel->setFont(font);
     m_valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Wide enough for the largest value, so the slider does not move as the digits change.
-    m_valueLabel->setMinimumWidth(QFontMetrics(font).horizontalAdvance(QString::number(maximum)) + 4);
+    m_valueLabel->setMinimumWidth(m_valueLabel->fontMetrics().horizontalAdvance(QString::number(maximum)) + 4);
 
     m_slider->setRange(minimum, maximum);
     m_slider->setTickPosition(QSlider::TicksBelow);
     m_slider->setTickInterval(TICK_SPACING);
     m_slider->setPageStep(TICK_SPACING);
 
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 4, 8, 4);
-    row->addWidget(m_captionLabel, 1);
-    row->addWidget(m_valueLabel);
-    row->addWidget(m_slider, 1);
-
     connect(m_slider, &QSlider::valueChanged, m_valueLabel,
             [this](int current) { m_valueLabel->setText(QString::number(current)); });
     setValue(initialValue);
     m_valueLabel->setText(QString::number(m_slider->value()));
+}
+
+void SliderSettingPanel::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    EmptyTitledBorder::paint(*this);
+}
+
+void SliderSettingPanel::setCaptionWidth(int width)
+{
+    UiUtil::wrapLabel(m_captionLabel, width);
+    // The layout around the panel learns its new size now, not at the next turn of the event loop.
+    updateGeometry();
 }
 
 void SliderSettingPanel::setValue(int value)

@@ -1,5 +1,6 @@
 #include "ui/SettingOptionPanel.h"
 
+#include "ui/EmptyTitledBorder.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 
@@ -10,26 +11,27 @@
 
 SettingOptionPanel::SettingOptionPanel(const QString &caption, const ChoiceList &choices, const QString &hint,
                                        Style style, LayoutMode layoutMode, QWidget *parent)
-    : QFrame(parent)
+    : QWidget(parent)
     , m_label(new QLabel(caption))
     , m_buttonGroup(new QButtonGroup(this))
     , m_choices(choices)
+    , m_style(style)
     , m_fontSize(style == Style::SettingsRow ? 12 : 15)
     , m_layoutMode(layoutMode)
 {
-    initButtons(hint, style);
+    initButtons(hint);
 }
 
-void SettingOptionPanel::initButtons(const QString &hint, Style style)
+void SettingOptionPanel::initButtons(const QString &hint)
 {
-    UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
-    const QFont font = UiUtil::applicationFont(m_fontSize);
+    UiUtil::setTransparentBackground(this, AppEnvironment::BACKGROUND_COLOR);
+    const QFont font = UiUtil::environmentFont(m_fontSize);
     m_label->setFont(font);
     m_label->setTextFormat(Qt::PlainText);
 
     auto *layout = new QGridLayout(this);
-    if (style == Style::SettingsRow)
-        layout->setContentsMargins(8, 4, 8, 4);
+    if (m_style == Style::SettingsRow)
+        layout->setContentsMargins(EmptyTitledBorder::margins());
     else
         layout->setContentsMargins(0, 2, 0, 2);
     layout->addWidget(m_label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -51,6 +53,25 @@ void SettingOptionPanel::initButtons(const QString &hint, Style style)
     if (!m_buttons.isEmpty())
         m_buttons.front()->setChecked(true);
     UiUtil::createHoverListener(this, hint);
+}
+
+void SettingOptionPanel::setCaptionWidths(int captionWidth, int choiceWidth)
+{
+    UiUtil::wrapLabel(m_label, captionWidth);
+    // A button's caption never wraps; a longer one keeps its own width rather than being cut.
+    for (QRadioButton *button : m_buttons) {
+        const int caption = button->fontMetrics().horizontalAdvance(button->text());
+        button->setMinimumWidth(button->sizeHint().width() - caption + std::max(caption, choiceWidth));
+    }
+    // The layout around the panel learns its new size now, not at the next turn of the event loop.
+    updateGeometry();
+}
+
+void SettingOptionPanel::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_style == Style::SettingsRow)
+        EmptyTitledBorder::paint(*this);
 }
 
 void SettingOptionPanel::selectValue(const QVariant &value)

@@ -3,22 +3,23 @@
 #include "ui/Choice.h"
 #include "ui/LayoutMode.h"
 
-#include <QFrame>
 #include <QList>
+#include <QWidget>
 
 class QButtonGroup;
 class QLabel;
 class QRadioButton;
 
-// A captioned row of mutually exclusive option buttons. Windows read and set the chosen value,
-// never the caption; the panel's hover hint goes to the main window's hover information panel.
-class SettingOptionPanel : public QFrame
+// A captioned row of mutually exclusive option buttons in the environment's font. Windows read and
+// set the chosen value, never the caption; the panel's hover hint goes to the main window's hover
+// information panel. The panel itself is transparent: what lies behind it shows through.
+class SettingOptionPanel : public QWidget
 {
     Q_OBJECT
 
 public:
-    // A settings sheet row uses a smaller font than a condition selector of the input sheets and keeps
-    // its caption clear of the sheet's edge; neither is boxed.
+    // A settings sheet row stands in a titled border without a title and uses a smaller font than a
+    // condition selector of the input sheets, which has no border.
     enum class Style { SettingsRow, Selector };
 
     SettingOptionPanel(const QString &caption, const ChoiceList &choices, const QString &hint, Style style,
@@ -35,6 +36,9 @@ public:
     void clearSelection();
     // Clicks the selected button, so that whatever listens to it runs; nothing without a selection.
     void clickSelected();
+    // Wraps the caption at captionWidth pixels and gives every choice's caption choiceWidth pixels,
+    // so rows given the same widths stand in columns.
+    void setCaptionWidths(int captionWidth, int choiceWidth);
 
     QLabel *label() const { return m_label; }
     const QList<QRadioButton *> &buttons() const { return m_buttons; }
@@ -42,13 +46,17 @@ public:
     const ChoiceList &choices() const { return m_choices; }
     int fontSize() const { return m_fontSize; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
-    void initButtons(const QString &hint, Style style);
+    void initButtons(const QString &hint);
 
     QLabel *m_label;
     QList<QRadioButton *> m_buttons;
     QButtonGroup *m_buttonGroup;
     ChoiceList m_choices;
+    Style m_style;
     int m_fontSize;
     LayoutMode m_layoutMode;
 };

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -66,10 +67,16 @@ void UiUtil::createHoverListener(QWidget *component, const QString &text)
 
 void UiUtil::setBackground(QWidget *widget, const Rgb &rgb)
 {
+    setTransparentBackground(widget, rgb);
+    widget->setAutoFillBackground(true);
+}
+
+void UiUtil::setTransparentBackground(QWidget *widget, const Rgb &rgb)
+{
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color(rgb));
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    widget->setAutoFillBackground(false);
 }
 
 void UiUtil::setButtonFace(QWidget *button, const Rgb &rgb)
@@ -83,6 +90,16 @@ void UiUtil::setButtonFace(QWidget *button, const Rgb &rgb)
 void UiUtil::setFixedSize(QWidget *component, const QSize &size)
 {
     component->setFixedSize(size);
+}
+
+void UiUtil::wrapLabel(QLabel *label, int width)
+{
+    label->setWordWrap(true);
+    label->setFixedWidth(width);
+    // A wrapping label's own size hint is for a width of its choosing; the layout is told the
+    // height at this one. The label's answer never goes below its minimum, so the minimum goes first.
+    label->setMinimumHeight(0);
+    label->setMinimumHeight(label->heightForWidth(width));
 }
 
 QSize UiUtil::getScreenSize()

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class QLabel;
 class QWidget;
 
 // Shared operations of every window: images and icons from the built-in resources, hover hints,
@@ -34,11 +35,17 @@ public:
     static QColor color(const Rgb &rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
     // Gives the widget a filled background of the colour.
     static void setBackground(QWidget *widget, const Rgb &rgb);
+    // Gives the widget the colour for its children's parts but paints no background of its own, so
+    // what lies behind it shows through.
+    static void setTransparentBackground(QWidget *widget, const Rgb &rgb);
     // Gives a button a face of the colour: styles such as Fusion paint buttons in the Button role,
     // so a Window colour alone would leave them grey.
     static void setButtonFace(QWidget *button, const Rgb &rgb);
 
     static void setFixedSize(QWidget *component, const QSize &size);
+    // Wraps the label's text at the width and asks for the height its lines take in the label's
+    // font as it is now.
+    static void wrapLabel(QLabel *label, int width);
     static QSize getScreenSize();
     static bool isLargeScreen();
     static void centerOnScreen(QWidget *window, const QSize &size);

@@ -43,7 +43,12 @@ void NameListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     if (!record)
         return;
     const bool highlighted = m_popupRow >= 0 ? index.row() == m_popupRow : bool(option.state & QStyle::State_Selected);
-    painter->fillRect(option.rect, rowBackground(*record, highlighted));
+    // Rows are parted by a rule along their bottom edge and nothing between the columns, so a row
+    // reads as one name from its check box to its initials.
+    const QRect cell = option.rect.adjusted(0, 0, 0, -1);
+    painter->fillRect(cell, rowBackground(*record, highlighted));
+    painter->setPen(gridLineColor());
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
 
     const auto column = NameListColumn(index.column());
     const QVariant value = m_model.data(index, Qt::DisplayRole);
@@ -53,7 +58,7 @@ void NameListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
         const int side = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget);
         box.rect = QRect(0, 0, side, side);
-        box.rect.moveCenter(option.rect.center());
+        box.rect.moveCenter(cell.center());
         box.state = QStyle::State_Enabled | (value.toBool() ? QStyle::State_On : QStyle::State_Off);
         style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, option.widget);
         break;
@@ -62,7 +67,7 @@ void NameListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     case Kind::Score:
         painter->setFont(m_font);
         painter->setPen(Qt::black);
-        painter->drawText(option.rect, Qt::AlignCenter, fittedText(value.toString(), m_font, option.rect.width()));
+        painter->drawText(cell, Qt::AlignCenter, fittedText(value.toString(), m_font, cell.width()));
         break;
     default: {
         const QString name = imageFor(column, value);
@@ -70,7 +75,7 @@ void NameListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
             break;
         const QPixmap &picture = pixmap(name);
         QRect target(QPoint(), picture.deviceIndependentSize().toSize());
-        target.moveCenter(option.rect.center());
+        target.moveCenter(cell.center());
         painter->drawPixmap(target, picture);
         break;
     }

@@ -24,5 +24,10 @@ QString judgementImage(int level);
 QString fittedText(const QString &text, const QFont &font, int cellWidth);
 // Yellow while highlighted; else grey for a favourite, pink for a name a search just added, white.
 QColor rowBackground(const NameRecord &record, bool highlighted);
+// The faint rule under every row, and between the column headers.
+inline QColor gridLineColor()
+{
+    return QColor(238, 238, 238);
+}
 
 } // namespace NameListCellRenderers

@@ -1,5 +1,6 @@
 #include "sheets/list/NameListHeaderView.h"
 
+#include "sheets/list/NameListCellRenderers.h"
 #include "ui/UiUtil.h"
 #include "model/NameListTableModel.h"
 
@@ -35,8 +36,8 @@ void NameListHeaderView::paintSection(QPainter *painter, const QRect &rect, int 
     QRect target(QPoint(), picture.deviceIndependentSize().toSize());
     target.moveCenter(rect.center());
     painter->drawPixmap(target, picture);
-    // A thin line between the columns, in the grid's colour.
-    painter->setPen(QColor(238, 238, 238));
+    // A thin line between the column headers, in the colour of the rules under the rows.
+    painter->setPen(NameListCellRenderers::gridLineColor());
     painter->drawLine(rect.topRight(), rect.bottomRight());
 }
 

@@ -1,6 +1,7 @@
 #include "sheets/list/NameListSheetFrame.h"
 
 #include "sheets/list/NameListTable.h"
+#include "sheets/list/PaletteTitleBarStyle.h"
 #include "ui/UiUtil.h"
 
 #include <QCloseEvent>
@@ -16,6 +17,9 @@ NameListSheetFrame::NameListSheetFrame(const QString &title, NameListTable *tabl
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setWidget(m_table);
+    // A list window is a palette of the main window: it wears the slim title bar of a tool window,
+    // which leaves more of a small screen to the names.
+    setStyle(new PaletteTitleBarStyle(this));
     // A closed window and its list are gone; nothing shows them again.
     setAttribute(Qt::WA_DeleteOnClose);
 }

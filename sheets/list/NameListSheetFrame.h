@@ -7,9 +7,10 @@
 
 class NameListTable;
 
-// The window of one name list ("おなまえリストシート") in the main window's list area: it shows
-// the list's table with both scroll bars always there, and asks whether to save before it closes
-// with names in it. Whoever builds the window tells it how to save its own list.
+// The window of one name list ("おなまえリストシート") in the main window's list area, under the
+// slim title bar of a tool window: it shows the list's table with both scroll bars always there,
+// and asks whether to save before it closes with names in it. Whoever builds the window tells it
+// how to save its own list.
 class NameListSheetFrame : public QMdiSubWindow
 {
     Q_OBJECT

@@ -78,8 +78,8 @@ NameListTable::NameListTable(NameListTableModel &model, QWidget *parent)
     setSortingEnabled(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    setShowGrid(true);
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(238, 238, 238); }"));
+    // The cell delegate rules off each row; the view's own grid would add lines between the columns.
+    setShowGrid(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(ROW_HEIGHT);

@@ -7,6 +7,10 @@
 #include <QAction>
 #include <QImage>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -109,4 +113,26 @@ TEST(InformationSheet, TheSupportAddressKeepsAsMuchRoomToTheFrameAsTheLabels)
     ASSERT_LT(leftmostLabelInk, page.width());
     ASSERT_GE(rightmostLinkInk, 0);
     EXPECT_GE(page.width() - 1 - rightmostLinkInk, leftmostLabelInk);
+}
+
+// The page opens whole: every label stands on one line of its column, the pane needs no scroll bar, and the sheet
+// is narrow enough for an 800-pixel screen.
+TEST(InformationSheet, ThePageShowsWholeWithEveryLabelOnOneLine)
+{
+    MainWindowFrame frame;
+    frame.createSheets();
+    InformationSheetDialog *sheet = informationSheet(frame);
+    frame.action(Command::InfoDialog)->trigger();
+    QTextBrowser *pane = sheet->aboutPane();
+    QTextDocument *page = pane->document();
+    for (const QString &label : {QStringLiteral("バージョン"), QStringLiteral("サポート　ホームページ"),
+                                 QStringLiteral("サポートメールアドレス")}) {
+        SCOPED_TRACE(label.toStdString());
+        const QTextBlock block = page->find(label.left(4)).block();
+        ASSERT_TRUE(block.isValid());
+        EXPECT_EQ(block.layout()->lineCount(), 1);
+    }
+    EXPECT_EQ(pane->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(pane->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(sheet->frameGeometry().width(), 800);
 }

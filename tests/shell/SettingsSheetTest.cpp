@@ -85,6 +85,25 @@ QPushButton *button(SettingsSheet *sheet, const char *name)
     return sheet->findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
+// The height the label's text takes, wrapped at the label's width.
+int wrappedHeight(const QLabel *label)
+{
+    return QFontMetrics(label->font())
+        .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text())
+        .height();
+}
+
+// Every option row and the slider row, top to bottom.
+std::vector<QWidget *> rowsOf(const SettingsSheet *sheet)
+{
+    std::vector<QWidget *> rows;
+    for (const auto &[key, row] : sheet->rows())
+        rows.push_back(row);
+    rows.push_back(sheet->printCountSlider());
+    std::sort(rows.begin(), rows.end(), [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    return rows;
+}
+
 QString selectedCaption(SettingsSheet *sheet, SettingKey key)
 {
     const SettingOptionPanel *row = sheet->row(key);
@@ -132,9 +151,9 @@ TEST_F(SettingsSheetTest, RowsReadTopToBottomInTheOrderOfTheirKeys)
         EXPECT_EQ(shown->buttons()[1]->text(), QString::fromUtf16(row.second));
         EXPECT_GT(shown->y(), previousTop);
         previousTop = shown->y();
-        // The whole caption shows on one line, and the choices stand in two columns.
-        EXPECT_GE(shown->label()->width(), shown->label()->sizeHint().width());
-        EXPECT_GE(shown->label()->height(), shown->label()->sizeHint().height());
+        // The whole caption shows, wrapped at 200 pixels, and the choices stand in two columns.
+        EXPECT_EQ(shown->label()->width(), 200);
+        EXPECT_GE(shown->label()->height(), wrappedHeight(shown->label()));
         EXPECT_EQ(shown->buttons()[0]->x(), sheet->row(SettingKey::AUTO_HELP_DIALOG)->buttons()[0]->x());
         EXPECT_EQ(shown->buttons()[1]->x(), sheet->row(SettingKey::AUTO_HELP_DIALOG)->buttons()[1]->x());
     }
@@ -407,29 +426,45 @@ TEST_F(SettingsSheetTest, EveryPartShowsItsHintWhileThePointerIsOverIt)
     }
 }
 
-TEST_F(SettingsSheetTest, RowsArePartedByHairlinesInsteadOfBoxes)
+// Each row, the slider's too, stands in its own grey outline on the sheet's white, with white between the outlines.
+TEST_F(SettingsSheetTest, EveryRowStandsInItsOwnOutline)
 {
     SettingsSheet *sheet = createSheets();
-    std::vector<QWidget *> rows;
-    for (const auto &[key, row] : sheet->rows())
-        rows.push_back(row);
-    rows.push_back(sheet->printCountSlider());
-    std::sort(rows.begin(), rows.end(), [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
-    const QList<QFrame *> rules = sheet->findChildren<QFrame *>(QStringLiteral("rowRule"));
-    const QColor background = UiUtil::color(AppEnvironment::BACKGROUND_COLOR);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(rows[i]->objectName().toStdString());
-        // No outline: the row's corners show the sheet's background.
-        const QImage picture = rows[i]->grab().toImage();
-        EXPECT_EQ(picture.pixelColor(0, 0), background);
-        EXPECT_EQ(picture.pixelColor(picture.width() - 1, picture.height() - 1), background);
-        if (i + 1 == rows.size())
-            break;
-        const int gapTop = rows[i]->geometry().bottom();
-        const int gapBottom = rows[i + 1]->y();
-        const auto between = std::count_if(rules.begin(), rules.end(), [&](const QFrame *rule) {
-            return rule->isVisible() && rule->height() == 1 && rule->y() > gapTop && rule->y() < gapBottom;
-        });
-        EXPECT_EQ(between, 1);
+    const QImage picture = sheet->grab().toImage();
+    const auto colourAt = [&](QPoint at) { return picture.pixelColor(at).name(); };
+    for (const QWidget *row : rowsOf(sheet)) {
+        SCOPED_TRACE(row->objectName().toStdString());
+        const QRect area(row->mapTo(sheet, QPoint()), row->size());
+        EXPECT_EQ(colourAt(area.topLeft()), u"#ffffff"_qs);
+        EXPECT_EQ(colourAt(area.bottomRight()), u"#ffffff"_qs);
+        for (const QPoint inside :
+             {QPoint(area.left() + 2, area.center().y()), QPoint(area.right() - 2, area.center().y()),
+              QPoint(area.center().x(), area.top() + 2), QPoint(area.center().x(), area.bottom() - 2)})
+            EXPECT_EQ(colourAt(inside), u"#c4c4c4"_qs);
+    }
+}
+
+// The sheet fits the screen's height. Where the screen allows, every caption wraps at 200 pixels; on a screen
+// too low for that the captions widen, so fewer take two lines, and each still shows whole.
+TEST_F(SettingsSheetTest, TheSheetFitsTheScreenWithEveryCaptionWhole)
+{
+    const struct
+    {
+        QSize screen;
+        bool wider;
+    } cases[] = {{QSize(800, 600), true}, {QSize(1024, 768), false}, {QSize(1280, 1024), false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.screen.height());
+        ScreenMetrics::setScreenSize(c.screen);
+        SettingsSheet *sheet = createSheets();
+        EXPECT_LE(sheet->frameGeometry().height(), c.screen.height());
+        EXPECT_GE(sheet->y(), 0);
+        EXPECT_LE(sheet->frameGeometry().right(), c.screen.width() - 1);
+        for (const auto &[key, row] : sheet->rows()) {
+            SCOPED_TRACE(settingName(key).toStdString());
+            EXPECT_EQ(row->label()->width() > 200, c.wider);
+            EXPECT_GE(row->label()->height(), wrappedHeight(row->label()));
+        }
+        EXPECT_GE(sheet->height(), sheet->minimumSizeHint().height());
     }
 }

@@ -1,9 +1,12 @@
 #include "ui/SettingOptionPanel.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,15 +88,90 @@ TEST(SettingOptionPanel, LaysTheButtonsBesideOrBelowTheCaption)
     EXPECT_EQ(d[2]->x(), d[0]->x());
 }
 
-TEST(SettingOptionPanel, ASettingsRowIsUnboxedInTheSmallerFont)
+// Both kinds are drawn in the environment's Mincho face and let what lies behind them show through; a settings row
+// stands in a grey outline a little inside its edge, a selector in none.
+TEST(SettingOptionPanel, ASettingsRowIsOutlinedASelectorIsNotAndBothAreSeeThroughInMincho)
 {
-    SettingOptionPanel row(QStringLiteral("表示"), THREE, QString(), SettingOptionPanel::Style::SettingsRow);
-    SettingOptionPanel selector(QStringLiteral("表示"), THREE, QString(), SettingOptionPanel::Style::Selector);
-    EXPECT_EQ(row.fontSize(), 12);
-    EXPECT_EQ(row.frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(selector.fontSize(), 15);
-    EXPECT_EQ(selector.frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(selector.buttons()[0]->font().pointSize(), 15);
+    QWidget behind;
+    behind.setAutoFillBackground(true);
+    QPalette blue = behind.palette();
+    blue.setColor(QPalette::Window, QColor(40, 90, 200));
+    behind.setPalette(blue);
+    auto *row = new SettingOptionPanel(QStringLiteral("表示"), THREE, QString(),
+                                       SettingOptionPanel::Style::SettingsRow);
+    auto *selector = new SettingOptionPanel(QStringLiteral("表示"), THREE, QString(),
+                                            SettingOptionPanel::Style::Selector);
+    auto *column = new QVBoxLayout(&behind);
+    column->addWidget(row);
+    column->addWidget(selector);
+    behind.show();
+    const QImage picture = behind.grab().toImage();
+
+    const struct
+    {
+        SettingOptionPanel *panel;
+        bool outlined;
+        int pointSize;
+    } panels[] = {{row, true, 12}, {selector, false, 15}};
+    for (const auto &each : panels) {
+        SCOPED_TRACE(each.pointSize);
+        const QRect area = each.panel->geometry();
+        const QString edgeColour = each.outlined ? u"#c4c4c4"_qs : u"#285ac8"_qs;
+        const auto colourAt = [&](int x, int y) { return picture.pixelColor(x, y).name(); };
+        // Two pixels in from each edge, half way along it.
+        EXPECT_EQ(colourAt(area.left() + 2, area.center().y()), edgeColour);
+        EXPECT_EQ(colourAt(area.right() - 2, area.center().y()), edgeColour);
+        EXPECT_EQ(colourAt(area.center().x(), area.top() + 2), edgeColour);
+        EXPECT_EQ(colourAt(area.center().x(), area.bottom() - 2), edgeColour);
+        // The panel's edge and the room right of its buttons show the colour behind it.
+        EXPECT_EQ(colourAt(area.left(), area.top()), u"#285ac8"_qs);
+        EXPECT_EQ(colourAt(area.right() - 5, area.center().y()), u"#285ac8"_qs);
+        for (const QWidget *text :
+             {static_cast<QWidget *>(each.panel->label()), static_cast<QWidget *>(each.panel->buttons()[0])}) {
+            EXPECT_EQ(QFontInfo(text->font()).family(), QStringLiteral("IPAMincho"));
+            EXPECT_EQ(text->font().pointSize(), each.pointSize);
+        }
+    }
+}
+
+// A caption wraps at the caption width and takes the height of all its lines, also when the width changes again;
+// every choice takes the choice width, so rows given the same widths stand in columns.
+TEST(SettingOptionPanel, CaptionWidthsWrapTheCaptionAndLineUpTheChoices)
+{
+    const QString longCaption = QStringLiteral("おなまえリストシートを閉じる時に保存確認をする");
+    QWidget sheet;
+    auto *column = new QVBoxLayout(&sheet);
+    auto *longRow = new SettingOptionPanel(longCaption, {{QStringLiteral("する"), 1}, {QStringLiteral("しない"), 0}},
+                                           QString(), SettingOptionPanel::Style::SettingsRow);
+    auto *shortRow = new SettingOptionPanel(QStringLiteral("モード"),
+                                            {{QStringLiteral("エキスパート"), 1}, {QStringLiteral("ビギナー"), 0}},
+                                            QString(), SettingOptionPanel::Style::SettingsRow);
+    column->addWidget(longRow);
+    column->addWidget(shortRow);
+    sheet.show();
+
+    const QFontMetrics metrics(longRow->label()->font());
+    for (const int width : {200, 400, 200}) {
+        SCOPED_TRACE(width);
+        for (SettingOptionPanel *row : {longRow, shortRow})
+            row->setCaptionWidths(width, 100);
+        sheet.resize(sheet.sizeHint());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+        const QLabel *caption = longRow->label();
+        const int linesHigh = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, longCaption).height();
+        EXPECT_EQ(caption->width(), width);
+        EXPECT_GE(caption->height(), linesHigh);
+        // One line at the wider width: the row is no taller than its lines need.
+        EXPECT_EQ(linesHigh > metrics.height(), width == 200);
+        EXPECT_LT(caption->height(), linesHigh + metrics.height());
+        for (int choice = 0; choice < 2; ++choice) {
+            const QWidget *upper = longRow->buttons()[choice];
+            const QWidget *lower = shortRow->buttons()[choice];
+            EXPECT_EQ(upper->mapTo(&sheet, QPoint()).x(), lower->mapTo(&sheet, QPoint()).x());
+        }
+        EXPECT_GE(longRow->buttons()[1]->x() - longRow->buttons()[0]->x(), 100);
+    }
 }
 
 } // namespace

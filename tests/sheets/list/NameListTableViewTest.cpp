@@ -10,6 +10,7 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -87,6 +88,38 @@ TEST(NameListTableView, TheSelectedRowIsPaintedYellow)
     const QPoint inFavouriteRow = shown.table.visualRect(shown.model.index(0, 1)).topLeft() + QPoint(2, 2);
     EXPECT_EQ(picture.pixelColor(inSelectedRow), QColor(255, 255, 0));
     EXPECT_EQ(picture.pixelColor(inFavouriteRow), QColor(221, 221, 221));
+}
+
+// Each row is ruled off along its bottom edge in a faint grey, and nothing stands between its columns: where two
+// cells of a row meet, the row's own colour runs on.
+TEST(NameListTableView, RowsAreRuledOffAndColumnsAreNot)
+{
+    const ListFixture::Characters c;
+    ShownTable shown(fiveNames(c));
+    const QImage picture = shown.table.viewport()->grab().toImage();
+    const QString rule = u"#eeeeee"_qs;
+    const QString pink = u"#ffccee"_qs; // rows 1 to 3: names a search added
+    const QString grey = u"#dddddd"_qs; // rows 0 and 4: favourites
+    const auto colourAt = [&](int x, int y) { return picture.pixelColor(x, y).name(); };
+    int columnsSeen = 0;
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        const QString background = row == 0 || row == 4 ? grey : pink;
+        const int top = shown.table.rowViewportPosition(row);
+        const int bottom = top + shown.table.rowHeight(row) - 1;
+        for (int column = 1; column < NameListTableModel::COLUMNS; ++column) {
+            SCOPED_TRACE(column);
+            const int left = shown.table.columnViewportPosition(column);
+            const int right = left + shown.table.columnWidth(column) - 1;
+            if (right + 1 >= picture.width())
+                break;
+            columnsSeen += row == 0;
+            EXPECT_EQ(colourAt((left + right) / 2, bottom), rule);
+            EXPECT_EQ(colourAt(right, top + 2), background);
+            EXPECT_EQ(colourAt(right, bottom - 2), background);
+        }
+    }
+    EXPECT_GE(columnsSeen, 8);
 }
 
 TEST(NameListTableView, TheTooltipShowsTheGridTotalsAndTheStrokesOfEachCharacter)
