@@ -19,7 +19,9 @@
 #include "sheets/list/ListSheetPopupMenu.h"
 #include "sheets/list/NameListTable.h"
 #include "sheets/panels/StatusProgressBar.h"
+#include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
+#include "ui/WindowFrameFit.h"
 #include "env/AppEnvironment.h"
 #include "services/AppServices.h"
 #include "settings/Settings.h"
@@ -35,6 +37,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QShortcut>
+#include <algorithm>
 
 namespace {
 
@@ -194,7 +197,6 @@ void MainWindow::buildStatusBar()
     m_statusLabel->setMaximumSize(700, 24);
 
     auto *rightLabel = new QLabel;
-    UiUtil::setFixedSize(rightLabel, QSize(250, 24));
 
     m_statusBar->setObjectName(QStringLiteral("statusBar"));
     auto *row = new QHBoxLayout(m_statusBar);
@@ -203,6 +205,11 @@ void MainWindow::buildStatusBar()
     row->addWidget(m_statusLabel, 1);
     row->addStretch();
     row->addWidget(rightLabel);
+    // The empty label at the right keeps its 250 pixels where the window has room for them beside the others; on
+    // a narrower screen it gives up what the bar lacks, so that the bar fits.
+    const int others = m_progressBar->width() + m_statusLabel->minimumWidth() + 3 * row->spacing();
+    const int room = WindowFrameFit::roomInside(this, ScreenMetrics::availableArea()).width();
+    UiUtil::setFixedSize(rightLabel, QSize(std::clamp(room - others, 0, 250), 24));
 }
 
 QMenu *MainWindow::buildMenu(Menu which, bool checkBoxItems)

@@ -9,6 +9,7 @@
 #include "ui/ScreenMetrics.h"
 #include "shell/ToolbarButton.h"
 #include "ui/UiUtil.h"
+#include "ui/WindowFrameFit.h"
 #include "env/AppEnvironment.h"
 
 #include <QGridLayout>
@@ -80,9 +81,15 @@ void MainWindowFrame::buildContent()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     grid->addWidget(m_topSpacer, 0, 0, 1, 10);
-    // Columns 6 to 9 of the tool-bar row belong to the quick name search.
-    grid->addWidget(buildToolbar(), 1, 0, 1, 6);
+    QWidget *toolbar = buildToolbar();
     m_quickSearch = new QuickSearchPanel;
+    // The tool bar's usual three rows with the quick name search beside them are wider than a small screen: there
+    // the buttons stand in four rows of three, each column one of the usual rows.
+    const int headerWidth = toolbar->minimumSizeHint().width() + m_quickSearch->minimumSizeHint().width();
+    if (headerWidth > WindowFrameFit::roomInside(this, ScreenMetrics::availableArea()).width())
+        arrangeToolbar(ToolbarShape::FourRows);
+    // Columns 6 to 9 of the tool-bar row belong to the quick name search.
+    grid->addWidget(toolbar, 1, 0, 1, 6);
     grid->addWidget(m_quickSearch, 1, 6, 1, 4);
     grid->addWidget(m_splitArea, 2, 0, 8, 10);
     grid->addWidget(m_bottomSpacer, 10, 0, 1, 10);
@@ -106,11 +113,24 @@ QWidget *MainWindowFrame::buildToolbar()
     auto *grid = new QGridLayout(m_toolbarPanel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    for (int number = 0; number < ToolbarButton::COUNT; ++number) {
+    for (int number = 0; number < ToolbarButton::COUNT; ++number)
         m_buttons[number] = new ToolbarButton(this, number);
-        grid->addWidget(m_buttons[number], number / 4, number % 4);
-    }
+    arrangeToolbar(ToolbarShape::ThreeRows);
     return m_toolbarPanel;
+}
+
+void MainWindowFrame::arrangeToolbar(ToolbarShape shape)
+{
+    auto *grid = static_cast<QGridLayout *>(m_toolbarPanel->layout());
+    for (int number = 0; number < ToolbarButton::COUNT; ++number) {
+        const int group = number / BUTTONS_PER_GROUP;
+        const int place = number % BUTTONS_PER_GROUP;
+        grid->removeWidget(m_buttons[number]);
+        if (shape == ToolbarShape::ThreeRows)
+            grid->addWidget(m_buttons[number], group, place);
+        else
+            grid->addWidget(m_buttons[number], place, group);
+    }
 }
 
 void MainWindowFrame::showHoverHint(const QString &text)

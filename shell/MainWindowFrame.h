@@ -37,10 +37,17 @@ public:
     void setSelectedCount(int n);
 
 private:
+    // The tool bar's buttons in three rows of four (new, open, save, print / easy naming, naming, clear, settings /
+    // simple judgement, name judgement, kanji dictionary, help), or in four rows of three where each column holds
+    // one of those rows.
+    enum class ToolbarShape { ThreeRows, FourRows };
+    static constexpr int BUTTONS_PER_GROUP = 4;
+
     void buildContent();
     // The list status panel counts the current list's names.
     void followCurrentList(NameListSheetBundle *bundle);
     QWidget *buildToolbar();
+    void arrangeToolbar(ToolbarShape shape);
 
     BackgroundImagePanel *m_background = nullptr;
     QWidget *m_toolbarPanel = nullptr;

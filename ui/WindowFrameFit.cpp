@@ -7,6 +7,9 @@ namespace WindowFrameFit {
 
 namespace {
 
+// Borders and a title bar a little larger than common window managers draw.
+constexpr QMargins USUAL_FRAME(4, 30, 4, 8);
+
 void cover(QWidget *window, const QRect &area)
 {
     const QRect inside = insideCovering(area, frameMargins(window));
@@ -60,6 +63,12 @@ QMargins frameMargins(const QWidget *window)
 QRect insideCovering(const QRect &area, const QMargins &frame)
 {
     return area.marginsRemoved(frame);
+}
+
+QSize roomInside(const QWidget *window, const QRect &area)
+{
+    const QMargins frame = frameMargins(window);
+    return area.marginsRemoved(frame.isNull() ? USUAL_FRAME : frame).size();
 }
 
 void coverArea(QWidget *window, const QRect &area)

@@ -14,6 +14,10 @@ namespace WindowFrameFit {
 QMargins frameMargins(const QWidget *window);
 // The inside whose frame, with these margins, covers the area exactly.
 QRect insideCovering(const QRect &area, const QMargins &frame);
+// The most room the window's inside can have on the area: the area less the window's frame, or less a frame as
+// window managers commonly draw one while the window's own is not known yet. Windows that arrange themselves by
+// the room they have ask this before they are first shown.
+QSize roomInside(const QWidget *window, const QRect &area);
 // Gives the window the geometry whose frame covers the area, now and again once the window manager has framed
 // it, unless by then the window is no longer in its normal state (maximised, for example).
 void coverArea(QWidget *window, const QRect &area);

@@ -34,6 +34,7 @@ public:
     void setInitials(const QStringList &initials);
     void copyFrom(const InitialConditionPanel &other);
     InitialComboBox *combo(int index) const { return m_combos[std::size_t(index)]; }
+    QLabel *caption() const { return m_caption; }
 
 private:
     QLabel *m_caption;

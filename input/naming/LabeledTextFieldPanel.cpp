@@ -6,7 +6,6 @@
 #include "env/AppEnvironment.h"
 #include "state/SavedInputState.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,27 +15,12 @@ namespace {
 // Every text of these fields is saved with the inputs at exit; the state file must take it back.
 static_assert(OneLineTextField::MAX_LENGTH <= SavedInputState::MAX_TEXT_LENGTH);
 
-// Characters below this code point are drawn half-width in a Japanese font.
-constexpr char16_t FIRST_WIDE_CHARACTER = 0x1100;
-
 // The colour behind the text of a field.
 void setFieldColour(QLineEdit *field, const Rgb &rgb)
 {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, UiUtil::color(rgb));
     field->setPalette(palette);
-}
-
-// A caption is as many line heights wide as it has characters, which suits full-width text; a
-// half-width character such as the parentheses of "姓(よみ)" takes only its own width, so a caption
-// with them does not push its row wider than the text needs.
-int captionWidth(const QString &caption, const QFont &font, int lineHeight)
-{
-    const QFontMetrics metrics(font);
-    int width = 0;
-    for (const QChar unit : caption)
-        width += unit.unicode() < FIRST_WIDE_CHARACTER ? metrics.horizontalAdvance(unit) : lineHeight;
-    return width;
 }
 
 } // namespace
@@ -52,7 +36,12 @@ LabeledTextFieldPanel::LabeledTextFieldPanel(const QString &caption, const QStri
     const int h = ConditionFont::lineHeight();
     m_caption->setFont(font);
     m_caption->setTextFormat(Qt::PlainText);
-    UiUtil::setFixedSize(m_caption, QSize(captionWidth(caption, font, h) + 10, h + 10));
+    // As many line heights wide as the caption has characters, which leaves a half-width character such as the
+    // parentheses of "姓(よみ)" room to spare. Beside its field the caption stands next to it, so the room falls
+    // between the caption and whatever is to its left.
+    UiUtil::setFixedSize(m_caption, QSize(int(caption.size()) * h + 10, h + 10));
+    if (layoutMode == LayoutMode::SideBySide)
+        m_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_textField->setFont(font);
     setFieldColour(m_textField, AppEnvironment::BACKGROUND_COLOR);
     UiUtil::setFixedSize(m_textField, QSize(columns * (h + 10) + 10, h + 10));

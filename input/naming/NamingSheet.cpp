@@ -5,7 +5,9 @@
 #include "input/search/SearchExecuteAction.h"
 #include "ui/BackgroundImageLabel.h"
 #include "ui/SheetHost.h"
+#include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
+#include "ui/WindowFrameFit.h"
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 #include "env/AppEnvironment.h"
@@ -19,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -40,9 +44,10 @@ QString buttonHint(int which)
                             QString::fromUtf16(BUTTON_HINTS[which].text));
 }
 
-// Between the groups of the family-name row, the widest row: enough to tell the groups apart, narrow
-// enough that the sheet still fits a screen 1024 pixels wide.
-constexpr int FAMILY_ROW_SPACING = 12;
+// Between the groups of the top rows: enough to tell the groups apart.
+constexpr int GROUP_SPACING = 12;
+// Around the rows between the two strips.
+constexpr QMargins CONTENT_MARGINS(6, 4, 6, 4);
 
 QPushButton *sheetButton(const QString &caption)
 {
@@ -61,15 +66,32 @@ BackgroundImageLabel *strip()
     return label;
 }
 
-QWidget *transparentRow(std::initializer_list<QWidget *> cells, bool equalCells, int spacing)
+// One row of cells, each the given room after the one before it.
+struct Cell
+{
+    QWidget *widget;
+    int spacingBefore;
+};
+
+QWidget *transparentRow(const std::vector<Cell> &cells)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget *cell : cells)
-        layout->addWidget(cell, equalCells ? 1 : 0);
+    layout->setSpacing(0);
+    for (const Cell &cell : cells) {
+        layout->addSpacing(cell.spacingBefore);
+        layout->addWidget(cell.widget);
+    }
     return row;
+}
+
+int widthOf(const std::vector<Cell> &cells)
+{
+    int width = 0;
+    for (const Cell &cell : cells)
+        width += cell.spacingBefore + cell.widget->sizeHint().width();
+    return width;
 }
 
 } // namespace
@@ -111,28 +133,27 @@ void NamingSheet::buildLayout()
     column->setSpacing(0);
     auto *content = new QWidget;
     auto *grid = new QGridLayout(content);
-    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setContentsMargins(CONTENT_MARGINS);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
 
-    grid->addWidget(transparentRow({familyNameInput()->getFamilyNameField(), familyNameInput()->getReadingField(),
-                                    sexSelector(), strokeMethodSelector()},
-                                   true, FAMILY_ROW_SPACING),
-                    1, 0, 1, 4, Qt::AlignLeft);
-    // The row takes the family-name panel's two fields; the emptied panel still belongs to the sheet.
-    familyNameInput()->setParent(this);
-    familyNameInput()->hide();
-    grid->addWidget(allReadingsSelector(), 2, 0, 1, 3, Qt::AlignLeft);
-    grid->addWidget(initialPanel(), 2, 3, Qt::AlignRight);
+    int row = addTopRows(grid);
     QWidget *const centred[] = {nameDataSelector(), kanjiLengthSelector(), readingLengthSelector(), luckSelector(),
                                 maxStrokesSelector()};
-    int row = 3;
     for (QWidget *selector : centred)
         grid->addWidget(selector, row++, 0, 1, 4, Qt::AlignHCenter);
     alignSelectors(
         {nameDataSelector(), kanjiLengthSelector(), readingLengthSelector(), luckSelector(), maxStrokesSelector()});
-    grid->addWidget(transparentRow({kanjiPanel(), readingPanel()}, false, 12), 8, 0, 5, 4, Qt::AlignHCenter);
-    grid->addWidget(transparentRow({m_searchButton, m_stopButton, m_closeButton}, true, 4), 13, 0, 1, 4);
+    grid->addWidget(transparentRow({{kanjiPanel(), 0}, {readingPanel(), GROUP_SPACING}}), row, 0, 5, 4,
+                    Qt::AlignHCenter);
+    row += 5;
+    auto *buttons = new QWidget;
+    auto *buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(4);
+    for (QPushButton *button : {m_searchButton, m_stopButton, m_closeButton})
+        buttonRow->addWidget(button, 1);
+    grid->addWidget(buttons, row, 0, 1, 4);
 
     column->addWidget(m_topStrip);
     column->addWidget(content);
@@ -140,6 +161,37 @@ void NamingSheet::buildLayout()
     for (BackgroundImageLabel *each : {m_topStrip, m_bottomStrip})
         each->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setTabOrderAsShown();
+}
+
+int NamingSheet::addTopRows(QGridLayout *grid)
+{
+    // The family name and its reading stand side by side with nothing between the one's field and the other's
+    // caption, then the sex and the counting method; below them the readings choice and, at the right, the
+    // initial. Where the screen has no room for that first row, the family name takes a row of its own and the
+    // initial moves up beside the counting method.
+    const std::vector<Cell> family{{familyNameInput()->getFamilyNameField(), 0},
+                                   {familyNameInput()->getReadingField(), 0}};
+    std::vector<Cell> oneRow = family;
+    oneRow.insert(oneRow.end(), {{sexSelector(), GROUP_SPACING}, {strokeMethodSelector(), GROUP_SPACING}});
+    const int room = WindowFrameFit::roomInside(this, ScreenMetrics::availableArea()).width() - CONTENT_MARGINS.left()
+                     - CONTENT_MARGINS.right();
+    const int readingsRow = widthOf({{allReadingsSelector(), 0}, {initialPanel(), GROUP_SPACING}});
+    m_topRowsStacked = std::max(widthOf(oneRow), readingsRow) > room;
+    // The row takes the family-name panel's two fields; the emptied panel still belongs to the sheet.
+    familyNameInput()->setParent(this);
+    familyNameInput()->hide();
+    if (!m_topRowsStacked) {
+        grid->addWidget(transparentRow(oneRow), 1, 0, 1, 4, Qt::AlignLeft);
+        grid->addWidget(allReadingsSelector(), 2, 0, 1, 3, Qt::AlignLeft);
+        grid->addWidget(initialPanel(), 2, 3, Qt::AlignRight);
+        return 3;
+    }
+    grid->addWidget(transparentRow(family), 1, 0, 1, 4, Qt::AlignLeft);
+    grid->addWidget(transparentRow({{sexSelector(), 0}, {strokeMethodSelector(), GROUP_SPACING}}), 2, 0, 1, 3,
+                    Qt::AlignLeft);
+    grid->addWidget(initialPanel(), 2, 3, Qt::AlignRight);
+    grid->addWidget(allReadingsSelector(), 3, 0, 1, 4, Qt::AlignLeft);
+    return 4;
 }
 
 void NamingSheet::alignSelectors(std::initializer_list<LabeledComboPanel *> selectors)
@@ -162,11 +214,17 @@ void NamingSheet::setTabOrderAsShown()
     // Left to right, then top to bottom; the kanji column before the reading column.
     QList<QWidget *> order{familyNameInput()->getFamilyNameField()->textField(),
                            familyNameInput()->getReadingField()->textField()};
-    using OptionPanels = std::initializer_list<const SettingOptionPanel *>;
-    for (const SettingOptionPanel *panel : OptionPanels{sexSelector(), strokeMethodSelector(), allReadingsSelector()})
+    const auto appendButtons = [&order](const SettingOptionPanel *panel) {
         for (QWidget *button : panel->buttons())
             order.append(button);
-    order.append(initialPanel()->combo(0));
+    };
+    appendButtons(sexSelector());
+    appendButtons(strokeMethodSelector());
+    if (m_topRowsStacked)
+        order.append(initialPanel()->combo(0));
+    appendButtons(allReadingsSelector());
+    if (!m_topRowsStacked)
+        order.append(initialPanel()->combo(0));
     using ComboPanels = std::initializer_list<const LabeledComboPanel *>;
     for (const LabeledComboPanel *selector : ComboPanels{nameDataSelector(), kanjiLengthSelector(),
                                                          readingLengthSelector(), luckSelector(), maxStrokesSelector()})

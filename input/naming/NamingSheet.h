@@ -15,6 +15,7 @@
 class BackgroundImageLabel;
 class KanjiDictionary;
 class NameDictionary;
+class QGridLayout;
 class QPushButton;
 class EasySheetResetAction;
 class SearchExecuteAction;
@@ -70,6 +71,8 @@ protected:
 
 private:
     void buildLayout();
+    // Adds the rows above the selectors and answers the grid row that follows them.
+    int addTopRows(QGridLayout *grid);
     void alignSelectors(std::initializer_list<LabeledComboPanel *> selectors);
     void setTabOrderAsShown();
     void setUpActions();
@@ -92,4 +95,6 @@ private:
     EasySheetResetAction *m_stopAction = nullptr;
     // The sheet opens below the tool bar the first time; after that it stays where the user leaves it.
     bool m_placed = false;
+    // The family name on a row of its own, for a screen too narrow for the usual top row.
+    bool m_topRowsStacked = false;
 };

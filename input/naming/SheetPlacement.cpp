@@ -18,9 +18,10 @@ QPoint onScreen(QPoint at, const QSize &sheet, const QRect &screen)
     return at;
 }
 
+// The screen less the desktop's own panels, which no sheet should go under.
 QRect screenRect()
 {
-    return QRect(0, 0, ScreenMetrics::getScreenWidth(), ScreenMetrics::getScreenHeight());
+    return ScreenMetrics::availableArea();
 }
 
 } // namespace

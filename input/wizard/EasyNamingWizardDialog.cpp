@@ -65,7 +65,6 @@ EasyNamingWizardDialog::EasyNamingWizardDialog(QWidget *owner, SheetHost *host, 
     showStep();
     // Step 1 has no step before it.
     setPrevEnabled(false);
-    fitHelpPaneTo(EasyWizardState::allHelpPages());
     // Every step has the same size, so the window keeps its place from step to step.
     adjustSize();
     UiUtil::centerOnScreen(this, size());

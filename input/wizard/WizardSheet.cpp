@@ -9,12 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QScrollBar>
 #include <QTextBrowser>
-#include <QTextDocument>
-#include <algorithm>
-#include <cmath>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -80,6 +75,7 @@ WizardSheet::WizardSheet(QWidget *owner, const QString &stepTitle)
     m_helpPane->setOpenLinks(false);
     m_helpPane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_helpPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // One size for every page: a longer page scrolls, so the window keeps its size and place from step to step.
     m_helpPane->setMinimumSize(HELP_WIDTH, HELP_HEIGHT);
 
     auto *grid = new QGridLayout(this);
@@ -137,25 +133,6 @@ void WizardSheet::showHelpPage(const QString &name)
         m_helpPane->setHtml(*html);
     else // A page that is missing must not leave the previous step's explanation standing.
         m_helpPane->setPlainText(QStringLiteral("この手順の説明は見つかりませんでした。"));
-}
-
-void WizardSheet::fitHelpPaneTo(const QStringList &pages)
-{
-    // The pane's width follows from the steps' pages, so lay them out first.
-    layout()->activate();
-    const int frame = 2 * m_helpPane->frameWidth();
-    const int textWidth = m_helpPane->width() - frame - m_helpPane->verticalScrollBar()->sizeHint().width();
-    int tallest = 0;
-    for (const QString &name : pages) {
-        const auto html = helpPageHtml(name);
-        if (!html)
-            continue;
-        const std::unique_ptr<QTextDocument> page(m_helpPane->document()->clone());
-        page->setHtml(*html);
-        page->setTextWidth(textWidth);
-        tallest = std::max(tallest, int(std::ceil(page->size().height())));
-    }
-    m_helpPane->setMinimumHeight(std::max(HELP_HEIGHT, tallest + frame));
 }
 
 void WizardSheet::addPage(QWidget *page)

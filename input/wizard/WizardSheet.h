@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -33,8 +33,6 @@ public:
     void showHelpPage(const QString &name);
     QTextBrowser *helpPane() const { return m_helpPane; }
     const QString &shownHelpPage() const { return m_shownHelpPage; }
-    // Makes the help pane tall enough for the longest of these pages, so that none needs scrolling.
-    void fitHelpPaneTo(const QStringList &pages);
 
 protected:
     // Adds a step's page; pages are shown one at a time in the same place.

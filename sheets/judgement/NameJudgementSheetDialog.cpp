@@ -59,7 +59,6 @@ const QString HELP_TITLE = QStringLiteral("ヘルプ");
 const QString ERROR_TITLE = QStringLiteral("エラー");
 const QString BROWSER_TITLE = QStringLiteral("ブラウザへの名前の表示について");
 constexpr double SCREEN_SHARE = 0.8;
-constexpr int WINDOW_FRAME_ROOM = 10;
 constexpr int NAME_JUDGEMENT_HIDE_TIP = 50;
 
 ApplicationFeedback &feedback()
@@ -104,11 +103,10 @@ void NameJudgementSheetDialog::buildLayout()
 
     const int width = ScreenMetrics::getScreenWidth();
     const int height = ScreenMetrics::getScreenHeight();
-    resize(int(width * SCREEN_SHARE), int(height * SCREEN_SHARE));
-    // The spare width lies left of the sheet (less room for the window's frame on the right), so the
-    // main window's hover information panel at the left edge, where the sheet's own buttons explain
-    // themselves, stays in sight.
-    move(int(width * (1 - SCREEN_SHARE)) - WINDOW_FRAME_ROOM, int(height * (1 - SCREEN_SHARE) / 2));
+    // Four fifths of the screen at a tenth of it from the top left. On a small screen the column of buttons needs
+    // a little more height than that, and the sheet takes it before it is placed.
+    resize(QSize(int(width * SCREEN_SHARE), int(height * SCREEN_SHARE)).expandedTo(minimumSizeHint()));
+    move(int(width * (1 - SCREEN_SHARE) / 2), int(height * (1 - SCREEN_SHARE) / 2));
     m_pageTabs->addPage(HELP_TITLE, m_helpPage);
 }
 

@@ -135,8 +135,12 @@ void SimpleJudgementSheet::buildLayout()
     const int height = std::max({POSITIONS * character->getBoxHeight(), POSITIONS * reading->getBoxHeight(),
                                  GRIDS * caption->getBoxHeight(), GRIDS * comment->getBoxHeight()})
                        + 60;
-    resize(width, height);
-    move(ScreenMetrics::getScreenWidth() - width - 30, ScreenMetrics::getScreenHeight() - height - 30);
+    // On a small screen the boxes' fonts are small, and the row of buttons with the summary may need more width
+    // than the boxes: the sheet takes it, and its corner keeps 30 pixels from the free area's bottom right.
+    const QSize size = QSize(width, height).expandedTo(minimumSizeHint());
+    resize(size);
+    const QRect area = ScreenMetrics::availableArea();
+    move(area.x() + area.width() - size.width() - 30, area.y() + area.height() - size.height() - 30);
 }
 
 QWidget *SimpleJudgementSheet::buildButtonBar()
@@ -148,6 +152,9 @@ QWidget *SimpleJudgementSheet::buildButtonBar()
     m_summaryLabel = new QLabel(FULL_SPACE);
     m_summaryLabel->setTextFormat(Qt::PlainText);
     m_summaryLabel->setFont(UiUtil::applicationFont(12));
+    // Room for the widest summary from the start, so that the sheet does not grow past its place when a name with
+    // a longer one comes.
+    m_summaryLabel->setMinimumWidth(m_summaryLabel->fontMetrics().horizontalAdvance(QStringLiteral("W.W.100点○")));
     row->addWidget(m_summaryLabel, 0, 0, Qt::AlignLeft);
     row->setColumnStretch(0, 1);
 

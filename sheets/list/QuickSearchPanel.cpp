@@ -133,15 +133,18 @@ QuickSearchPanel::QuickSearchPanel(QWidget *parent, SheetHost *host)
     for (int tab = 0; tab < TAB_COUNT; ++tab)
         m_tabs->addTab(buildPage(tab), QString());
 
-    // The search picture sits over the two buttons, so the tabs keep the width the tool-bar row leaves.
-    auto *row = new QHBoxLayout(this);
+    // The search picture sits over the two buttons, so the tabs keep the width the tool-bar row leaves. A small
+    // screen has no room beside the tabs: the pictures give way and the buttons stand in a row under the tabs.
+    const bool smallScreen = ScreenMetrics::getScreenWidth() < SMALL_SCREEN_WIDTH;
+    auto *row = new QBoxLayout(smallScreen ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(0);
     row->addWidget(m_tabs, 1);
     auto *controls = new QVBoxLayout;
     controls->setSpacing(2);
     controls->addWidget(m_searchIconLabel, 0, Qt::AlignHCenter);
-    controls->addWidget(buildButtonPanel());
+    controls->addWidget(buildButtonPanel(smallScreen ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom), 0,
+                        Qt::AlignRight);
     controls->addStretch(1);
     row->addLayout(controls);
     row->addWidget(m_figureLabel, 0, Qt::AlignVCenter);
@@ -152,7 +155,7 @@ QuickSearchPanel::QuickSearchPanel(QWidget *parent, SheetHost *host)
     m_tabs->setCurrentIndex(OTHER_TAB);
     showTabImages(OTHER_TAB);
     connect(m_tabs, &QTabWidget::currentChanged, this, &QuickSearchPanel::tabChanged);
-    if (ScreenMetrics::getScreenWidth() < SMALL_SCREEN_WIDTH) {
+    if (smallScreen) {
         m_searchIconLabel->hide();
         m_figureLabel->hide();
     }
@@ -229,10 +232,10 @@ QWidget *QuickSearchPanel::buildPage(int tab)
     return page;
 }
 
-QWidget *QuickSearchPanel::buildButtonPanel()
+QWidget *QuickSearchPanel::buildButtonPanel(QBoxLayout::Direction direction)
 {
     m_buttonPanel = new QWidget;
-    auto *stack = new QVBoxLayout(m_buttonPanel);
+    auto *stack = new QBoxLayout(direction, m_buttonPanel);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(4);
     m_undoButton = new FiveCharButton(QStringLiteral("戻す"));

@@ -3,6 +3,7 @@
 #include "ui/BackgroundImagePanel.h"
 #include "model/NameListTableModel.h"
 
+#include <QBoxLayout>
 #include <QCursor>
 #include <QPointer>
 #include <array>
@@ -62,7 +63,8 @@ protected:
 
 private:
     QWidget *buildPage(int tab);
-    QWidget *buildButtonPanel();
+    // The two buttons one under the other, or side by side.
+    QWidget *buildButtonPanel(QBoxLayout::Direction direction);
     void showTabImages(int selected);
     void tabChanged(int selected);
     void showInfo(const QString &text);

@@ -1,9 +1,11 @@
 #include "sheets/panels/LuckInfoPanel.h"
 #include "shell/MainWindowFrame.h"
+#include "sheets/list/QuickSearchPanel.h"
 #include "ui/ScreenMetrics.h"
 #include "support/WidgetTestSupport.h"
 #include "shell/ToolbarButton.h"
 #include "ui/UiUtil.h"
+#include "ui/FixedSizeButton.h"
 #include "env/AppEnvironment.h"
 
 #include <QSplitter>
@@ -56,6 +58,30 @@ TEST(Toolbar, ButtonsRunTheCommandsOfTheirTable)
     QTest::mouseClick(frame.toolbarButton(11), Qt::LeftButton);
     EXPECT_EQ(browser.opened, QStringList{AppEnvironment::documentPath(QStringLiteral("doc/index.htm"))});
     EXPECT_EQ(ToolbarButton::command(10), Command::UserJisyoDialog);
+}
+
+TEST(Toolbar, OnAScreen800PixelsWideEachRowOfFourStandsAsAColumnAndTheWindowFits)
+{
+    ScreenMetrics::setScreenSize(QSize(800, 600));
+    MainWindowFrame frame;
+    frame.show();
+    QCoreApplication::processEvents();
+    // The first button of every row of four heads a column; the others stand under it in their order.
+    for (int number = 0; number < ToolbarButton::COUNT; ++number) {
+        const ToolbarButton *button = frame.toolbarButton(number);
+        const ToolbarButton *head = frame.toolbarButton(number - number % 4);
+        EXPECT_EQ(button->x(), head->x()) << number;
+        EXPECT_EQ(button->y(), frame.toolbarButton(number % 4)->y()) << number;
+        if (number % 4) {
+            EXPECT_GT(button->y(), frame.toolbarButton(number - 1)->y()) << number;
+        }
+    }
+    // The least width leaves room for the borders that a window manager puts around the window.
+    EXPECT_LE(frame.minimumSizeHint().width() + 8, 800);
+    EXPECT_LE(frame.frameGeometry().width(), 800);
+    for (const QWidget *button : {static_cast<QWidget *>(frame.quickSearch()->runButton()),
+                                  static_cast<QWidget *>(frame.quickSearch()->undoButton())})
+        EXPECT_LE(button->mapTo(&frame, QPoint(button->width(), 0)).x(), frame.width());
 }
 
 TEST(MainWindowLayout, SpacersAndDividerFollowTheScreenHeight)

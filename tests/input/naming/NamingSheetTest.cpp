@@ -1,12 +1,14 @@
 #include "input/naming/NamingSheet.h"
 #include "input/support/InputTestHost.h"
 #include "support/SampleNamingInputs.h"
+#include "ui/ScreenMetrics.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -172,34 +174,53 @@ TEST_F(NamingSheetTest, InputsGoOutAndComeBackByChoicePositions)
     EXPECT_FALSE(sheet.conditions().allReadings);
 }
 
-TEST_F(NamingSheetTest, TabFollowsTheSheetFromTopLeftToTheButtons)
+// Where the screen has room, the sex and the counting method stand beside the family name and the initial
+// beside the readings choice; on a small screen the initial moves up beside the counting method.
+struct TopRowsCase
 {
-    sheet.show();
-    QApplication::setActiveWindow(&sheet);
-    QLineEdit *family = sheet.familyNameInput()->getFamilyNameField()->textField();
-    family->setFocus();
-    std::vector<QWidget *> expected{sheet.familyNameInput()->getReadingField()->textField(),
-                                    sheet.sexSelector()->buttons()[0],
-                                    sheet.strokeMethodSelector()->buttons()[0],
-                                    sheet.allReadingsSelector()->buttons()[0],
-                                    sheet.initialPanel()->combo(0),
-                                    sheet.nameDataSelector()->comboBox(),
-                                    sheet.kanjiLengthSelector()->comboBox()};
-    // Choose a combination so that the length selectors take part.
-    sheet.nameDataSelector()->setSelectedIndex(1);
-    expected.push_back(sheet.readingLengthSelector()->comboBox());
-    expected.push_back(sheet.luckSelector()->comboBox());
-    expected.push_back(sheet.maxStrokesSelector()->comboBox());
-    for (int position = 0; position < 5; ++position)
-        expected.push_back(sheet.kanjiPanel()->field(position)->textField());
-    for (int position = 0; position < 5; ++position)
-        expected.push_back(sheet.readingPanel()->field(position)->textField());
-    expected.push_back(sheet.searchButton());
-    expected.push_back(sheet.closeButton()); // 停止 is off and skipped
-    family->setFocus();
-    for (QWidget *next : expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    QSize screen;
+    bool initialBeforeReadings;
+};
+
+TEST(NamingSheetTabOrder, TabFollowsTheSheetFromTopLeftToTheButtons)
+{
+    loadShippedDictionaries();
+    for (const TopRowsCase &c : {TopRowsCase{{1280, 1024}, false}, TopRowsCase{{800, 600}, true}}) {
+        SCOPED_TRACE(c.screen.width());
+        ScreenMetrics::setScreenSize(c.screen);
+        InputTestHost host;
+        NamingSheet sheet{host, &host.window, KanjiDictionary::shared(), NameDictionary::shared()};
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        QLineEdit *family = sheet.familyNameInput()->getFamilyNameField()->textField();
+        std::vector<QWidget *> expected{sheet.familyNameInput()->getReadingField()->textField(),
+                                        sheet.sexSelector()->buttons()[0], sheet.strokeMethodSelector()->buttons()[0]};
+        QWidget *readings = sheet.allReadingsSelector()->buttons()[0];
+        QWidget *initial = sheet.initialPanel()->combo(0);
+        expected.push_back(c.initialBeforeReadings ? initial : readings);
+        expected.push_back(c.initialBeforeReadings ? readings : initial);
+        expected.push_back(sheet.nameDataSelector()->comboBox());
+        expected.push_back(sheet.kanjiLengthSelector()->comboBox());
+        // Choose a combination so that the length selectors take part.
+        sheet.nameDataSelector()->setSelectedIndex(1);
+        expected.push_back(sheet.readingLengthSelector()->comboBox());
+        expected.push_back(sheet.luckSelector()->comboBox());
+        expected.push_back(sheet.maxStrokesSelector()->comboBox());
+        for (int position = 0; position < 5; ++position)
+            expected.push_back(sheet.kanjiPanel()->field(position)->textField());
+        for (int position = 0; position < 5; ++position)
+            expected.push_back(sheet.readingPanel()->field(position)->textField());
+        expected.push_back(sheet.searchButton());
+        expected.push_back(sheet.closeButton()); // 停止 is off and skipped
+        family->setFocus();
+        for (QWidget *next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+        }
+        // The initial stands on the row it comes in.
+        const int initialTop = initial->mapTo(&sheet, QPoint()).y();
+        const int strokeTop = sheet.strokeMethodSelector()->mapTo(&sheet, QPoint()).y();
+        EXPECT_EQ(std::abs(initialTop - strokeTop) < initial->height(), c.initialBeforeReadings);
     }
 }
 
@@ -213,29 +234,63 @@ int rightOf(const QWidget *widget)
     return leftOf(widget) + widget->width();
 }
 
-TEST_F(NamingSheetTest, TheFamilyNameRowKeepsItsGroupsApartAndFitsTheSmallerScreen)
+// Where a caption's text starts, as its label lays the text out.
+int textLeftOf(const QLabel *caption)
 {
-    sheet.show();
-    const FamilyNameInputPanel *family = sheet.familyNameInput();
-    struct Neighbours
-    {
-        const char *between;
-        const QWidget *left;
-        const QWidget *right;
-    };
-    const Neighbours groups[] = {
-        {"姓 and 姓(よみ)", family->getFamilyNameField()->textField(), family->getReadingField()->caption()},
-        {"姓(よみ) and 性別", family->getReadingField()->textField(), sheet.sexSelector()->label()},
-        {"男 and 画数", sheet.sexSelector()->buttons().back(), sheet.strokeMethodSelector()->label()},
-    };
-    for (const Neighbours &pair : groups)
-        EXPECT_GE(leftOf(pair.right) - rightOf(pair.left), 10) << pair.between;
-    EXPECT_GE(sheet.width() - rightOf(sheet.strokeMethodSelector()->buttons().back()), 6) << "本体字 and the edge";
-    EXPECT_LE(sheet.width(), 1024);
-    for (const QLabel *caption : {family->getFamilyNameField()->caption(), family->getReadingField()->caption(),
-                                  sheet.sexSelector()->label(), sheet.strokeMethodSelector()->label()})
-        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
-            << caption->text().toStdString();
+    const QRect text = QStyle::alignedRect(caption->layoutDirection(), caption->alignment(),
+                                           caption->fontMetrics().size(0, caption->text()), caption->contentsRect());
+    return leftOf(caption) + text.left();
+}
+
+bool shareARow(const QWidget *a, const QWidget *b)
+{
+    const QRect first(a->mapTo(a->window(), QPoint()), a->size());
+    const QRect second(b->mapTo(b->window(), QPoint()), b->size());
+    return first.top() < second.bottom() && second.top() < first.bottom();
+}
+
+TEST(NamingSheetLayout, TheTopRowsKeepTheirGroupsApartAndTheSheetFitsEveryScreen)
+{
+    loadShippedDictionaries();
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(screen.width());
+        ScreenMetrics::setScreenSize(screen);
+        InputTestHost host;
+        NamingSheet sheet{host, &host.window, KanjiDictionary::shared(), NameDictionary::shared()};
+        sheet.show();
+        // Room is left for the borders and the title bar that a window manager puts around the sheet.
+        EXPECT_LE(sheet.width() + 8, screen.width());
+        EXPECT_LE(sheet.height() + 38, screen.height());
+
+        const FamilyNameInputPanel *family = sheet.familyNameInput();
+        struct Neighbours
+        {
+            const char *between;
+            const QWidget *left;
+            const QLabel *right;
+        };
+        const Neighbours groups[] = {
+            {"姓 and 姓(よみ)", family->getFamilyNameField()->textField(), family->getReadingField()->caption()},
+            {"姓(よみ) and 性別", family->getReadingField()->textField(), sheet.sexSelector()->label()},
+            {"男 and 画数", sheet.sexSelector()->buttons().back(), sheet.strokeMethodSelector()->label()},
+            {"本体字 and イニシャル", sheet.strokeMethodSelector()->buttons().back(), sheet.initialPanel()->caption()},
+            {"しない and イニシャル", sheet.allReadingsSelector()->buttons().back(), sheet.initialPanel()->caption()},
+        };
+        for (const Neighbours &pair : groups) {
+            if (shareARow(pair.left, pair.right)) {
+                EXPECT_GE(textLeftOf(pair.right) - rightOf(pair.left), 10) << pair.between;
+            }
+        }
+        for (const QWidget *last : {static_cast<const QWidget *>(sheet.strokeMethodSelector()->buttons().back()),
+                                    static_cast<const QWidget *>(sheet.initialPanel()->combo(0)),
+                                    static_cast<const QWidget *>(sheet.allReadingsSelector()->buttons().back())})
+            EXPECT_GE(sheet.width() - rightOf(last), 6) << "the edge";
+        for (const QLabel *caption : {family->getFamilyNameField()->caption(), family->getReadingField()->caption(),
+                                      sheet.sexSelector()->label(), sheet.strokeMethodSelector()->label(),
+                                      sheet.allReadingsSelector()->label(), sheet.initialPanel()->caption()})
+            EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
+                << caption->text().toStdString();
+    }
 }
 
 } // namespace

@@ -257,15 +257,23 @@ TEST_F(EasyNamingWizardDialogTest, TheStepsShareOneWidthAndTheFamilyNameFieldsKe
               10);
 }
 
-TEST_F(EasyNamingWizardDialogTest, EveryHelpPageFitsItsPaneAndTheWizardFitsTheSmallerScreen)
+TEST_F(EasyNamingWizardDialogTest, EveryHelpPageKeepsThePanesSizeAndScrollsAndTheWizardFitsTheSmallestScreen)
 {
     wizard.show();
+    const QSize size = wizard.size();
     for (const QString &page : EasyWizardState::allHelpPages()) {
         wizard.showHelpPage(page);
         QCoreApplication::processEvents();
-        EXPECT_EQ(wizard.helpPane()->verticalScrollBar()->maximum(), 0) << page.toStdString();
+        EXPECT_EQ(wizard.size(), size) << page.toStdString();
+        // The pane keeps its 420 x 200 pixels; a longer page scrolls.
+        const QTextBrowser *pane = wizard.helpPane();
+        EXPECT_EQ(pane->height(), 200) << page.toStdString();
+        const int reachable = pane->viewport()->height() + pane->verticalScrollBar()->maximum();
+        EXPECT_GE(reachable, int(pane->document()->size().height())) << page.toStdString();
     }
-    EXPECT_LE(wizard.height(), 768 - 60);
+    // Room is left for the borders and the title bar that a window manager puts around the wizard.
+    EXPECT_LE(wizard.width() + 8, 800);
+    EXPECT_LE(wizard.height() + 38, 600);
 }
 
 } // namespace

@@ -180,3 +180,25 @@ TEST_F(QuickSearchPanelTest, PicturesShowFromEightHundredAndOnePixelsWide)
     }
     ScreenMetrics::setScreenSize(QSize(1280, 1024));
 }
+
+TEST_F(QuickSearchPanelTest, OnAScreen800PixelsWideTheButtonsStandInARowUnderTheTabs)
+{
+    for (const int width : {800, 801}) {
+        SCOPED_TRACE(width);
+        ScreenMetrics::setScreenSize(QSize(width, 768));
+        QuickSearchPanel shown(nullptr, &host);
+        shown.show();
+        QCoreApplication::processEvents();
+        const QPoint run = shown.runButton()->mapTo(&shown, QPoint());
+        const QPoint undo = shown.undoButton()->mapTo(&shown, QPoint());
+        const QRect tabs = shown.tabs()->geometry();
+        const bool underTheTabs = run.y() > tabs.bottom() && undo.y() == run.y() && undo.x() > run.x();
+        EXPECT_EQ(underTheTabs, width == 800);
+        // Beside the tabs the buttons stand one under the other.
+        EXPECT_EQ(run.x() > tabs.right() && undo.y() > run.y(), width == 801);
+        if (underTheTabs) {
+            EXPECT_LE(shown.minimumSizeHint().width(), shown.tabs()->minimumSizeHint().width());
+        }
+    }
+    ScreenMetrics::setScreenSize(QSize(1280, 1024));
+}
