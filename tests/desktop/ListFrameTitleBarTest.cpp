@@ -19,7 +19,8 @@ protected:
         setSetting(SettingKey::CONFIRM_CLOSE, 0);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         list = newListWith(6)->frame();
-        list->setGeometry(20, 20, 520, 300);
+        // Small enough that a move and a resize stay inside the list area on the smallest screen.
+        list->setGeometry(20, 20, 360, 180);
         settle();
     }
     ~ListFrameTitleBar() override
@@ -82,7 +83,7 @@ int glyphWidth(const QImage &bar, const QRect &button)
 TEST_F(ListFrameTitleBar, IsLowerThanAnOrdinaryWindowsAndShowsItsThreeButtons)
 {
     auto *ordinary = window.getDesktopPane()->addSubWindow(new QLabel(QStringLiteral("比べる窓")));
-    ordinary->setGeometry(560, 20, 300, 200);
+    ordinary->setGeometry(400, 20, 300, 150);
     ordinary->show();
     settle();
     EXPECT_LT(barHeight(list), barHeight(ordinary));
