@@ -118,7 +118,7 @@ inline std::vector<Case> allCases()
         for (const NameDataMode mode : {SearchConditions::TYPED_NAME_CHECKED, SearchConditions::TYPED_NAME}) {
             for (const bool allReadings : {false, true}) {
                 add(family, mode, 2, 0, 0, allReadings, 0);
-                const QString typed = QStringLiteral("生明和美上");
+                const QString typed = QStringLiteral("愛和生陽聖");
                 for (std::size_t p = 0; p < 5; ++p)
                     cases.back().conditions.kanji[p] = typed.at(qsizetype(p));
                 cases.back().label += QStringLiteral(" typed ") + typed;
