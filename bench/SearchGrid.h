@@ -39,6 +39,32 @@ inline int environmentNumber(const char *name, int fallback)
     return text && std::atoi(text) > 0 ? std::atoi(text) : fallback;
 }
 
+// The longest stretch of processor time between two moments noted since the beginning.
+class LongestGap
+{
+public:
+    void begin()
+    {
+        m_start = m_last = processorNs();
+        longestNs = 0;
+    }
+    // Notes a moment; the time since the beginning.
+    qint64 note()
+    {
+        const qint64 now = processorNs();
+        longestNs = std::max(longestNs, now - m_last);
+        m_last = now;
+        return now - m_start;
+    }
+    double longestMs() const { return double(longestNs) / 1e6; }
+
+    qint64 longestNs = 0;
+
+private:
+    qint64 m_start = 0;
+    qint64 m_last = 0;
+};
+
 inline qint64 capNs()
 {
     return qint64(environmentNumber("VAROLA_GRID_CAP_MS", 30000)) * 1000000;

@@ -25,31 +25,23 @@ public:
     {
         m_engine = engine;
         m_capNs = SearchGrid::capNs();
-        m_start = processorNs();
-        m_last = m_start;
-        longestGapNs = 0;
+        gaps.begin();
     }
 
     void setProgressNow(int, int) override { eventChance(); }
     void keepResponsive() override { eventChance(); }
-    qint64 lastChanceNs() const { return m_last; }
 
-    qint64 longestGapNs = 0;
+    SearchGrid::LongestGap gaps;
 
 private:
     void eventChance()
     {
-        const qint64 now = processorNs();
-        longestGapNs = std::max(longestGapNs, now - m_last);
-        m_last = now;
-        if (m_engine && now - m_start > m_capNs)
+        if (gaps.note() > m_capNs && m_engine)
             m_engine->cancel();
     }
 
     NameSearchEngine *m_engine = nullptr;
     qint64 m_capNs = 0;
-    qint64 m_start = 0;
-    qint64 m_last = 0;
 };
 
 void BM_SearchGrid(benchmark::State &state)
@@ -69,10 +61,9 @@ void BM_SearchGrid(benchmark::State &state)
             feedback.begin(&engine);
             const qint64 started = processorNs();
             benchmark::DoNotOptimize(engine.run());
-            const qint64 ended = processorNs();
             // The time after the last chance counts too: the window waits for the run to return.
-            tally.add(each.label, double(ended - started) / 1e6,
-                      double(std::max(feedback.longestGapNs, ended - feedback.lastChanceNs())) / 1e6);
+            feedback.gaps.note();
+            tally.add(each.label, double(processorNs() - started) / 1e6, feedback.gaps.longestMs());
         }
         tally.report(state);
     }

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
@@ -113,35 +114,26 @@ public:
     {
         m_beat.setTimerType(Qt::PreciseTimer);
         m_beat.setInterval(1);
-        QObject::connect(&m_beat, &QTimer::timeout, [this, stopButton] {
-            note();
-            if (m_last - m_start > SearchGrid::capNs() && stopButton->isEnabled())
+        QObject::connect(&m_beat, &QTimer::timeout, [this, stopButton, cap = SearchGrid::capNs()] {
+            if (gaps.note() > cap && stopButton->isEnabled())
                 stopButton->click();
         });
     }
     void begin()
     {
-        m_start = m_last = processorNs();
-        longestNs = 0;
+        gaps.begin();
         m_beat.start();
     }
     void end()
     {
-        note();
+        gaps.note();
         m_beat.stop();
     }
-    qint64 longestNs = 0;
+
+    SearchGrid::LongestGap gaps;
 
 private:
-    void note()
-    {
-        const qint64 now = processorNs();
-        longestNs = std::max(longestNs, now - m_last);
-        m_last = now;
-    }
     QTimer m_beat;
-    qint64 m_start = 0;
-    qint64 m_last = 0;
 };
 
 AnsweringApplication &startedProgram()
@@ -162,6 +154,8 @@ void closeLists(MainWindowFrame &frame)
         list->setAttribute(Qt::WA_DeleteOnClose);
         list->close();
     }
+    // Outside the program's event loop the closed windows are deleted only when asked.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
@@ -178,7 +172,7 @@ void BM_SearchGridThroughWindow(benchmark::State &state)
     MainWindowFrame *frame = Application::getMainWindow();
     NamingSheet *sheet = frame->namingSheet();
     const std::vector<SearchGrid::Case> cases = SearchGrid::selectedCases();
-    EventGaps gaps(sheet->stopButton());
+    EventGaps events(sheet->stopButton());
     for (auto _ : state) {
         SearchGrid::Tally tally;
         double slowestWallMs = 0;
@@ -198,16 +192,16 @@ void BM_SearchGridThroughWindow(benchmark::State &state)
             QElapsedTimer wall;
             wall.start();
             const qint64 started = processorNs();
-            gaps.begin();
+            events.begin();
             sheet->searchButton()->click();
             // What the run held back for the paint budget is shown by a timer once it has returned.
             while (!lastReportShown(program) && wall.elapsed() < 1000)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            gaps.end();
+            events.end();
             const qint64 ended = processorNs();
             unshown += !lastReportShown(program);
             slowestWallMs = std::max(slowestWallMs, double(wall.nsecsElapsed()) / 1e6);
-            tally.add(each.label, double(ended - started) / 1e6, double(gaps.longestNs) / 1e6);
+            tally.add(each.label, double(ended - started) / 1e6, events.gaps.longestMs());
         }
         closeLists(*frame);
         tally.report(state);

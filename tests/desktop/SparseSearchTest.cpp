@@ -2,17 +2,12 @@
 // parent waits for the answer "no names" through every progress report on the way. Pressed with the
 // pointer on the real program, with its own progress bar and status line painting, it must end within
 // a few seconds. A guard against the class coming back, not the target: bench/gui holds that.
-#include "shell/Application.h"
-#include "shell/MainWindowFrame.h"
-#include "shell/TipsSheet.h"
+#include "NamingSheetOnDesktop.h"
 #include "sheets/panels/NameListStatusPanel.h"
-#include "input/naming/NamingSheet.h"
 #include "input/search/SearchExecuteAction.h"
-#include "state/SavedInputState.h"
 #include "support/DesktopInput.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,32 +28,7 @@ qint64 processorMs()
 
 constexpr qint64 GENEROUS_MS = 5000;
 
-class SparseSearch : public ::testing::Test
-{
-protected:
-    SparseSearch()
-    {
-        removeStateFiles();
-        EXPECT_TRUE(m_application.start());
-        m_frame = Application::getMainWindow();
-        m_sheet = m_frame->namingSheet();
-        if (!m_sheet->isVisible())
-            m_frame->action(Command::VarolaDialog)->trigger();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_frame));
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_sheet));
-    }
-    ~SparseSearch() override { removeStateFiles(); }
-
-    static void removeStateFiles()
-    {
-        QFile::remove(SavedInputState::defaultPath());
-        QFile::remove(TipsSheet::stateFilePath());
-    }
-
-    Application m_application;
-    MainWindowFrame *m_frame = nullptr;
-    NamingSheet *m_sheet = nullptr;
-};
+using SparseSearch = NamingSheetOnDesktop;
 
 TEST_F(SparseSearch, FiveCharactersOfAOneKanaReadingEndWithNoNamesWithinSeconds)
 {
