@@ -41,6 +41,16 @@ constexpr std::chrono::milliseconds FIRST_PAINT_LIMIT{500};
 } // namespace
 
 Application::Application()
+    : m_progressShown([this](int value) {
+        // The bar paints itself before returning whenever its look changes, as a report made
+        // during long work on the event thread needs.
+        if (m_mainWindow)
+            m_mainWindow->progressBar()->setValue(value);
+    })
+    , m_statusShown([this](const QString &text) {
+        if (m_mainWindow)
+            m_mainWindow->setListStatusText(text);
+    })
 {
     current() = this;
 }
@@ -147,24 +157,15 @@ void Application::setProgress(int value)
             this, [this, value] { setProgress(value); }, Qt::QueuedConnection);
         return;
     }
-    if (!m_mainWindow)
-        return;
-    m_mainWindow->progressBar()->setValue(value);
-    m_mainWindow->progressBar()->update();
+    if (m_mainWindow)
+        m_progressShown.report(value);
 }
 
-void Application::setProgressNow(int value, int flag)
+void Application::setProgressNow(int value, int)
 {
-    if (isOffThread()) {
-        QMetaObject::invokeMethod(
-            this, [this, value, flag] { setProgressNow(value, flag); }, Qt::QueuedConnection);
-        return;
-    }
-    if (!m_mainWindow)
-        return;
-    // Long work runs inside an event handler: the bar must paint before control returns.
-    m_mainWindow->progressBar()->setValue(value);
-    m_mainWindow->progressBar()->repaint();
+    // Painting before the call returns is the bar's own doing (see the constructor); what is held back
+    // for the paint budget is shown by its timer.
+    setProgress(value);
 }
 
 void Application::setStatusText(const QString &text)
@@ -175,7 +176,7 @@ void Application::setStatusText(const QString &text)
         return;
     }
     if (m_mainWindow)
-        m_mainWindow->setListStatusText(text);
+        m_statusShown.report(text);
 }
 
 void Application::setStatusTextEx(const QString &text, int)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ThrottledDisplay.h"
 #include "env/ApplicationFeedback.h"
 
 #include <QMessageBox>
@@ -11,7 +12,8 @@ class SplashWindow;
 
 // The program's start-up and the one implementation of ApplicationFeedback: progress and status
 // texts go to the main window's status bar once it exists, questions and messages to modal boxes
-// over it.
+// over it. Long runs report far more often than a screen can follow, so the bar and the status line
+// show only what changed, and no faster than their paint budget allows (ThrottledDisplay).
 class Application : public QObject, public ApplicationFeedback
 {
     Q_OBJECT
@@ -58,4 +60,6 @@ private:
 
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<MainWindowFrame> m_mainWindow;
+    ThrottledDisplay<int> m_progressShown;
+    ThrottledDisplay<QString> m_statusShown;
 };

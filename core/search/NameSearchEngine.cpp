@@ -189,6 +189,21 @@ bool NameSearchEngine::addWantedNamesOf(const int *strokes, int length)
     });
 }
 
+void NameSearchEngine::addEveryCombinationOf(const std::vector<CandidateList> &lists)
+{
+    std::array<const CandidateList *, StrokeCode::MAX_LENGTH> positions{};
+    for (std::size_t position = 0; position < lists.size(); ++position)
+        positions[position] = &lists[position];
+    // Five characters of many readings each make names up to the list's capacity, a few tenths of a
+    // second of work: the window gets its chance after every name.
+    ReadingCombinationWalker names(positions, {}, int(lists.size()), 0);
+    names.walk([&](const NameEntry &name) {
+        m_outputSheet->addName(m_familyEntry, name, m_conditions.sex, m_conditions.countingMethod);
+        feedback().keepResponsive();
+        return true;
+    });
+}
+
 bool NameSearchEngine::stayResponsive()
 {
     feedback().keepResponsive();
@@ -568,7 +583,7 @@ int NameSearchEngine::judgeEnteredName()
                     lists.push_back({});
             }
             if (std::none_of(lists.begin(), lists.end(), [](const CandidateList &l) { return l.empty(); }))
-                m_outputSheet->generateCombinations(m_familyEntry, lists, c.sex, c.countingMethod, false, 0);
+                addEveryCombinationOf(lists);
         } else {
             NameEntry name;
             for (int position = 0; position < length; ++position)

@@ -108,6 +108,9 @@ private:
     // As addNamesOf, from the cached lists, building only the names of the wanted reading length and
     // giving the window its chance after each; false as soon as the stop was pressed.
     bool addWantedNamesOf(const int *strokes, int length);
+    // Adds every name of one candidate per position, in the order of nested loops with the first
+    // position outermost, letting the feedback process pending events after each.
+    void addEveryCombinationOf(const std::vector<CandidateList> &lists);
     // Lets the feedback process pending events; false once the stop has been pressed.
     bool stayResponsive();
     int conditionCount() const;

@@ -21,7 +21,9 @@ class CooperativeRun final : public QObject, public ApplicationFeedback
     Q_OBJECT
 
 public:
-    static constexpr int PROCESS_INTERVAL_MS = 50;
+    // Input is to be answered at least every 50 ms; the work between two chances takes a few
+    // milliseconds at most, so the events are processed a little more often than that.
+    static constexpr int PROCESS_INTERVAL_MS = 40;
 
     explicit CooperativeRun(QWidget *stopButton);
     ~CooperativeRun() override;

@@ -1,10 +1,6 @@
-#include "shell/Application.h"
-#include "shell/MainWindowFrame.h"
-#include "shell/TipsSheet.h"
-#include "input/naming/NamingSheet.h"
+#include "NamingSheetOnDesktop.h"
 #include "input/search/SearchExecuteAction.h"
 #include "env/AppEnvironment.h"
-#include "state/SavedInputState.h"
 #include "support/DesktopInput.h"
 #include "support/FakeFeedback.h"
 
@@ -26,29 +22,10 @@ QPoint closeBoxOf(const QWidget *window)
     return QPoint(frame.right() - titleBar / 2, frame.top() + titleBar / 2);
 }
 
-// The real program with its naming sheet shown, and the state files of an exit removed before and after.
-class CloseDuringRun : public ::testing::Test
+// The boxes of the run and of a later exit are answered by a fake feedback.
+class CloseDuringRun : public NamingSheetOnDesktop
 {
 protected:
-    CloseDuringRun()
-    {
-        removeStateFiles();
-        EXPECT_TRUE(m_application.start());
-        m_frame = Application::getMainWindow();
-        m_sheet = m_frame->namingSheet();
-        if (!m_sheet->isVisible())
-            m_frame->action(Command::VarolaDialog)->trigger();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_frame));
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_sheet));
-    }
-    ~CloseDuringRun() override { removeStateFiles(); }
-
-    static void removeStateFiles()
-    {
-        QFile::remove(SavedInputState::defaultPath());
-        QFile::remove(TipsSheet::stateFilePath());
-    }
-
     // Conditions that no name meets, so the search walks its whole space and runs until it is stopped.
     void enterAHopelessSearch()
     {
@@ -115,10 +92,6 @@ protected:
     {
         return QFile::exists(SavedInputState::defaultPath()) && QFile::exists(TipsSheet::stateFilePath());
     }
-
-    Application m_application;
-    MainWindowFrame *m_frame = nullptr;
-    NamingSheet *m_sheet = nullptr;
 };
 
 TEST_F(CloseDuringRun, EveryCloseRequestIsRefusedAndTheCloseBoxThenEndsTheProgram)

@@ -198,6 +198,35 @@ std::vector<Scenario> readingLengthScenarios()
 INSTANTIATE_TEST_SUITE_P(ReadingLengths, CombinationSearchOracle, ::testing::ValuesIn(readingLengthScenarios()),
                          PrintedCaseName());
 
+// An initial that no candidate's reading begins with (Q: the fixture's readings begin with あ, か, ゆ,
+// し, た and ま) leaves nothing to build, and a common one (か) narrows the first character: the run
+// must skip exactly what the plain enumeration finds nothing in, and report as it does.
+// clang-format off
+const Scenario INITIAL_SCENARIOS[] = {
+    {"initial no reading begins with, two characters", [](SearchConditions &c) { c.initials[0] = QStringLiteral("Q"); c.luckCriterion = 3; }},
+    {"initial no reading begins with, four characters, anything goes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 8; c.luckCriterion = 12; c.initials[0] = QStringLiteral("Q"); }},
+    {"initial no reading begins with, any length, a reading length", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = SearchConditions::ANY_LENGTH; c.readingLength = 4; c.luckCriterion = 12; c.initials[0] = QStringLiteral("Q"); c.maxTotalStrokes = 30; }},
+    {"initial no reading begins with, stopped", [](SearchConditions &c) { c.lengthMask = 8; c.luckCriterion = 11; c.initials[0] = QStringLiteral("Q"); }, 0, 40},
+    {"common initial, three characters, a reading length", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 4; c.readingLength = 3; c.luckCriterion = 11; c.initials[0] = QStringLiteral("K"); }},
+    {"common initial, all readings, two characters", [](SearchConditions &c) { c.allReadings = true; c.luckCriterion = 6; c.initials[0] = QStringLiteral("K"); }},
+    {"common initial, four characters, a stroke limit", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 8; c.luckCriterion = 10; c.initials[0] = QStringLiteral("K"); c.maxTotalStrokes = 40; }},
+    {"common initial against the kanji of position 1", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); c.kanji[0] = QString(QChar(0x5000 + 2 * 4)); }},
+    {"common initial with a reading at position 2", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = 9; c.initials[0] = QStringLiteral("A"); c.readings[1] = QStringLiteral("ゆう"); }},
+    {"common initial, kana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::KANA; c.lengthMask = 4; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Initials, CombinationSearchOracle, ::testing::ValuesIn(INITIAL_SCENARIOS), PrintedCaseName());
+
+TEST(CombinationSearchOracle, InitialScenariosFindWhatTheyClaim)
+{
+    for (const int none : {0, 1, 2, 3, 7})
+        EXPECT_TRUE(runOnce(INITIAL_SCENARIOS[none], false).names.isEmpty()) << INITIAL_SCENARIOS[none].name;
+    for (const int some : {4, 5, 6, 8, 9})
+        EXPECT_FALSE(runOnce(INITIAL_SCENARIOS[some], false).names.isEmpty()) << INITIAL_SCENARIOS[some].name;
+    EXPECT_EQ(runOnce(INITIAL_SCENARIOS[3], false).code, NameSearchEngine::CONTRADICTION_OR_STOPPED);
+}
+
 // The table above must exercise what it claims to: names found, the cap met, the stop taken.
 TEST(CombinationSearchOracle, ScenariosReachTheirPaths)
 {

@@ -346,6 +346,27 @@ TEST_F(NameSearchEngineTest, TypedNameJudgement)
     EXPECT_EQ(list.size(), readings7);
 }
 
+TEST_F(NameSearchEngineTest, TypedNameWithEveryReadingLetsTheWindowInAfterEachName)
+{
+    conditions.nameDataMode = SearchConditions::TYPED_NAME;
+    conditions.allReadings = true;
+    conditions.kanji[0] = kanjiWith(8);
+    conditions.kanji[1] = kanjiWith(11);
+    const StopBetweenReports window(engine, 0);
+    EXPECT_EQ(run(conditions), Code::JUDGEMENT_HITS);
+    EXPECT_GE(window.chances, list.size());
+    // Every reading of the first character with every reading of the second, the second varying
+    // fastest; each name goes to the head of the list.
+    QStringList expected;
+    for (const KanjiEntry *first : SearchFixture::kanji().entriesForCharacter(kanjiWith(8).at(0).unicode()))
+        for (const KanjiEntry *second : SearchFixture::kanji().entriesForCharacter(kanjiWith(11).at(0).unicode()))
+            expected.prepend(first->getReading() + second->getReading());
+    QStringList readings;
+    for (const NameRecordPtr &record : list)
+        readings.append(record->getGivenReading());
+    EXPECT_EQ(readings, expected);
+}
+
 TEST_F(NameSearchEngineTest, TypedNameIntoAFullList)
 {
     const KanjiEntry *ta = SearchFixture::kanji().findByCharacter(u'田');
