@@ -93,8 +93,8 @@ TEST_F(ListFrameTitleBar, IsLowerThanAnOrdinaryWindowsAndShowsItsThreeButtons)
     settle();
     const QImage picture = list->grab().toImage();
     const std::pair<QStyle::SubControl, const char *> buttons[] = {{QStyle::SC_TitleBarMinButton, "minimise"},
-                                                                    {QStyle::SC_TitleBarMaxButton, "maximise"},
-                                                                    {QStyle::SC_TitleBarCloseButton, "close"}};
+                                                                   {QStyle::SC_TitleBarMaxButton, "maximise"},
+                                                                   {QStyle::SC_TitleBarCloseButton, "close"}};
     for (const auto &[button, name] : buttons) {
         SCOPED_TRACE(name);
         const QRect onScreen = titleBarPart(list, button);

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWindow>
 #include <QTest>
@@ -269,6 +270,11 @@ TEST_F(ScreenFitTest, TheNameCompletionListGoesWithTheChooser)
     bool completionShown = false;
     // The chooser runs its own loop: the typing happens inside it, as the user's does.
     QTimer::singleShot(0, chooser, [&] {
+        // Should the chooser not close, whichever way this ends, it is closed so that the test goes on.
+        const auto closeChooser = qScopeGuard([chooser] {
+            if (chooser->isVisible())
+                chooser->reject();
+        });
         ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isVisible(); }));
         chooser->setDirectory(folder.path());
         ASSERT_TRUE(QTest::qWaitForWindowActive(chooser));
@@ -276,9 +282,6 @@ TEST_F(ScreenFitTest, TheNameCompletionListGoesWithTheChooser)
             DesktopInput::key(QString::fromLatin1(key));
         completionShown = QTest::qWaitFor(aPopupIsOpen);
         DesktopInput::key(QStringLiteral("Return"));
-        // Should the chooser not close, it is closed here so that the test goes on.
-        if (chooser->isVisible())
-            chooser->reject();
     });
     frame.action(Command::Open)->trigger();
     ASSERT_TRUE(completionShown) << "the chooser offered no completion";
