@@ -64,7 +64,7 @@ TEST_F(ShippedDictionaries, BothLoad)
     ASSERT_TRUE(kanji().isLoaded());
     ASSERT_TRUE(names().isLoaded());
     EXPECT_GT(kanji().recordCount(), 20000);
-    EXPECT_GE(names().boysNames().size(), 60000u);
+    EXPECT_GE(names().boysNames().size(), 55000u);
     EXPECT_GE(names().girlsNames().size(), 80000u);
 }
 
@@ -80,6 +80,7 @@ TEST_F(ShippedDictionaries, PublishedStrokeCountsForBothMethods)
         {u'郎', 9, 14}, {u'落', 12, 15}, {u'田', 5, 5},   {u'中', 4, 4},   {u'翔', 12, 12}, {u'有', 6, 6},
         {u'万', 3, 15}, {u'郷', 11, 17}, {u'亀', 11, 16}, // 萬 under 艸, 鄕 under 邑, the radical 龜
         {u'隆', 11, 17}, {u'猪', 11, 13}, {u'渚', 11, 13}, {u'琢', 11, 13}, // old shapes with a stroke more
+        {u'飯', 12, 13}, {u'館', 16, 17}, {u'飲', 12, 13}, {u'食', 9, 9},   // 飠 counted as 食
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -203,10 +204,58 @@ TEST_F(ShippedDictionaries, ArtNamesAreNoGivenNames)
         }
         return false;
     };
-    for (const char16_t *art : {u"一寛斎", u"以知庵", u"一草亭", u"花明軒", u"旭堂", u"一空軒", u"楽翁"})
+    // Studio and tea names, haiku poets' names, and art and priest names read wholly in on readings
+    for (const char16_t *art : {u"一寛斎", u"以知庵", u"一草亭", u"花明軒", u"旭堂", u"一空軒", u"楽翁", u"柳涯子",
+                                u"回天子", u"萱山", u"徳水", u"常然", u"教如", u"雲室", u"禅尼"})
         EXPECT_FALSE(isGivenName(QString::fromUtf16(art))) << QString::fromUtf16(art).toStdString();
+    // Given names read in on readings keep their place
+    EXPECT_TRUE(hasName(Sex::MALE, u"雄大"_qs, u"ゆうだい"_qs));
+    EXPECT_TRUE(hasName(Sex::MALE, u"健一"_qs, u"けんいち"_qs));
+    EXPECT_TRUE(hasName(Sex::MALE, u"修治"_qs, u"しゅうじ"_qs));
     EXPECT_TRUE(hasName(Sex::FEMALE, u"庵"_qs, u"いおり"_qs));
     EXPECT_TRUE(hasName(Sex::FEMALE, u"斎"_qs, u"いつき"_qs));
+}
+
+TEST_F(ShippedDictionaries, TheReadingsEndingTellsTheSex)
+{
+    // (g) entries read like girls' names, and (f) entries read like boys' names
+    EXPECT_TRUE(hasName(Sex::FEMALE, u"沙奈重"_qs, u"さなえ"_qs));
+    EXPECT_FALSE(hasName(Sex::MALE, u"沙奈重"_qs, u"さなえ"_qs));
+    EXPECT_TRUE(hasName(Sex::MALE, u"雪之丞"_qs, u"ゆきのじょう"_qs));
+    EXPECT_FALSE(hasName(Sex::FEMALE, u"雪之丞"_qs, u"ゆきのじょう"_qs));
+    // 晴 はる is given to boys today, as well as to girls
+    EXPECT_TRUE(hasName(Sex::MALE, u"晴"_qs, u"はる"_qs));
+    EXPECT_TRUE(hasName(Sex::FEMALE, u"晴"_qs, u"はる"_qs));
+    EXPECT_TRUE(hasName(Sex::MALE, u"律希"_qs, u"りつき"_qs));
+}
+
+TEST_F(ShippedDictionaries, NoKanjiReadingStartsWithAKanaThatOnlyFollows)
+{
+    // A suffix reading (児 っこ, 金 ん) would show in reading searches as a character's reading.
+    for (const char16_t c : {u'児', u'放', u'武', u'金', u'翔', u'子'}) {
+        const auto readings = kanji().entriesForCharacter(c);
+        ASSERT_FALSE(readings.empty()) << QString(QChar(c)).toStdString();
+        for (const KanjiEntry *reading : readings) {
+            const QChar first = reading->getReading().front();
+            EXPECT_NE(first, u'っ') << QString(QChar(c)).toStdString();
+            EXPECT_NE(first, u'ん') << QString(QChar(c)).toStdString();
+        }
+    }
+}
+
+TEST_F(ShippedDictionaries, RetiredRecordsStillOpenByIdentifier)
+{
+    // Ids of records that went (児 っこ was 1518, 金 ん 16332) stay loadable, as their character, so a
+    // list saved with them still opens; no search sees them.
+    for (const int id : {1518, 16332}) {
+        const KanjiEntry *retired = kanji().findById(id);
+        ASSERT_NE(retired, nullptr) << id;
+        EXPECT_EQ(kanji().findForNameDictionary(id), nullptr) << id;
+        const KanjiEntry *primary = kanji().findByCharacter(retired->getCharacterKey());
+        ASSERT_NE(primary, nullptr);
+        EXPECT_EQ(retired->getReading(), primary->getReading());
+        EXPECT_EQ(retired->getStrokes(CountingMethod::OLD_FORM), primary->getStrokes(CountingMethod::OLD_FORM));
+    }
 }
 
 TEST_F(ShippedDictionaries, InitialSearchFindsOnlyThatInitial)

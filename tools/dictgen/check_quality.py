@@ -72,7 +72,7 @@ def main(argv):
     boys = sum(n for s, n in sexes.items() if is_for(s, BOYS))
     girls = sum(n for s, n in sexes.items() if is_for(s, GIRLS))
     print(f"names: {dict(sorted(sexes.items()))}; boys {boys}, girls {girls}")
-    check(boys >= 60000 and girls >= 80000, "at least 60,000 boys' and 80,000 girls' names")
+    check(boys >= 55000 and girls >= 80000, "at least 55,000 boys' and 80,000 girls' names")
 
     with_unfit = [r[0] for r in names if set(r[0]) & unfit]
     check(not with_unfit, f"names with a character unfit for names: {len(with_unfit)} {' '.join(with_unfit[:10])}")

@@ -61,6 +61,9 @@ def main(argv=None):
     print(f"{len(result.records)} records, {len(result.names)} names -> {args.out}")
     print(f"name-kanji readings from no KANJIDIC2 reading (from split names): {result.name_only_readings}")
     print("given names left out:", ", ".join(f"{reason} {n}" for reason, n in sorted(result.left_out.items())))
+    for title in ("boys", "girls"):
+        rules = sorted((rule, n) for (list_title, rule), n in result.per_list.items() if list_title == title)
+        print(f"{title}' list:", ", ".join(f"{rule} {n}" for rule, n in rules))
     print("bogus endings:", " ".join(f"{ch} {ending}" for ch, ending in sorted(result.bogus_endings)))
     return 0
 

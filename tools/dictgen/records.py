@@ -9,8 +9,8 @@ a parent would read first, see primary.py) comes first.
 from collections import Counter
 from dataclasses import dataclass
 
-from categories import HIRAGANA_CATEGORY, KATAKANA_CATEGORY, KNOWN, NAME, NATURAL, SYMBOL
-from kana import ITERATION_MARK
+from categories import HIRAGANA_CATEGORY, KATAKANA_CATEGORY, KNOWN, NAME, NATURAL, RETIRED, SYMBOL
+from kana import ITERATION_MARK, NON_INITIAL
 from primary import whole_reading_scores
 
 # A reading that is not a full reading gets a record only when enough names use it.
@@ -90,3 +90,26 @@ def iteration_mark_readings(use):
     """々 has no reading of its own: it gets those enough names give it, the most used first."""
     used = [r for (c, r), n in use.items() if c == ITERATION_MARK and n >= MIN_NAMES_FOR_CUT_SHORT]
     return sorted(used, key=lambda r: (-use[(ITERATION_MARK, r)], r))
+
+
+def retired(registry_rows, live):
+    """(id, record) for every registered identifier no live record holds, in registry order.
+
+    Saved name lists name characters by identifier, so a record that goes stays loadable by
+    its identifier, in a category no search, index or reading list looks at: an old list
+    still opens with the same character and strokes.  It keeps its reading unless no record
+    may start so (っこ, ん), when it takes its character's primary reading.
+    """
+    first = {}
+    for record in live:
+        first.setdefault(record.character, record)
+    held = {(r.character, r.reading) for r in live}
+    for ch, reading, ident in registry_rows:
+        if (ch, reading) in held:
+            continue
+        primary = first.get(ch)
+        if primary is None:
+            raise ValueError(f"registered record {ident} {ch} {reading}: the character has no record left")
+        if reading[:1] in NON_INITIAL:
+            reading = primary.reading
+        yield ident, Record(ch, reading, primary.new_strokes, primary.old_strokes, RETIRED)

@@ -101,19 +101,26 @@ SURNAME_TAG = "s"
 PERSON_TAG = "h"
 
 
-def read_enamdict_names(path=ENAMDICT):
-    """Yields the entries tagged as given names (m, f or g) or as family names (s).
+def read_enamdict(path=ENAMDICT):
+    """Yields (text, reading, tags, glosses, romanized) for every entry.
+
+    glosses is the rest of the line from the tags on; romanized the first gloss up to its note.
 
     Kana-only entries have no bracketed reading: their text is their reading.
     """
-    wanted = GIVEN_NAME_TAGS | {SURNAME_TAG}
     with open(path, "rb") as stream:
         for raw in stream:
             line = raw.decode("euc_jp", errors="replace")
             match = _ENAMDICT_LINE.match(line)
-            if not match:
-                continue
-            tags = frozenset(match.group(3).split(","))
-            if tags & wanted:
+            if match:
                 text = match.group(1)
-                yield EnamdictName(text, match.group(2) or text, tags, match.group(4).strip())
+                yield (text, match.group(2) or text, frozenset(match.group(3).split(",")),
+                       line[match.start(3) - 1:].rstrip("\n/"), match.group(4).strip())
+
+
+def read_enamdict_names(path=ENAMDICT):
+    """Yields the entries tagged as given names (m, f or g) or as family names (s)."""
+    wanted = GIVEN_NAME_TAGS | {SURNAME_TAG}
+    for text, reading, tags, _, romanized in read_enamdict(path):
+        if tags & wanted:
+            yield EnamdictName(text, reading, tags, romanized)

@@ -45,6 +45,21 @@ class RegistryStabilityTest(unittest.TestCase):
             Registry([("々", "な", "0")])
 
 
+class RetiredRecordTest(unittest.TestCase):
+    def test_a_record_that_went_stays_loadable_by_its_id(self):
+        # Saved lists hold 翔 とぶ (id 90) and 翔 っこ (id 91), which no run makes any more.
+        registry = Registry([("翔", "とぶ", "90"), ("翔", "っこ", "91")])
+        result = run(registry)
+        lines = {line.split("\t")[0]: line.split("\t")[1:] for line in result.kanji_lines[1:]}
+        primary = next(r for r in result.records if r.character == "翔")
+        self.assertEqual(lines["90"], ["翔", "とぶ", str(primary.new_strokes), str(primary.old_strokes), "15"])
+        # no record reads っこ: the retired one takes its character's primary reading
+        self.assertEqual(lines["91"][:2], ["翔", primary.reading])
+        self.assertEqual(lines["91"][4], "15")
+        # and the live records go first, so the character's primary record is still the first
+        self.assertLess(list(lines).index(str(registry.id_for("翔", primary.reading))), list(lines).index("90"))
+
+
 class OutputTest(unittest.TestCase):
     def test_output_is_reproducible(self):
         first, second = run(Registry()), run(Registry())
