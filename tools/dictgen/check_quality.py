@@ -9,6 +9,7 @@ from collections import Counter
 from pathlib import Path
 
 import curated
+from categories import RETIRED
 from generate import DATA, read_inputs
 from full_names import FullNames
 from kana import HIRAGANA, ITERATION_MARK, KATAKANA, to_hiragana
@@ -36,6 +37,9 @@ def main(argv):
         if not ok:
             failures.append(message)
 
+    retired = [r for r in kanji if int(r[5]) == RETIRED]
+    kanji = [r for r in kanji if int(r[5]) != RETIRED]
+    print(f"retired records (found by id only): {len(retired)}")
     primary, categories = {}, {}
     for ident, ch, reading, new, old, category in kanji:
         primary.setdefault(ch, (reading, int(new), int(old)))
