@@ -4,9 +4,11 @@ from collections import Counter, defaultdict
 
 from art_names import is_art_name, is_family_name, is_title
 from full_names import FullNames
+from given_readings import GivenReadings
 from kana import ITERATION_MARK, to_hiragana
-from sex import BOYS, GIRLS, combine, is_for, sex_of_entry, sex_of_tags
+from sex import BOYS, GIRLS, combine, is_for, sex_by_reading_use, sex_of_entry, sex_of_reading, sex_of_tags
 from sino_names import SinoNames
+from words import RARE_READING, Words
 
 # The name dictionary's searches look at five positions at most.
 MAX_NAME_LENGTH = 5
@@ -18,11 +20,13 @@ def usable(text, usable_characters):
 
 
 # Why a name is left out, in the order the rules are tried.
-FULL_NAME, ART_NAME, TITLE, FAMILY_NAME, SINO_NAME = (
+FULL_NAME, ART_NAME, TITLE, FAMILY_NAME, SINO_NAME, WORD = (
     "full names", "art names", "titles and religious names", "family names",
-    "art and priest names read in on readings")
+    "art and priest names read in on readings", "words")
 # How a name's sex was changed.
-MOVED_BY_ENDING, SET_BY_CURATED = "sex from the reading's ending", "sex set or added by the curated lists"
+MOVED_BY_ENDING, MOVED_BY_READING_USE, SET_BY_CURATED = (
+    "sex from the reading's ending", "sex from the names sharing the reading",
+    "sex set or added by the curated lists")
 LISTS = (("boys", BOYS), ("girls", GIRLS))
 
 
@@ -34,20 +38,26 @@ def count_for_lists(counter, rule, sex):
 
 
 def gather(enamdict_names, usable_characters, curated_rows, left_out=None, on_readings=None,
-           per_list=None):
+           per_list=None, edict_words=(), not_given=frozenset(), log=None):
     """{(text, reading): sex} for every usable given name.
 
     enamdict_names holds ENAMDICT's given names and family names.  Entries of
     one name and reading are combined (an (m) entry and an (f) entry make a
-    name for both); full names, art names, titles, family names and, given the
-    kanji's on readings, names read wholly in on readings like an art or a
-    priest's name are left out, each counted in left_out (a Counter) when
-    given.  Curated rows (text, reading, sex) then set the sex outright, adding
-    the name when ENAMDICT lacks it.  per_list (a Counter) gets, for each list,
-    the names each rule left out or moved: keys (list title, rule).
+    name for both); a girls' name that the other names of its reading show to
+    be a boys' goes to the boys.  Full names, art names, titles, family names,
+    given the kanji's on readings names read wholly in on readings like an art
+    or a priest's name, given EDICT's words (sources.EdictWord) the words, and
+    the (text, reading) pairs of not_given are left out, each counted in
+    left_out (a Counter) when given.  Curated rows (text, reading, sex) then
+    set the sex outright, adding the name when ENAMDICT lacks it.  per_list (a
+    Counter) gets, for each list, the names each rule left out or moved: keys
+    (list title, rule); log (a list) each of them: (rule, text, reading, sex
+    before, sex after or None).
     """
     full_names = FullNames(enamdict_names)
     sino = SinoNames(on_readings or {})
+    readings = GivenReadings(enamdict_names)
+    words = Words(edict_words)
     tags = defaultdict(frozenset)
     given = []
     for entry in enamdict_names:
@@ -61,26 +71,60 @@ def gather(enamdict_names, usable_characters, curated_rows, left_out=None, on_re
     for key, entry in given:
         tagged[key] = combine(tagged.get(key), sex_of_tags(entry.text, entry.tags))
         names[key] = combine(names.get(key), sex_of_entry(*key, entry.tags))
+    by_ending = dict(names)
+    for key, sex in by_ending.items():
+        names[key] = sex_by_reading_use(*key, sex, tags[key], readings.is_boys_reading(key[1]))
+
+    def is_rare_family_name(text, reading):
+        # A girls' name that is a family name and few given names are read as: 松本 まつもと,
+        # 千葉 ちば (f, s).  Many family names grew from old boys' names (信房, 久政), so theirs stay.
+        return (names[(text, reading)] == GIRLS and "s" in tags[(text, reading)] and len(text) > 1
+                and readings.names_read(reading) <= RARE_READING)
+
+    def is_word(text, reading):
+        if (text, reading) in not_given:
+            return True
+        if readings.names_read(reading) > RARE_READING:
+            return False
+        # A name with a given name's ending is built as a name: old boys' names are words too
+        # (万作 まんさく, 三助 さんすけ, 与太郎 よたろう), and a word's reading written in name kanji
+        # is a name when it ends so (鶴子 つるこ, 平作 へいさく).
+        ending = sex_of_reading(text, reading)
+        return ((words.is_word(text, reading) and ending != BOYS)
+                or (words.sounds_like_common_word(reading) and ending is None))
+
     rules = ((FULL_NAME, lambda key: key in full), (ART_NAME, lambda key: is_art_name(*key)),
-             (TITLE, lambda key: is_title(*key)), (FAMILY_NAME, lambda key: is_family_name(key[0], tags[key])),
-             (SINO_NAME, lambda key: sino.is_art_or_priest_name(*key, tags[key])))
-    counts = Counter()
+             (TITLE, lambda key: is_title(*key)),
+             (FAMILY_NAME, lambda key: is_family_name(key[0], tags[key]) or is_rare_family_name(*key)),
+             (SINO_NAME, lambda key: sino.is_art_or_priest_name(*key, tags[key])),
+             (WORD, lambda key: is_word(*key)))
+    counts, moves = Counter(), []
     per_list = Counter() if per_list is None else per_list
     for key in sorted(names):
         reason = next((reason for reason, applies in rules if applies(key)), None)
         if reason is not None:
             counts[reason] += 1
-            count_for_lists(per_list, reason, names.pop(key))
-        elif names[key] != tagged[key]:
-            _count_move(per_list, MOVED_BY_ENDING, tagged[key], names[key])
+            sex = names.pop(key)
+            count_for_lists(per_list, reason, sex)
+            moves.append((reason, *key, sex, None))
+        else:
+            if by_ending[key] != tagged[key]:
+                moves.append((MOVED_BY_ENDING, *key, tagged[key], by_ending[key]))
+            if names[key] != by_ending[key]:
+                moves.append((MOVED_BY_READING_USE, *key, by_ending[key], names[key]))
     if left_out is not None:
         left_out.update({reason: counts[reason] for reason, _ in rules})
     for text, reading, sex in curated_rows:
         if not usable(text, usable_characters):
             raise ValueError(f"curated name with an unusable character: {text}")
         if names.get((text, reading)) != sex:
-            _count_move(per_list, SET_BY_CURATED, names.get((text, reading)), sex)
+            moves.append((SET_BY_CURATED, text, reading, names.get((text, reading)), sex))
         names[(text, reading)] = sex
+    for rule, _, _, before, after in moves:
+        if after is not None:
+            _count_move(per_list, rule, before, after)
+    if log is not None:
+        log.extend(moves)
     return names
 
 

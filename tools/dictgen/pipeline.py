@@ -39,6 +39,10 @@ class Inputs:
     popular_names: frozenset = frozenset()  # (text, reading) of popular-names.tsv
     # (character, reading) pairs that hand review found bogus: names needing one are left out
     rejected_readings: frozenset = frozenset()
+    edict_words: list = field(default_factory=list)  # [EdictWord]: tells the names that are words
+    not_given_names: frozenset = frozenset()  # (text, reading) that hand review found no given name
+    # {(text, reading): per-character readings} of curated names that no reading of the sources splits
+    curated_splits: dict = field(default_factory=dict)
 
 
 @dataclass
@@ -53,6 +57,8 @@ class Result:
     per_list: Counter       # {(list title, rule): names the rule left out of or moved in that list}
     bogus_endings: set      # {(kanji, bogus ending)}
     name_only_readings: int  # name-kanji records from no KANJIDIC2 reading
+    # [(rule, text, reading, sex before, sex after or None when left out)] of names.gather
+    rule_log: list = field(default_factory=list)
 
 
 def name_kanji_of(kanjidic, readings):
@@ -78,9 +84,10 @@ def build(inputs, registry):
     source_readings = readings
     name_kanji = name_kanji_of(inputs.kanjidic, readings)
     usable = given_name_characters(name_kanji, inputs.unfit_for_names)
-    left_out, per_list = Counter(), Counter()
+    left_out, per_list, rule_log = Counter(), Counter(), []
     candidates = gather(inputs.enamdict_names, usable, inputs.curated_names, left_out,
-                        on_readings(inputs.kanjidic), per_list)
+                        on_readings(inputs.kanjidic), per_list, inputs.edict_words, inputs.not_given_names,
+                        rule_log)
     keys = sorted(candidates)
 
     readings = with_name_readings(readings, keys, NON_INITIAL)
@@ -100,12 +107,14 @@ def build(inputs, registry):
         for key in splits.keys() - kept_splits.keys():
             count_for_lists(per_list, reason, candidates[key])
         splits = kept_splits
+    splits.update(_curated_splits(inputs.curated_splits, candidates))
+    curated_pairs = {pair for key, parts in inputs.curated_splits.items() for pair in zip(key[0], parts)}
     use = records.reading_use(splits)
     votes = primary.reading_votes(splits, candidates, inputs.popular_names)
 
     def readings_of(ch):
         if ch in name_kanji:
-            return records.name_readings(ch, readings[ch], use, votes[ch])
+            return records.name_readings(ch, readings[ch], use, votes[ch], curated_pairs)
         if ch == ITERATION_MARK:
             return records.iteration_mark_readings(use)
         if is_kana(ch) or ch in SYMBOLS:
@@ -142,7 +151,7 @@ def build(inputs, registry):
     name_only = sum(1 for r in recs if r.character in name_kanji and r.category != categories.RETIRED
                     and r.reading not in spoken_forms(source_readings[r.character]))
     return Result(kanji_lines(recs, ids), name_lines(names), recs, names, len(keys), learned,
-                  left_out, per_list, bogus, name_only)
+                  left_out, per_list, bogus, name_only, rule_log)
 
 
 def _check_rejected(rejected, readings):
@@ -150,3 +159,11 @@ def _check_rejected(rejected, readings):
     for ch, reading in sorted(rejected):
         if ch not in readings or reading in readings[ch].full:
             raise ValueError(f"rejected reading {ch} {reading} is not one only split names give")
+
+
+def _curated_splits(curated_splits, candidates):
+    """A curated split is for a curated name, one reading per character, joining to its reading."""
+    for (text, reading), parts in curated_splits.items():
+        if (text, reading) not in candidates or len(parts) != len(text) or "".join(parts) != reading:
+            raise ValueError(f"curated split {text} {reading} {' '.join(parts)}: not a name's split")
+    return curated_splits

@@ -50,16 +50,17 @@ def _enough_names(reading, full, names):
     return names >= minimum
 
 
-def name_readings(ch, base, use, votes):
+def name_readings(ch, base, use, votes, curated=frozenset()):
     """The readings of a name-usable character, primary first.
 
     base: its BaseReadings; use: names per (character, reading); votes: its
-    {reading: votes} (primary.reading_votes).  Every full reading, and any
-    other reading enough names use; the whole readings by score, then the
+    {reading: votes} (primary.reading_votes); curated: (character, reading)
+    pairs a curated split needs.  Every full reading, any other reading enough
+    names use and every curated one; the whole readings by score, then the
     rest by the number of names using them, then in the source's order.
     """
     used = [r for (c, r), n in use.items()
-            if c == ch and r not in base.full and _enough_names(r, base.full, n)]
+            if c == ch and r not in base.full and (_enough_names(r, base.full, n) or (c, r) in curated)]
     readings = list(base.full) + sorted(used)
     scores = whole_reading_scores(base.full + base.stems, votes)
     position = {r: i for i, r in enumerate(readings)}

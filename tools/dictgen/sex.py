@@ -95,6 +95,24 @@ def sex_of_entry(text, reading, tags):
     return by_reading
 
 
+# Characters that make a name a girl's whatever its reading: 文緒 ふみお, 和姫 よしき, 汀女 ていじょ,
+# 多恵路 たえじ are girls' names, though most names read so are boys'.
+GIRLS_CHARACTERS = frozenset("緒央桜姫妃女娘花華路")
+
+
+def sex_by_reading_use(text, reading, sex, tags, boys_reading):
+    """The sex of a name that the other names of its reading may correct.
+
+    boys_reading: the names sharing its reading are nearly all boys' (given_readings.py).  A
+    girls' name read so goes to the boys, unless ENAMDICT tags it (m) as well, its last
+    character is a girls' character or its reading ends in a girls' ending.
+    """
+    if (sex == GIRLS and boys_reading and "m" not in tags and text[-1] not in GIRLS_CHARACTERS
+            and sex_of_reading(text, reading) != GIRLS):
+        return BOYS
+    return sex
+
+
 def combine(first, second):
     """The sex of a name that two entries give, each for its sex."""
     if first is None or first == second:
