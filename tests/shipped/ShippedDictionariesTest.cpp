@@ -1,9 +1,12 @@
 // Facts a user relies on, checked over the dictionaries the program ships.
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
+#include "list/NameListSheet.h"
+#include "listfile/NameListFileLoader.h"
 #include "support/FakeFeedback.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -250,12 +253,45 @@ TEST_F(ShippedDictionaries, RetiredRecordsStillOpenByIdentifier)
     for (const int id : {1518, 16332}) {
         const KanjiEntry *retired = kanji().findById(id);
         ASSERT_NE(retired, nullptr) << id;
+        EXPECT_EQ(retired->getCategory(), KanjiEntry::RETIRED) << id;
         EXPECT_EQ(kanji().findForNameDictionary(id), nullptr) << id;
+        const auto readings = kanji().entriesForCharacter(retired->getCharacterKey());
+        EXPECT_EQ(std::count(readings.begin(), readings.end(), retired), 0) << id;
         const KanjiEntry *primary = kanji().findByCharacter(retired->getCharacterKey());
         ASSERT_NE(primary, nullptr);
         EXPECT_EQ(retired->getReading(), primary->getReading());
         EXPECT_EQ(retired->getStrokes(CountingMethod::OLD_FORM), primary->getStrokes(CountingMethod::OLD_FORM));
     }
+}
+
+TEST_F(ShippedDictionaries, ListFileHoldingRetiredRecordsOpens)
+{
+    // A list saved while 児 っこ (1518) and 金 ん (16332) were records: 田 た, given name 児金, a boy's,
+    // counted by 本体字.
+    const int family = entry(u'田')->getId();
+    const int reading = entry(u'た')->getId();
+    QByteArray bytes;
+    for (const int word : {0x12345678, 0x00030001, family, 0, reading, 0, 1518, 16332, 0, 1, 2})
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((unsigned(word) >> shift) & 0xFF));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved.vrl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    FakeFeedback feedback;
+    NameListSheet list;
+    ASSERT_TRUE(NameListFileLoader::loadFile(list, path));
+    EXPECT_TRUE(feedback.messagesOf(QStringLiteral("showError")).isEmpty());
+    ASSERT_EQ(list.size(), 1);
+    const NameRecordPtr record = list.getRecord(0);
+    EXPECT_EQ(record->getFamilyName(), u"田");
+    EXPECT_EQ(record->getGivenName(), u"児金");
+    const int strokes = entry(u'児')->getStrokes(CountingMethod::OLD_FORM)
+                        + entry(u'金')->getStrokes(CountingMethod::OLD_FORM);
+    EXPECT_EQ(record->getGivenStrokeTotal(), strokes);
 }
 
 TEST_F(ShippedDictionaries, InitialSearchFindsOnlyThatInitial)
