@@ -112,3 +112,28 @@ class RejectedReadingTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class CuratedSplitTest(unittest.TestCase):
+    """翔奈 とび: a popular name no reading explains (翔 と, 奈 び), split by hand."""
+
+    def inputs(self, parts):
+        inputs = fixture.inputs()
+        inputs.curated_names = inputs.curated_names + [("翔奈", "とび", "m")]
+        inputs.curated_splits = {("翔奈", "とび"): parts}
+        return inputs
+
+    def test_the_split_makes_the_name_and_its_record(self):
+        for parts, made in ((["と", "び"], True), (None, False)):
+            with self.subTest(parts=parts):
+                inputs = self.inputs(parts)
+                if parts is None:
+                    inputs.curated_splits = {}
+                result = build(inputs, Registry())
+                self.assertEqual(("奈", "び") in {(r.character, r.reading) for r in result.records}, made)
+                self.assertEqual(("翔奈", "とび") in {(t, r) for t, r, _, _ in result.names}, made)
+
+    def test_a_split_that_does_not_join_to_the_reading_is_an_error(self):
+        for parts in (["と", "ぶ"], ["とび"], ["と", "び", "い"]):
+            with self.subTest(parts=parts), self.assertRaises(ValueError):
+                build(self.inputs(parts), Registry())
