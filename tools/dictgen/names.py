@@ -75,6 +75,11 @@ def gather(enamdict_names, usable_characters, curated_rows, left_out=None, on_re
     for key, sex in by_ending.items():
         names[key] = sex_by_reading_use(*key, sex, tags[key], readings.is_boys_reading(key[1]))
 
+    def trusted_tags(key):
+        # The (f) of a name moved to the boys by the names sharing its reading was wrong: such a name
+        # is judged like a (g) one (竹圃 ちくほ, an art name tagged (f)).
+        return tags[key] - {"f"} if names[key] != by_ending[key] else tags[key]
+
     def is_rare_family_name(text, reading):
         # A girls' name that is a family name and few given names are read as: 松本 まつもと,
         # 千葉 ちば (f, s).  Many family names grew from old boys' names (信房, 久政), so theirs stay.
@@ -86,17 +91,16 @@ def gather(enamdict_names, usable_characters, curated_rows, left_out=None, on_re
             return True
         if readings.names_read(reading) > RARE_READING:
             return False
-        # A name with a given name's ending is built as a name: old boys' names are words too
-        # (万作 まんさく, 三助 さんすけ, 与太郎 よたろう), and a word's reading written in name kanji
-        # is a name when it ends so (鶴子 つるこ, 平作 へいさく).
-        ending = sex_of_reading(text, reading)
-        return ((words.is_word(text, reading) and ending != BOYS)
-                or (words.sounds_like_common_word(reading) and ending is None))
+        # Old boys' names are built on endings that make words too (万作 まんさく, 三助 さんすけ,
+        # 与太郎 よたろう, 三作 さんさく as 散策): a boys' ending makes a name.  A girls' ending does
+        # not (運子 うんこ, 羽香 ばか).
+        return sex_of_reading(text, reading) != BOYS and (words.is_word(text, reading)
+                                                          or words.sounds_like_common_word(reading))
 
     rules = ((FULL_NAME, lambda key: key in full), (ART_NAME, lambda key: is_art_name(*key)),
              (TITLE, lambda key: is_title(*key)),
              (FAMILY_NAME, lambda key: is_family_name(key[0], tags[key]) or is_rare_family_name(*key)),
-             (SINO_NAME, lambda key: sino.is_art_or_priest_name(*key, tags[key])),
+             (SINO_NAME, lambda key: sino.is_art_or_priest_name(*key, trusted_tags(key))),
              (WORD, lambda key: is_word(*key)))
     counts, moves = Counter(), []
     per_list = Counter() if per_list is None else per_list

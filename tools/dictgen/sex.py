@@ -39,10 +39,11 @@ READING_ENDINGS = {
 }
 # Endings that tell the sex only by the character they are written with: ...お is a boy's name
 # written 男, 夫, 雄 (正男 まさお, 武雄), a girl's written 緒, 央 (真緒 まお, 莉央 りお); ...じ a boy's
-# written 二, 次, 治 (健二 けんじ), a girl's written 路 (多恵路 たえじ); ...え a boy's written 衛
+# written 二, 次, 治 (健二 けんじ), a girl's written 路 (多恵路 たえじ); ...と a boy's written 人
+# (來人 らいと), a girl's often written 都, 音, 登 (恵都 けいと, 美登 みと); ...え a boy's written 衛
 # (善衛 よしえ); ...じょ and ...め a girl's written 女 (もと女 もとじょ, 豊女 とよめ).
 # {ending: (the characters, the sex they stand for)}
-WRITTEN_ENDINGS = {"お": ("男夫雄郎朗勲功", BOYS), "を": ("男夫雄郎朗勲功", BOYS),
+WRITTEN_ENDINGS = {"お": ("男夫雄郎朗勲功", BOYS), "を": ("男夫雄郎朗勲功", BOYS), "と": ("人", BOYS),
                    "じ": ("二次治司児爾嗣士志示時滋", BOYS), "え": ("衛", None),
                    "じょ": ("女", GIRLS), "め": ("女", GIRLS)}
 _LONGEST_ENDING = max(map(len, READING_ENDINGS))
@@ -97,7 +98,7 @@ def sex_of_entry(text, reading, tags):
 
 # Characters that make a name a girl's whatever its reading: 文緒 ふみお, 和姫 よしき, 汀女 ていじょ,
 # 多恵路 たえじ are girls' names, though most names read so are boys'.
-GIRLS_CHARACTERS = frozenset("緒央桜姫妃女娘花華路")
+GIRLS_CHARACTERS = frozenset("緒桜姫妃女娘花華路")
 
 
 def sex_by_reading_use(text, reading, sex, tags, boys_reading):

@@ -30,9 +30,10 @@ class SexTest(unittest.TestCase):
             # (f) entries read like boys' names are boys'
             ("雪之丞", "ゆきのじょう", {"f"}, BOYS), ("我朗", "がろう", {"f"}, BOYS),
             ("拓也", "たくや", {"f"}, BOYS), ("正男", "まさお", {"f"}, BOYS),
-            ("健二", "けんじ", {"f"}, BOYS),
+            ("健二", "けんじ", {"f"}, BOYS), ("來人", "らいと", {"f"}, BOYS),
             # ...お and ...じ written otherwise, and a girls' ending on (f), change nothing
             ("真緒", "まお", {"f"}, GIRLS), ("莉央", "りお", {"f"}, GIRLS), ("多恵路", "たえじ", {"f"}, GIRLS),
+            ("恵都", "けいと", {"f"}, GIRLS),
             ("彩", "あや", {"f"}, GIRLS),
             # an explicit (m), or both tags, stay
             ("美子", "みこ", {"m"}, BOYS), ("薫", "かおる", {"m", "f"}, BOTH),

@@ -16,7 +16,8 @@ def entry(text, reading, *tags):
 EDICT = [EdictWord("湖水", "こすい", True), EdictWord("ワカメ", "わかめ", False),
          EdictWord("次元", "じげん", True), EdictWord("桜", "さくら", True),
          EdictWord("万作", "まんさく", False), EdictWord("針子", "はりこ", False),
-         EdictWord("鶴", "つる", True), EdictWord("砂子", "すなこ", False)]
+         EdictWord("散策", "さんさく", True), EdictWord("うんこ", "うんこ", True),
+         EdictWord("砂子", "すなこ", False)]
 
 
 def others(reading, count, *tags):
@@ -34,7 +35,8 @@ class WordTest(unittest.TestCase):
         (entry("桜", "さくら", "f"), 100, None),
         (entry("針子", "はりこ", "f"), 0, WORD),           # a word, though read with a girls' ending
         (entry("万作", "まんさく", "m"), 0, None),         # an old boys' name is a word too
-        (entry("鶴子", "つるこ", "f"), 0, None),           # a word's reading that ends as names do
+        (entry("三作", "さんさく", "m"), 0, None),         # a word's reading with a boys' ending
+        (entry("運子", "うんこ", "f"), 0, WORD),           # a word's reading with a girls' ending
         (entry("砂子", "いさご", "f"), 0, None),           # another reading of a word's text
         (entry("寺本", "てらもと", "f", "s"), 0, FAMILY_NAME),
         (entry("寺本", "てらもと", "m", "s"), 0, None),    # family names grew from boys' names
