@@ -3,7 +3,8 @@
 Art names: pen, studio and tea names, a stem followed by an ending of its own, read in its
 Sino-Japanese reading: 一寛斎 いっかんさい, 以知庵 いちあん, 一草亭 いっそうてい, 魯山人 ろさんじん.
 The endings name a studio, a hermitage, a pavilion, eaves, a hall, a tower, an old man, a mountain
-dweller; no given name is built on them.  Haiku poets' names end in 子 read し (虚子 きょし,
+dweller; no given name is built on them.  The stage names of jōruri chanters end in 太夫 or 大夫
+read たゆう (津賀大夫 つがたゆう, 越路大夫 こしじだゆう).  Haiku poets' names end in 子 read し (虚子 きょし,
 柳涯子 りゅうがいし): a girl's ...子 is read こ.  A name that only shares the character is kept:
 庵 いおり and 斎 いつき are the character alone, 陽士斎 よしとき reads it otherwise.
 
@@ -17,7 +18,8 @@ a character family names are built on (中森 なかもり, 赤尾 あかお, �
 
 # (ending, its reading in art names)
 ART_NAME_ENDINGS = (("斎", "さい"), ("庵", "あん"), ("亭", "てい"), ("軒", "けん"), ("堂", "どう"),
-                    ("楼", "ろう"), ("翁", "おう"), ("山人", "さんじん"), ("子", "し"))
+                    ("楼", "ろう"), ("翁", "おう"), ("山人", "さんじん"), ("子", "し"),
+                    ("太夫", "たゆう"), ("太夫", "だゆう"), ("大夫", "たゆう"), ("大夫", "だゆう"))
 TITLE_ENDINGS = (("尼", "に"), ("親王", "しんのう"), ("院", "いん"), ("入道", "にゅうどう"),
                  ("法師", "ほうし"), ("上人", "しょうにん"), ("禅師", "ぜんじ"), ("大師", "だいし"),
                  ("和尚", "おしょう"), ("居士", "こじ"), ("坊", "ぼう"))

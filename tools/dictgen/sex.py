@@ -23,7 +23,7 @@ READING_ENDINGS = {
     "の": (GIRLS, 2), "よ": (GIRLS, 2), "ゆ": (GIRLS, 2), "わ": (GIRLS, 2),
     "かり": (GIRLS, 3), "おり": (GIRLS, 3), "えり": (GIRLS, 2), "まり": (GIRLS, 2), "ゆり": (GIRLS, 2),
     "どり": (GIRLS, 3), "みほ": (GIRLS, 2), "しほ": (GIRLS, 2), "なほ": (GIRLS, 2), "まほ": (GIRLS, 2),
-    "りほ": (GIRLS, 2), "さほ": (GIRLS, 2), "ちほ": (GIRLS, 2), "りさ": (GIRLS, 2), "みさ": (GIRLS, 2),
+    "りほ": (GIRLS, 2), "さほ": (GIRLS, 2), "ちほ": (GIRLS, 2), "きほ": (GIRLS, 3), "りさ": (GIRLS, 2), "みさ": (GIRLS, 2),
     "ずさ": (GIRLS, 3), "ちさ": (GIRLS, 2), "さら": (GIRLS, 2), "くら": (GIRLS, 3), "らら": (GIRLS, 3),
     "いら": (GIRLS, 3), "りあ": (GIRLS, 2), "いあ": (GIRLS, 3),
     # neither

@@ -77,12 +77,15 @@ class ArtNameTest(unittest.TestCase):
         (entry("映紫楼", "えいしろう", "g"), False),
         (entry("楽翁", "らくおう", "g"), False),
         (entry("魯山人", "ろさんじん", "g"), False),
+        (entry("津賀大夫", "つがたゆう", "g"), False),   # a chanter's stage name
+        (entry("越路大夫", "こしじだゆう", "g"), False),
         # the character alone, or read otherwise, is a given name
         (entry("庵", "いおり", "f"), True),
         (entry("斎", "いつき", "f"), True),
         (entry("陽士斎", "よしとき", "m"), True),
         (entry("公美翁", "きみお", "m"), True),
         (entry("山人", "やまと", "m"), True),
+        (entry("大夫", "だゆう", "m"), True),
     ]
 
     def test_art_names_are_left_out(self):

@@ -23,6 +23,7 @@ class SexTest(unittest.TestCase):
             # (g) takes the sex its reading's ending tells
             ("沙奈重", "さなえ", {"g"}, GIRLS), ("絵里可", "えりか", {"g"}, GIRLS),
             ("もと女", "もとじょ", {"g"}, GIRLS), ("納苗", "ななえ", {"g"}, GIRLS),
+            ("起穗", "ゆきほ", {"g"}, GIRLS),
             # boys' names that end like girls' do not move
             ("勝彦", "かつひこ", {"g"}, BOYS), ("善衛", "よしえ", {"g"}, BOYS),
             ("正隆", "まさたか", {"g"}, BOYS), ("克己", "かつみ", {"g"}, BOYS),
