@@ -219,17 +219,30 @@ TEST_F(ShippedDictionaries, ArtNamesAreNoGivenNames)
     EXPECT_TRUE(hasName(Sex::FEMALE, u"斎"_qs, u"いつき"_qs));
 }
 
-TEST_F(ShippedDictionaries, TheReadingsEndingTellsTheSex)
+TEST_F(ShippedDictionaries, EachNameInTheListsOfItsSex)
 {
-    // (g) entries read like girls' names, and (f) entries read like boys' names
-    EXPECT_TRUE(hasName(Sex::FEMALE, u"沙奈重"_qs, u"さなえ"_qs));
-    EXPECT_FALSE(hasName(Sex::MALE, u"沙奈重"_qs, u"さなえ"_qs));
-    EXPECT_TRUE(hasName(Sex::MALE, u"雪之丞"_qs, u"ゆきのじょう"_qs));
-    EXPECT_FALSE(hasName(Sex::FEMALE, u"雪之丞"_qs, u"ゆきのじょう"_qs));
-    // 晴 はる is given to boys today, as well as to girls
-    EXPECT_TRUE(hasName(Sex::MALE, u"晴"_qs, u"はる"_qs));
-    EXPECT_TRUE(hasName(Sex::FEMALE, u"晴"_qs, u"はる"_qs));
-    EXPECT_TRUE(hasName(Sex::MALE, u"律希"_qs, u"りつき"_qs));
+    // clang-format off
+    struct Case { const char16_t *characters; const char16_t *reading; bool boys; bool girls; };
+    const Case cases[] = {
+        // (g) entries read like girls' names, and (f) entries read like boys' names
+        {u"沙奈重", u"さなえ", false, true}, {u"雪之丞", u"ゆきのじょう", true, false},
+        // old boys' names tagged (f) whose reading the other names give to boys
+        {u"好文", u"よしふみ", true, false}, {u"則行", u"のりゆき", true, false}, {u"達弥", u"たつみ", true, false},
+        // ...but a girls' character keeps a girl's name
+        {u"文緒", u"ふみお", false, true},
+        // 晴 はる is given to boys today, as well as to girls
+        {u"晴", u"はる", true, true}, {u"律希", u"りつき", true, false}, {u"一颯", u"いぶき", true, false},
+        // words and nicknames are no given names; words many names are read as are
+        {u"ワカメ", u"わかめ", false, false}, {u"湖水", u"こすい", false, false}, {u"侍拳", u"じげん", false, false},
+        {u"運子", u"うんこ", false, false}, {u"桜", u"さくら", false, true}, {u"愛", u"あい", false, true},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        const QString characters = QString::fromUtf16(c.characters);
+        const QString reading = QString::fromUtf16(c.reading);
+        EXPECT_EQ(hasName(Sex::MALE, characters, reading), c.boys) << characters.toStdString();
+        EXPECT_EQ(hasName(Sex::FEMALE, characters, reading), c.girls) << characters.toStdString();
+    }
 }
 
 TEST_F(ShippedDictionaries, NoKanjiReadingStartsWithAKanaThatOnlyFollows)
