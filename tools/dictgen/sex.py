@@ -28,7 +28,7 @@ READING_ENDINGS = {
     "いら": (GIRLS, 3), "りあ": (GIRLS, 2), "いあ": (GIRLS, 3),
     # neither
     "ひこ": (None, 0), "べえ": (None, 0), "へえ": (None, 0), "ひょうえ": (None, 0), "うえ": (None, 0),
-    "いえ": (None, 0), "さかえ": (None, 0), "たか": (None, 0), "ちか": (None, 0), "なか": (None, 0),
+    "いえ": (None, 0), "さかえ": (None, 0), "たか": (None, 0), "ちか": (None, 0),
     "らか": (None, 0), "つな": (None, 0), "とよ": (None, 0), "きよ": (None, 0), "いおり": (None, 0),
     # boys
     "ろう": (BOYS, 3), "すけ": (BOYS, 3), "へい": (BOYS, 2), "ぺい": (BOYS, 2), "べい": (BOYS, 3),
@@ -41,11 +41,12 @@ READING_ENDINGS = {
 # written 男, 夫, 雄 (正男 まさお, 武雄), a girl's written 緒, 央 (真緒 まお, 莉央 りお); ...じ a boy's
 # written 二, 次, 治 (健二 けんじ), a girl's written 路 (多恵路 たえじ); ...と a boy's written 人
 # (來人 らいと), a girl's often written 都, 音, 登 (恵都 けいと, 美登 みと); ...え a boy's written 衛
-# (善衛 よしえ); ...じょ and ...め a girl's written 女 (もと女 もとじょ, 豊女 とよめ).
+# (善衛 よしえ); ...じょ and ...め a girl's written 女 (もと女 もとじょ, 豊女 とよめ); ...なか tells
+# nothing written 中, 仲, 央 (元仲 もとなか, 正央 まさなか), but is a girl's ...か otherwise (奈菜加 ななか).
 # {ending: (the characters, the sex they stand for)}
 WRITTEN_ENDINGS = {"お": ("男夫雄郎朗勲功", BOYS), "を": ("男夫雄郎朗勲功", BOYS), "と": ("人", BOYS),
                    "じ": ("二次治司児爾嗣士志示時滋", BOYS), "え": ("衛", None),
-                   "じょ": ("女", GIRLS), "め": ("女", GIRLS)}
+                   "じょ": ("女", GIRLS), "め": ("女", GIRLS), "なか": ("中仲央心史", None)}
 _LONGEST_ENDING = max(map(len, READING_ENDINGS))
 
 

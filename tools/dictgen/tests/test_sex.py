@@ -26,7 +26,7 @@ class SexTest(unittest.TestCase):
             ("起穗", "ゆきほ", {"g"}, GIRLS),
             # boys' names that end like girls' do not move
             ("勝彦", "かつひこ", {"g"}, BOYS), ("善衛", "よしえ", {"g"}, BOYS),
-            ("正隆", "まさたか", {"g"}, BOYS), ("克己", "かつみ", {"g"}, BOYS),
+            ("正隆", "まさたか", {"g"}, BOYS), ("元仲", "もとなか", {"g"}, BOYS), ("奈菜加", "ななか", {"g"}, GIRLS), ("克己", "かつみ", {"g"}, BOYS),
             ("厚文", "あつふみ", {"g"}, BOYS), ("元仲", "もとなか", {"g"}, BOYS),
             # (f) entries read like boys' names are boys'
             ("雪之丞", "ゆきのじょう", {"f"}, BOYS), ("我朗", "がろう", {"f"}, BOYS),
