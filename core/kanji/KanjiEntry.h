@@ -18,6 +18,10 @@ public:
         NATURAL_KANJI = 2, // usable and natural in a name
         KATAKANA = 3,
         HIRAGANA = 4,
+        // A record the dictionary no longer offers. Saved name lists hold record identifiers, so it
+        // is found by identifier only, with its character and strokes; no search, index or reading
+        // list takes it.
+        RETIRED = 15,
     };
 
     KanjiEntry(std::int32_t id, int newFormStrokes, int oldFormStrokes, const QString &reading,

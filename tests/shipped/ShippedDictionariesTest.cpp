@@ -1,9 +1,12 @@
 // Facts a user relies on, checked over the dictionaries the program ships.
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
+#include "list/NameListSheet.h"
+#include "listfile/NameListFileLoader.h"
 #include "support/FakeFeedback.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -64,7 +67,7 @@ TEST_F(ShippedDictionaries, BothLoad)
     ASSERT_TRUE(kanji().isLoaded());
     ASSERT_TRUE(names().isLoaded());
     EXPECT_GT(kanji().recordCount(), 20000);
-    EXPECT_GE(names().boysNames().size(), 60000u);
+    EXPECT_GE(names().boysNames().size(), 55000u);
     EXPECT_GE(names().girlsNames().size(), 80000u);
 }
 
@@ -80,6 +83,7 @@ TEST_F(ShippedDictionaries, PublishedStrokeCountsForBothMethods)
         {u'郎', 9, 14}, {u'落', 12, 15}, {u'田', 5, 5},   {u'中', 4, 4},   {u'翔', 12, 12}, {u'有', 6, 6},
         {u'万', 3, 15}, {u'郷', 11, 17}, {u'亀', 11, 16}, // 萬 under 艸, 鄕 under 邑, the radical 龜
         {u'隆', 11, 17}, {u'猪', 11, 13}, {u'渚', 11, 13}, {u'琢', 11, 13}, // old shapes with a stroke more
+        {u'飯', 12, 13}, {u'館', 16, 17}, {u'飲', 12, 13}, {u'食', 9, 9},   // 飠 counted as 食
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -203,10 +207,104 @@ TEST_F(ShippedDictionaries, ArtNamesAreNoGivenNames)
         }
         return false;
     };
-    for (const char16_t *art : {u"一寛斎", u"以知庵", u"一草亭", u"花明軒", u"旭堂", u"一空軒", u"楽翁"})
+    // Studio and tea names, haiku poets' names, and art and priest names read wholly in on readings
+    for (const char16_t *art : {u"一寛斎", u"以知庵", u"一草亭", u"花明軒", u"旭堂", u"一空軒", u"楽翁", u"柳涯子",
+                                u"回天子", u"萱山", u"徳水", u"常然", u"教如", u"雲室", u"禅尼"})
         EXPECT_FALSE(isGivenName(QString::fromUtf16(art))) << QString::fromUtf16(art).toStdString();
+    // Given names read in on readings keep their place
+    EXPECT_TRUE(hasName(Sex::MALE, u"雄大"_qs, u"ゆうだい"_qs));
+    EXPECT_TRUE(hasName(Sex::MALE, u"健一"_qs, u"けんいち"_qs));
+    EXPECT_TRUE(hasName(Sex::MALE, u"修治"_qs, u"しゅうじ"_qs));
     EXPECT_TRUE(hasName(Sex::FEMALE, u"庵"_qs, u"いおり"_qs));
     EXPECT_TRUE(hasName(Sex::FEMALE, u"斎"_qs, u"いつき"_qs));
+}
+
+TEST_F(ShippedDictionaries, EachNameInTheListsOfItsSex)
+{
+    // clang-format off
+    struct Case { const char16_t *characters; const char16_t *reading; bool boys; bool girls; };
+    const Case cases[] = {
+        // (g) entries read like girls' names, and (f) entries read like boys' names
+        {u"沙奈重", u"さなえ", false, true}, {u"雪之丞", u"ゆきのじょう", true, false},
+        // old boys' names tagged (f) whose reading the other names give to boys
+        {u"好文", u"よしふみ", true, false}, {u"則行", u"のりゆき", true, false}, {u"達弥", u"たつみ", true, false},
+        // ...but a girls' character keeps a girl's name
+        {u"文緒", u"ふみお", false, true},
+        // 晴 はる is given to boys today, as well as to girls
+        {u"晴", u"はる", true, true}, {u"律希", u"りつき", true, false}, {u"一颯", u"いぶき", true, false},
+        // words and nicknames are no given names; words many names are read as are
+        {u"ワカメ", u"わかめ", false, false}, {u"湖水", u"こすい", false, false}, {u"侍拳", u"じげん", false, false},
+        {u"運子", u"うんこ", false, false}, {u"桜", u"さくら", false, true}, {u"愛", u"あい", false, true},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        const QString characters = QString::fromUtf16(c.characters);
+        const QString reading = QString::fromUtf16(c.reading);
+        EXPECT_EQ(hasName(Sex::MALE, characters, reading), c.boys) << characters.toStdString();
+        EXPECT_EQ(hasName(Sex::FEMALE, characters, reading), c.girls) << characters.toStdString();
+    }
+}
+
+TEST_F(ShippedDictionaries, NoKanjiReadingStartsWithAKanaThatOnlyFollows)
+{
+    // A suffix reading (児 っこ, 金 ん) would show in reading searches as a character's reading.
+    for (const char16_t c : {u'児', u'放', u'武', u'金', u'翔', u'子'}) {
+        const auto readings = kanji().entriesForCharacter(c);
+        ASSERT_FALSE(readings.empty()) << QString(QChar(c)).toStdString();
+        for (const KanjiEntry *reading : readings) {
+            const QChar first = reading->getReading().front();
+            EXPECT_NE(first, u'っ') << QString(QChar(c)).toStdString();
+            EXPECT_NE(first, u'ん') << QString(QChar(c)).toStdString();
+        }
+    }
+}
+
+TEST_F(ShippedDictionaries, RetiredRecordsStillOpenByIdentifier)
+{
+    // Ids of records that went (児 っこ was 1518, 金 ん 16332) stay loadable, as their character, so a
+    // list saved with them still opens; no search sees them.
+    for (const int id : {1518, 16332}) {
+        const KanjiEntry *retired = kanji().findById(id);
+        ASSERT_NE(retired, nullptr) << id;
+        EXPECT_EQ(retired->getCategory(), KanjiEntry::RETIRED) << id;
+        EXPECT_EQ(kanji().findForNameDictionary(id), nullptr) << id;
+        const auto readings = kanji().entriesForCharacter(retired->getCharacterKey());
+        EXPECT_EQ(std::count(readings.begin(), readings.end(), retired), 0) << id;
+        const KanjiEntry *primary = kanji().findByCharacter(retired->getCharacterKey());
+        ASSERT_NE(primary, nullptr);
+        EXPECT_EQ(retired->getReading(), primary->getReading());
+        EXPECT_EQ(retired->getStrokes(CountingMethod::OLD_FORM), primary->getStrokes(CountingMethod::OLD_FORM));
+    }
+}
+
+TEST_F(ShippedDictionaries, ListFileHoldingRetiredRecordsOpens)
+{
+    // A list saved while 児 っこ (1518) and 金 ん (16332) were records: 田 た, given name 児金, a boy's,
+    // counted by 本体字.
+    const int family = entry(u'田')->getId();
+    const int reading = entry(u'た')->getId();
+    QByteArray bytes;
+    for (const int word : {0x12345678, 0x00030001, family, 0, reading, 0, 1518, 16332, 0, 1, 2})
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((unsigned(word) >> shift) & 0xFF));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved.vrl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    FakeFeedback feedback;
+    NameListSheet list;
+    ASSERT_TRUE(NameListFileLoader::loadFile(list, path));
+    EXPECT_TRUE(feedback.messagesOf(QStringLiteral("showError")).isEmpty());
+    ASSERT_EQ(list.size(), 1);
+    const NameRecordPtr record = list.getRecord(0);
+    EXPECT_EQ(record->getFamilyName(), u"田");
+    EXPECT_EQ(record->getGivenName(), u"児金");
+    const int strokes = entry(u'児')->getStrokes(CountingMethod::OLD_FORM)
+                        + entry(u'金')->getStrokes(CountingMethod::OLD_FORM);
+    EXPECT_EQ(record->getGivenStrokeTotal(), strokes);
 }
 
 TEST_F(ShippedDictionaries, InitialSearchFindsOnlyThatInitial)

@@ -1,7 +1,8 @@
 """Categories of the kanji dictionary's characters.
 
 0 known only, 1 usable in names, 2 usable and natural, 3 katakana,
-4 hiragana, 5 other symbols.  々 is usable in names (category 1).
+4 hiragana, 5 other symbols.  々 is usable in names (category 1).  15 marks a
+retired record: found by its identifier only (records.retired).
 """
 
 from collections import defaultdict
@@ -9,6 +10,7 @@ from collections import defaultdict
 from kana import HIRAGANA, ITERATION_MARK, KATAKANA, SYMBOLS
 
 KNOWN, NAME, NATURAL, KATAKANA_CATEGORY, HIRAGANA_CATEGORY, SYMBOL = range(6)
+RETIRED = 15
 
 # A name kanji is natural when at least this many distinct given names use it.
 NATURAL_MIN_NAMES = 10

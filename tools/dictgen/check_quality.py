@@ -9,6 +9,7 @@ from collections import Counter
 from pathlib import Path
 
 import curated
+from categories import RETIRED
 from generate import DATA, read_inputs
 from full_names import FullNames
 from kana import HIRAGANA, ITERATION_MARK, KATAKANA, to_hiragana
@@ -36,6 +37,9 @@ def main(argv):
         if not ok:
             failures.append(message)
 
+    retired = [r for r in kanji if int(r[5]) == RETIRED]
+    kanji = [r for r in kanji if int(r[5]) != RETIRED]
+    print(f"retired records (found by id only): {len(retired)}")
     primary, categories = {}, {}
     for ident, ch, reading, new, old, category in kanji:
         primary.setdefault(ch, (reading, int(new), int(old)))
@@ -72,7 +76,7 @@ def main(argv):
     boys = sum(n for s, n in sexes.items() if is_for(s, BOYS))
     girls = sum(n for s, n in sexes.items() if is_for(s, GIRLS))
     print(f"names: {dict(sorted(sexes.items()))}; boys {boys}, girls {girls}")
-    check(boys >= 60000 and girls >= 80000, "at least 60,000 boys' and 80,000 girls' names")
+    check(boys >= 55000 and girls >= 80000, "at least 55,000 boys' and 80,000 girls' names")
 
     with_unfit = [r[0] for r in names if set(r[0]) & unfit]
     check(not with_unfit, f"names with a character unfit for names: {len(with_unfit)} {' '.join(with_unfit[:10])}")

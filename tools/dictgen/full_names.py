@@ -8,8 +8,7 @@ ENAMDICT files the full names of well-known people among the given names (中村
 - it has at least four characters and splits into a family name in kanji and a given name,
   both ENAMDICT entries, whose readings join to its reading (木村 きむら + 亜希子 あきこ).
   A rest ending in one of the endings that old given names are built with is taken for that
-  ending (五郎左衛門, 千代太郎, 伊勢太夫 are given names, though 五郎, 千代 and 伊勢 are also
-  family names).
+  ending (五郎左衛門 and 千代太郎 are given names, though 五郎 and 千代 are also family names).
 """
 
 from kana import is_kana, to_hiragana

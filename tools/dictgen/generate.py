@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates data/kanji.tsv, data/names.tsv and data/ids.tsv.
 
-Reads KANJIDIC2, ENAMDICT and Unihan from their Debian packages and the
+Reads KANJIDIC2, ENAMDICT, EDICT and Unihan from their Debian packages and the
 curated lists in data/; see README.md.  The output depends only on these
 inputs and the existing ids.tsv, so a second run reproduces it byte for byte.
 """
@@ -44,6 +44,11 @@ def read_inputs(data=DATA):
                           for row in curated.read_rows(data / "extra-characters.tsv")},
         rejected_readings=frozenset(tuple(row[:2])
                                     for row in curated.read_rows(data / "rejected-readings.tsv")),
+        edict_words=list(sources.read_edict()),
+        not_given_names=frozenset(tuple(row[:2])
+                                  for row in curated.read_rows(data / "not-given-names.tsv")),
+        curated_splits={(row[0], row[1]): row[2].split(" ")
+                        for row in curated.read_rows(data / "name-splits.tsv")},
     )
 
 
@@ -51,6 +56,8 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=Path, default=DATA,
                         help="output folder (default: the repository's data/)")
+    parser.add_argument("--log", type=Path,
+                        help="also write every name a rule left out or moved to this file, for review")
     args = parser.parse_args(argv)
     registry = Registry.load(DATA / "ids.tsv")
     result = build(read_inputs(), registry)
@@ -58,9 +65,14 @@ def main(argv=None):
     write_lines(args.out / "kanji.tsv", result.kanji_lines)
     write_lines(args.out / "names.tsv", result.name_lines)
     write_lines(args.out / "ids.tsv", registry.lines())
+    if args.log:
+        write_lines(args.log, ["\t".join(str(v) for v in row) for row in result.rule_log])
     print(f"{len(result.records)} records, {len(result.names)} names -> {args.out}")
     print(f"name-kanji readings from no KANJIDIC2 reading (from split names): {result.name_only_readings}")
     print("given names left out:", ", ".join(f"{reason} {n}" for reason, n in sorted(result.left_out.items())))
+    for title in ("boys", "girls"):
+        rules = sorted((rule, n) for (list_title, rule), n in result.per_list.items() if list_title == title)
+        print(f"{title}' list:", ", ".join(f"{rule} {n}" for rule, n in rules))
     print("bogus endings:", " ".join(f"{ch} {ending}" for ch, ending in sorted(result.bogus_endings)))
     return 0
 

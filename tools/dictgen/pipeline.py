@@ -8,8 +8,8 @@ import primary
 import records
 from foreign_endings import bogus_endings, without_readings
 from kana import HIRAGANA, ITERATION_MARK, KATAKANA, NON_INITIAL, SYMBOLS, is_kana
-from names import gather
-from readings import readings_table, spoken_forms, with_name_readings
+from names import count_for_lists, gather
+from readings import on_readings, readings_table, spoken_forms, with_name_readings
 from splitter import Splitter, learn
 from strokes import StrokeCounter
 from writer import kanji_lines, name_lines
@@ -20,6 +20,7 @@ NON_BMP_STAND_INS = {"\U00020B9F": "叱"}
 
 # Why split names are left out (Result.left_out, beside names.FULL_NAME and names.ART_NAME).
 BOGUS_ENDING, REJECTED_READING = "names with a bogus ending", "names needing a rejected reading"
+UNSPLIT, WITHOUT_RECORD = "names that do not split", "names needing a reading without a record"
 
 
 @dataclass
@@ -38,6 +39,10 @@ class Inputs:
     popular_names: frozenset = frozenset()  # (text, reading) of popular-names.tsv
     # (character, reading) pairs that hand review found bogus: names needing one are left out
     rejected_readings: frozenset = frozenset()
+    edict_words: list = field(default_factory=list)  # [EdictWord]: tells the names that are words
+    not_given_names: frozenset = frozenset()  # (text, reading) that hand review found no given name
+    # {(text, reading): per-character readings} of curated names that no reading of the sources splits
+    curated_splits: dict = field(default_factory=dict)
 
 
 @dataclass
@@ -49,8 +54,11 @@ class Result:
     splits_tried: int
     learned: dict
     left_out: Counter       # {reason: given names left out}
+    per_list: Counter       # {(list title, rule): names the rule left out of or moved in that list}
     bogus_endings: set      # {(kanji, bogus ending)}
     name_only_readings: int  # name-kanji records from no KANJIDIC2 reading
+    # [(rule, text, reading, sex before, sex after or None when left out)] of names.gather
+    rule_log: list = field(default_factory=list)
 
 
 def name_kanji_of(kanjidic, readings):
@@ -76,8 +84,10 @@ def build(inputs, registry):
     source_readings = readings
     name_kanji = name_kanji_of(inputs.kanjidic, readings)
     usable = given_name_characters(name_kanji, inputs.unfit_for_names)
-    left_out = Counter()
-    candidates = gather(inputs.enamdict_names, usable, inputs.curated_names, left_out)
+    left_out, per_list, rule_log = Counter(), Counter(), []
+    candidates = gather(inputs.enamdict_names, usable, inputs.curated_names, left_out,
+                        on_readings(inputs.kanjidic), per_list, inputs.edict_words, inputs.not_given_names,
+                        rule_log)
     keys = sorted(candidates)
 
     readings = with_name_readings(readings, keys, NON_INITIAL)
@@ -94,13 +104,17 @@ def build(inputs, registry):
     for reason, pairs in ((BOGUS_ENDING, bogus), (REJECTED_READING, inputs.rejected_readings)):
         kept_splits = without_readings(splits, pairs)
         left_out[reason] = len(splits) - len(kept_splits)
+        for key in splits.keys() - kept_splits.keys():
+            count_for_lists(per_list, reason, candidates[key])
         splits = kept_splits
+    splits.update(_curated_splits(inputs.curated_splits, candidates))
+    curated_pairs = {pair for key, parts in inputs.curated_splits.items() for pair in zip(key[0], parts)}
     use = records.reading_use(splits)
     votes = primary.reading_votes(splits, candidates, inputs.popular_names)
 
     def readings_of(ch):
         if ch in name_kanji:
-            return records.name_readings(ch, readings[ch], use, votes[ch])
+            return records.name_readings(ch, readings[ch], use, votes[ch], curated_pairs)
         if ch == ITERATION_MARK:
             return records.iteration_mark_readings(use)
         if is_kana(ch) or ch in SYMBOLS:
@@ -117,6 +131,10 @@ def build(inputs, registry):
         pairs = [(ch, ch if is_kana(ch) else part) for ch, part in zip(text, parts)]
         if all(pair in record_keys for pair in pairs):
             kept[(text, reading)] = pairs
+    for key in candidates.keys() - splits.keys():
+        count_for_lists(per_list, UNSPLIT, candidates[key])
+    for key in splits.keys() - kept.keys():
+        count_for_lists(per_list, WITHOUT_RECORD, candidates[key])
     natural = categories.natural_kanji([t for t, _ in kept], name_kanji, inputs.unsuitable)
 
     strokes = StrokeCounter(inputs.kanjidic, inputs.unihan, inputs.new_fixes,
@@ -125,12 +143,15 @@ def build(inputs, registry):
                          lambda ch: categories.category_of(ch, name_kanji, natural), strokes)
     ids = [registry.id_for(r.character, r.reading) for r in recs]
     id_of = {(r.character, r.reading): i for r, i in zip(recs, ids)}
+    for ident, record in records.retired(registry.rows(), recs):
+        recs.append(record)
+        ids.append(ident)
     names = [(text, reading, [id_of[p] for p in kept[(text, reading)]], candidates[(text, reading)])
              for text, reading in sorted(kept, key=lambda k: (k[1], k[0]))]
-    name_only = sum(1 for r in recs if r.character in name_kanji
+    name_only = sum(1 for r in recs if r.character in name_kanji and r.category != categories.RETIRED
                     and r.reading not in spoken_forms(source_readings[r.character]))
     return Result(kanji_lines(recs, ids), name_lines(names), recs, names, len(keys), learned,
-                  left_out, bogus, name_only)
+                  left_out, per_list, bogus, name_only, rule_log)
 
 
 def _check_rejected(rejected, readings):
@@ -138,3 +159,11 @@ def _check_rejected(rejected, readings):
     for ch, reading in sorted(rejected):
         if ch not in readings or reading in readings[ch].full:
             raise ValueError(f"rejected reading {ch} {reading} is not one only split names give")
+
+
+def _curated_splits(curated_splits, candidates):
+    """A curated split is for a curated name, one reading per character, joining to its reading."""
+    for (text, reading), parts in curated_splits.items():
+        if (text, reading) not in candidates or len(parts) != len(text) or "".join(parts) != reading:
+            raise ValueError(f"curated split {text} {reading} {' '.join(parts)}: not a name's split")
+    return curated_splits

@@ -3,7 +3,7 @@
 import re
 from dataclasses import dataclass
 
-from kana import to_hiragana
+from kana import NON_INITIAL, to_hiragana
 from splitter import rendaku_forms, sokuon_form
 
 _VARIANT_FIELDS = ("kCompatibilityVariant", "kJinmeiyoKanji", "kZVariant", "kSemanticVariant",
@@ -32,12 +32,22 @@ def base_readings(entry):
     full, stems = [], []
     for kind, text in entry.readings:
         reading, stem = _normalize(kind, text)
-        if reading and reading not in full:
+        # A suffix reading (-っこ, -ん) only ever follows another word: no name starts a
+        # character with it.
+        if not reading or reading[0] in NON_INITIAL:
+            continue
+        if reading not in full:
             full.append(reading)
         if stem and stem not in stems:
             stems.append(stem)
     stems = [s for s in stems if s not in full]
     return BaseReadings(tuple(full), tuple(stems))
+
+
+def on_readings(kanjidic):
+    """{character: its KANJIDIC2 on readings in hiragana}."""
+    return {ch: [to_hiragana(text.replace("-", "")) for kind, text in entry.readings if kind == "on"]
+            for ch, entry in kanjidic.items()}
 
 
 def spoken_forms(base):

@@ -9,8 +9,8 @@ a parent would read first, see primary.py) comes first.
 from collections import Counter
 from dataclasses import dataclass
 
-from categories import HIRAGANA_CATEGORY, KATAKANA_CATEGORY, KNOWN, NAME, NATURAL, SYMBOL
-from kana import ITERATION_MARK
+from categories import HIRAGANA_CATEGORY, KATAKANA_CATEGORY, KNOWN, NAME, NATURAL, RETIRED, SYMBOL
+from kana import ITERATION_MARK, NON_INITIAL
 from primary import whole_reading_scores
 
 # A reading that is not a full reading gets a record only when enough names use it.
@@ -50,16 +50,17 @@ def _enough_names(reading, full, names):
     return names >= minimum
 
 
-def name_readings(ch, base, use, votes):
+def name_readings(ch, base, use, votes, curated=frozenset()):
     """The readings of a name-usable character, primary first.
 
     base: its BaseReadings; use: names per (character, reading); votes: its
-    {reading: votes} (primary.reading_votes).  Every full reading, and any
-    other reading enough names use; the whole readings by score, then the
+    {reading: votes} (primary.reading_votes); curated: (character, reading)
+    pairs a curated split needs.  Every full reading, any other reading enough
+    names use and every curated one; the whole readings by score, then the
     rest by the number of names using them, then in the source's order.
     """
     used = [r for (c, r), n in use.items()
-            if c == ch and r not in base.full and _enough_names(r, base.full, n)]
+            if c == ch and r not in base.full and (_enough_names(r, base.full, n) or (c, r) in curated)]
     readings = list(base.full) + sorted(used)
     scores = whole_reading_scores(base.full + base.stems, votes)
     position = {r: i for i, r in enumerate(readings)}
@@ -90,3 +91,26 @@ def iteration_mark_readings(use):
     """々 has no reading of its own: it gets those enough names give it, the most used first."""
     used = [r for (c, r), n in use.items() if c == ITERATION_MARK and n >= MIN_NAMES_FOR_CUT_SHORT]
     return sorted(used, key=lambda r: (-use[(ITERATION_MARK, r)], r))
+
+
+def retired(registry_rows, live):
+    """(id, record) for every registered identifier no live record holds, in registry order.
+
+    Saved name lists name characters by identifier, so a record that goes stays loadable by
+    its identifier, in a category no search, index or reading list looks at: an old list
+    still opens with the same character and strokes.  It keeps its reading unless no record
+    may start so (っこ, ん), when it takes its character's primary reading.
+    """
+    first = {}
+    for record in live:
+        first.setdefault(record.character, record)
+    held = {(r.character, r.reading) for r in live}
+    for ch, reading, ident in registry_rows:
+        if (ch, reading) in held:
+            continue
+        primary = first.get(ch)
+        if primary is None:
+            raise ValueError(f"registered record {ident} {ch} {reading}: the character has no record left")
+        if reading[:1] in NON_INITIAL:
+            reading = primary.reading
+        yield ident, Record(ch, reading, primary.new_strokes, primary.old_strokes, RETIRED)

@@ -44,5 +44,9 @@ class Registry:
             self._add(ch, reading, self._next)
         return self._ids[(ch, reading)]
 
+    def rows(self):
+        """(character, reading, id) of every row, in registry order."""
+        return list(self._rows)
+
     def lines(self):
         return [HEADER] + [f"{ch}\t{reading}\t{ident}" for ch, reading, ident in self._rows]

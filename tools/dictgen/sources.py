@@ -1,8 +1,8 @@
-"""Readers for the three Debian-packaged sources.
+"""Readers for the Debian-packaged sources.
 
-KANJIDIC2 (kanjidic-xml), ENAMDICT (enamdict, EUC-JP) and Unihan
-(unicode-data, bzip2-compressed text) are read here and nowhere else, so the
-rest of the generator works on plain Python values.  KANJIDIC2's frequency
+KANJIDIC2 (kanjidic-xml), ENAMDICT (enamdict, EUC-JP), EDICT (edict, EUC-JP)
+and Unihan (unicode-data, bzip2-compressed text) are read here and nowhere
+else, so the rest of the generator works on plain Python values.  KANJIDIC2's frequency
 and SKIP fields are separately owned and deliberately never read.
 """
 
@@ -14,6 +14,7 @@ from dataclasses import dataclass, field
 
 KANJIDIC2 = "/usr/share/edict/kanjidic2.xml.gz"
 ENAMDICT = "/usr/share/edict/enamdict"
+EDICT = "/usr/share/edict/edict"
 UNIHAN_DIR = "/usr/share/unicode"
 
 UNIHAN_FIELDS = (
@@ -99,21 +100,54 @@ GIVEN_NAME_TAGS = frozenset({"m", "f", "g"})
 SURNAME_TAG = "s"
 # ENAMDICT's tag for the full name of one particular person.
 PERSON_TAG = "h"
+# A person's name not yet known to be a given or a family name.
+UNCLASSIFIED_TAG = "u"
 
 
-def read_enamdict_names(path=ENAMDICT):
-    """Yields the entries tagged as given names (m, f or g) or as family names (s).
+def read_enamdict(path=ENAMDICT):
+    """Yields (text, reading, tags, glosses, romanized) for every entry.
+
+    glosses is the rest of the line from the tags on; romanized the first gloss up to its note.
 
     Kana-only entries have no bracketed reading: their text is their reading.
     """
-    wanted = GIVEN_NAME_TAGS | {SURNAME_TAG}
     with open(path, "rb") as stream:
         for raw in stream:
             line = raw.decode("euc_jp", errors="replace")
             match = _ENAMDICT_LINE.match(line)
-            if not match:
-                continue
-            tags = frozenset(match.group(3).split(","))
-            if tags & wanted:
+            if match:
                 text = match.group(1)
-                yield EnamdictName(text, match.group(2) or text, tags, match.group(4).strip())
+                yield (text, match.group(2) or text, frozenset(match.group(3).split(",")),
+                       line[match.start(3) - 1:].rstrip("\n/"), match.group(4).strip())
+
+
+def read_enamdict_names(path=ENAMDICT):
+    """Yields the entries tagged as given names (m, f or g), family names (s) or unclassified (u)."""
+    wanted = GIVEN_NAME_TAGS | {SURNAME_TAG, UNCLASSIFIED_TAG}
+    for text, reading, tags, _, romanized in read_enamdict(path):
+        if tags & wanted:
+            yield EnamdictName(text, reading, tags, romanized)
+
+
+@dataclass(frozen=True)
+class EdictWord:
+    text: str
+    reading: str
+    common: bool  # EDICT marks the words of everyday use (P)
+
+
+_EDICT_LINE = re.compile(r"^(\S+) (?:\[(\S+)\] )?/(.*)")
+
+
+def read_edict(path=EDICT):
+    """Yields an EdictWord for every headword of the Japanese-English dictionary.
+
+    A kana-only headword has no bracketed reading: its text is its reading.
+    """
+    with open(path, "rb") as stream:
+        next(stream)  # the first line describes the file
+        for raw in stream:
+            match = _EDICT_LINE.match(raw.decode("euc_jp", errors="replace"))
+            if match:
+                text = match.group(1)
+                yield EdictWord(text, match.group(2) or text, "/(P)/" in match.group(3))

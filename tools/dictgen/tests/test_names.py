@@ -8,7 +8,7 @@ from pathlib import Path
 import fixture
 from curated import read_unsuitable
 from full_names import PERSON, SURNAME_FIRST, FullNames
-from names import ART_NAME, gather
+from names import ART_NAME, FAMILY_NAME, SINO_NAME, TITLE, gather
 from pipeline import build
 from registry import Registry
 from sources import EnamdictName
@@ -77,12 +77,15 @@ class ArtNameTest(unittest.TestCase):
         (entry("映紫楼", "えいしろう", "g"), False),
         (entry("楽翁", "らくおう", "g"), False),
         (entry("魯山人", "ろさんじん", "g"), False),
+        (entry("津賀大夫", "つがたゆう", "g"), False),   # a chanter's stage name
+        (entry("越路大夫", "こしじだゆう", "g"), False),
         # the character alone, or read otherwise, is a given name
         (entry("庵", "いおり", "f"), True),
         (entry("斎", "いつき", "f"), True),
         (entry("陽士斎", "よしとき", "m"), True),
         (entry("公美翁", "きみお", "m"), True),
         (entry("山人", "やまと", "m"), True),
+        (entry("大夫", "だゆう", "m"), True),
     ]
 
     def test_art_names_are_left_out(self):
@@ -93,6 +96,46 @@ class ArtNameTest(unittest.TestCase):
             with self.subTest(text=name.text):
                 self.assertEqual((name.text, name.reading) in found, kept)
         self.assertEqual(left_out[ART_NAME], sum(not kept for _, kept in self.CASES))
+
+
+class NotGivenNamesTest(unittest.TestCase):
+    ON = {"萱": ["けん"], "山": ["さん"], "常": ["じょう"], "然": ["ぜん", "ねん"], "健": ["けん"],
+          "一": ["いち", "いつ"], "雄": ["ゆう"], "大": ["だい", "たい"], "修": ["しゅう"], "治": ["じ", "ち"],
+          "森": ["しん"], "中": ["ちゅう"], "禅": ["ぜん"], "尼": ["に"], "柳": ["りゅう"], "涯": ["がい"],
+          "子": ["し"]}
+    # (entry, why it is left out or None)
+    CASES = [
+        (entry("萱山", "けんざん", "g"), SINO_NAME),       # an art name, on read, voiced
+        (entry("常然", "じょうねん", "g"), SINO_NAME),     # a priest's name
+        (entry("健一", "けんいち", "g"), None),             # on read, with a given name's ending
+        (entry("雄大", "ゆうだい", "g"), None),
+        (entry("修治", "しゅうじ", "g"), None),
+        (entry("常然", "つねなり", "g"), None),             # read in kun readings
+        (entry("萱山", "けんざん", "m"), None),             # ENAMDICT knows whose given name it is
+        (entry("柳涯子", "りゅうがいし", "g"), ART_NAME),   # a haiku poet's name
+        (entry("禅尼", "ぜんに", "g"), TITLE),              # a nun's name
+        (entry("中森", "なかもり", "f"), FAMILY_NAME),
+        (entry("森", "もり", "f"), None),                   # a single character is no family name here
+    ]
+
+    def test_cases(self):
+        family_names = [entry("中森", "なかもり", "s"), entry("森", "もり", "s")]
+        for name, why in self.CASES:
+            with self.subTest(text=name.text, reading=name.reading, tags=name.tags):
+                left_out = Counter()
+                found = gather(family_names + [name], set(name.text), [], left_out, self.ON)
+                self.assertEqual((name.text, name.reading) in found, why is None)
+                if why is not None:
+                    self.assertEqual(left_out[why], 1)
+
+    def test_counts_per_list(self):
+        per_list = Counter()
+        gather([entry("萱山", "けんざん", "g"), entry("沙奈重", "さなえ", "g")], set("萱山沙奈重"), [],
+               on_readings={"萱": ["けん"], "山": ["さん"]}, per_list=per_list)
+        self.assertEqual(per_list[("boys", SINO_NAME)], 1)
+        self.assertEqual(per_list[("girls", SINO_NAME)], 0)
+        self.assertEqual(per_list[("boys", "sex from the reading's ending: out")], 1)
+        self.assertEqual(per_list[("girls", "sex from the reading's ending: in")], 1)
 
 
 class UnsuitableListTest(unittest.TestCase):

@@ -45,6 +45,21 @@ class RegistryStabilityTest(unittest.TestCase):
             Registry([("々", "な", "0")])
 
 
+class RetiredRecordTest(unittest.TestCase):
+    def test_a_record_that_went_stays_loadable_by_its_id(self):
+        # Saved lists hold 翔 とぶ (id 90) and 翔 っこ (id 91), which no run makes any more.
+        registry = Registry([("翔", "とぶ", "90"), ("翔", "っこ", "91")])
+        result = run(registry)
+        lines = {line.split("\t")[0]: line.split("\t")[1:] for line in result.kanji_lines[1:]}
+        primary = next(r for r in result.records if r.character == "翔")
+        self.assertEqual(lines["90"], ["翔", "とぶ", str(primary.new_strokes), str(primary.old_strokes), "15"])
+        # no record reads っこ: the retired one takes its character's primary reading
+        self.assertEqual(lines["91"][:2], ["翔", primary.reading])
+        self.assertEqual(lines["91"][4], "15")
+        # and the live records go first, so the character's primary record is still the first
+        self.assertLess(list(lines).index(str(registry.id_for("翔", primary.reading))), list(lines).index("90"))
+
+
 class OutputTest(unittest.TestCase):
     def test_output_is_reproducible(self):
         first, second = run(Registry()), run(Registry())
@@ -97,3 +112,28 @@ class RejectedReadingTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class CuratedSplitTest(unittest.TestCase):
+    """翔奈 とび: a popular name no reading explains (翔 と, 奈 び), split by hand."""
+
+    def inputs(self, parts):
+        inputs = fixture.inputs()
+        inputs.curated_names = inputs.curated_names + [("翔奈", "とび", "m")]
+        inputs.curated_splits = {("翔奈", "とび"): parts}
+        return inputs
+
+    def test_the_split_makes_the_name_and_its_record(self):
+        for parts, made in ((["と", "び"], True), (None, False)):
+            with self.subTest(parts=parts):
+                inputs = self.inputs(parts)
+                if parts is None:
+                    inputs.curated_splits = {}
+                result = build(inputs, Registry())
+                self.assertEqual(("奈", "び") in {(r.character, r.reading) for r in result.records}, made)
+                self.assertEqual(("翔奈", "とび") in {(t, r) for t, r, _, _ in result.names}, made)
+
+    def test_a_split_that_does_not_join_to_the_reading_is_an_error(self):
+        for parts in (["と", "ぶ"], ["とび"], ["と", "び", "い"]):
+            with self.subTest(parts=parts), self.assertRaises(ValueError):
+                build(self.inputs(parts), Registry())

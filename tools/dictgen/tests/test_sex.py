@@ -1,9 +1,9 @@
-"""The sex of a name from ENAMDICT's tags and the combination of entries."""
+"""The sex of a name from ENAMDICT's tags, the reading's ending and the combination of entries."""
 
 import unittest
 
 import _path  # noqa: F401
-from sex import BOTH, BOYS, GIRLS, combine, is_for, sex_of_tags
+from sex import BOTH, BOYS, GIRLS, combine, is_for, sex_of_entry, sex_of_tags
 
 
 class SexTest(unittest.TestCase):
@@ -17,6 +17,31 @@ class SexTest(unittest.TestCase):
         for text, tags, expected in cases:
             with self.subTest(text=text, tags=tags):
                 self.assertEqual(sex_of_tags(text, frozenset(tags)), expected)
+
+    def test_the_readings_ending(self):
+        cases = [
+            # (g) takes the sex its reading's ending tells
+            ("沙奈重", "さなえ", {"g"}, GIRLS), ("絵里可", "えりか", {"g"}, GIRLS),
+            ("もと女", "もとじょ", {"g"}, GIRLS), ("納苗", "ななえ", {"g"}, GIRLS),
+            ("起穗", "ゆきほ", {"g"}, GIRLS),
+            # boys' names that end like girls' do not move
+            ("勝彦", "かつひこ", {"g"}, BOYS), ("善衛", "よしえ", {"g"}, BOYS),
+            ("正隆", "まさたか", {"g"}, BOYS), ("元仲", "もとなか", {"g"}, BOYS), ("奈菜加", "ななか", {"g"}, GIRLS), ("克己", "かつみ", {"g"}, BOYS),
+            ("厚文", "あつふみ", {"g"}, BOYS), ("元仲", "もとなか", {"g"}, BOYS),
+            # (f) entries read like boys' names are boys'
+            ("雪之丞", "ゆきのじょう", {"f"}, BOYS), ("我朗", "がろう", {"f"}, BOYS),
+            ("拓也", "たくや", {"f"}, BOYS), ("正男", "まさお", {"f"}, BOYS),
+            ("健二", "けんじ", {"f"}, BOYS), ("來人", "らいと", {"f"}, BOYS),
+            # ...お and ...じ written otherwise, and a girls' ending on (f), change nothing
+            ("真緒", "まお", {"f"}, GIRLS), ("莉央", "りお", {"f"}, GIRLS), ("多恵路", "たえじ", {"f"}, GIRLS),
+            ("恵都", "けいと", {"f"}, GIRLS),
+            ("彩", "あや", {"f"}, GIRLS),
+            # an explicit (m), or both tags, stay
+            ("美子", "みこ", {"m"}, BOYS), ("薫", "かおる", {"m", "f"}, BOTH),
+        ]
+        for text, reading, tags, expected in cases:
+            with self.subTest(text=text):
+                self.assertEqual(sex_of_entry(text, reading, frozenset(tags)), expected)
 
     def test_combine(self):
         self.assertEqual(combine(None, GIRLS), GIRLS)

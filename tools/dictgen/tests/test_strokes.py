@@ -21,6 +21,7 @@ class OldFormTest(unittest.TestCase):
         # radical restoration
         ("花", 10), ("芳", 10), ("菜", 14), ("落", 15), ("浩", 11), ("清", 12), ("拓", 9),
         ("理", 12), ("祐", 10), ("腕", 14), ("道", 16), ("郁", 13), ("陽", 17),
+        ("飯", 13), ("館", 17), ("飲", 13), ("食", 9), ("養", 15),
         # official old forms, then restoration on the old form
         ("沢", 17), ("桜", 21), ("広", 15), ("恵", 12), ("郎", 14),
         # numerals count as their value
