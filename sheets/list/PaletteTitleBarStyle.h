@@ -22,6 +22,5 @@ public:
                             const QWidget *widget = nullptr) const override;
 
 private:
-    void drawButton(const QStyleOptionTitleBar &bar, SubControl button, QPainter *painter,
-                    const QWidget *widget) const;
+    void drawButton(const QStyleOptionTitleBar &bar, SubControl button, QPainter *painter, const QWidget *widget) const;
 };
