@@ -114,27 +114,35 @@ bool Application::start()
     m_splash->setSplashText(QStringLiteral("メインウインドウ作成完了"));
     m_splash->setSplashProgress(65);
 
-    showMainWindowBehindSplash();
     m_splash->setSplashText(QStringLiteral("サブウインドウズ作成中"));
-    m_mainWindow->createSheets();
+    m_mainWindow->createFirstScreenSheets();
     m_splash->setSplashText(QStringLiteral("サブウインドウズ作成表示中"));
     m_splash->setSplashProgress(100);
+    // The splash goes before the main window shows, so nothing of the main window is seen around it.
     m_splash.reset();
 
-    setStatusText(oneLineTitle());
-    if (Settings::getInstance().value(SettingKey::AUTO_HELP_DIALOG) == 1)
-        UiUtil::openDocument(AppEnvironment::documentBase(), QStringLiteral("doc/index.htm"));
-    m_mainWindow->showFirstSheet(Settings::getInstance().value(SettingKey::USER_MODE));
+    const int userMode = Settings::getInstance().value(SettingKey::USER_MODE);
+    const bool firstSheetShown = showFirstScreen(userMode);
+    m_mainWindow->createRemainingSheets();
+    if (!firstSheetShown)
+        m_mainWindow->showFirstSheet(userMode);
+    ShownMarker::markIfAsked(QStringLiteral("ready"));
     return true;
 }
 
-void Application::showMainWindowBehindSplash()
+bool Application::showFirstScreen(int userMode)
 {
-    // The window is on the screen while its sheets are built; the splash stays in front until then.
-    ShownMarker::watchIfAsked(m_mainWindow.get());
+    ShownMarker::watchIfAsked(m_mainWindow.get(), QStringLiteral("mainWindow"));
     m_mainWindow->show();
-    m_splash->raise();
-    waitUntilExposed(*m_mainWindow, FIRST_PAINT_LIMIT);
+    setStatusText(oneLineTitle());
+    if (Settings::getInstance().value(SettingKey::AUTO_HELP_DIALOG) == 1)
+        UiUtil::openDocument(AppEnvironment::documentBase(), QStringLiteral("doc/index.htm"));
+    // A beginner's start window is there already; an expert's naming sheet comes with the other sheets.
+    QWidget *firstSheet = m_mainWindow->showFirstSheet(userMode);
+    if (firstSheet)
+        ShownMarker::watchIfAsked(firstSheet, QStringLiteral("firstSheet"));
+    waitUntilExposed(firstSheet ? *firstSheet : *m_mainWindow, FIRST_PAINT_LIMIT);
+    return firstSheet != nullptr;
 }
 
 bool Application::isOffThread() const
