@@ -18,7 +18,6 @@
 #include "sheets/judgement/SimpleJudgementSheet.h"
 #include "sheets/list/ListSheetPopupMenu.h"
 #include "sheets/list/NameListTable.h"
-#include "sheets/panels/StatusProgressBar.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "ui/WindowFrameFit.h"
@@ -128,7 +127,7 @@ QString text(const char16_t *utf16)
 
 MainWindow::MainWindow()
     : m_listArea(new QMdiArea)
-    , m_progressBar(new StatusProgressBar)
+    , m_progressBar(new QProgressBar)
     , m_statusLabel(new QLabel)
     , m_statusBar(new QWidget)
 {
@@ -190,6 +189,8 @@ void MainWindow::buildStatusBar()
 {
     m_progressBar->setObjectName(QStringLiteral("statusProgress"));
     m_progressBar->setRange(0, 100);
+    // It shows 0% before any progress comes, not an empty box.
+    m_progressBar->setValue(0);
     QPalette blue = m_progressBar->palette();
     blue.setColor(QPalette::Highlight, QColor(0, 0, 255));
     m_progressBar->setPalette(blue);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QImage>
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
@@ -239,6 +240,32 @@ TEST(Startup, ReportsAfterStartUpReachTheStatusBar)
     AppEnvironment::getFeedback().setStatusTextEx(QStringLiteral("並べ替え完了"), 1);
     EXPECT_EQ(frame->progressBar()->value(), 40);
     EXPECT_EQ(frame->listStatusPanel()->statusText(), QString(35, u' ') + QStringLiteral("並べ替え完了"));
+}
+
+TEST(Startup, TheStatusProgressBarShowsZeroPercentUntilProgressComes)
+{
+    Application application;
+    ASSERT_TRUE(application.start());
+    QProgressBar *bar = Application::getMainWindow()->progressBar();
+    // Dark ink of the percentage text, and the blue of the filled part.
+    const auto look = [bar] {
+        const QImage picture = bar->grab().toImage();
+        int ink = 0;
+        bool blue = false;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                ink += qGray(pixel) < 96 && qBlue(pixel) < 160;
+                blue = blue || (qBlue(pixel) > 200 && qRed(pixel) < 80 && qGreen(pixel) < 80);
+            }
+        }
+        return std::pair(ink > 10, blue);
+    };
+    EXPECT_EQ(bar->text(), QStringLiteral("0%"));
+    EXPECT_EQ(look(), std::pair(true, false));
+    application.setProgressNow(40, 1);
+    EXPECT_EQ(bar->text(), QStringLiteral("40%"));
+    EXPECT_TRUE(look().second);
 }
 
 TEST(Startup, OpensTheHelpPageOnlyWhenTheSettingAsks)
