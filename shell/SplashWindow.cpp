@@ -8,12 +8,6 @@
 #include <QPixmap>
 #include <QProgressBar>
 
-namespace {
-
-constexpr int STATUS_INDENT = 8;
-
-} // namespace
-
 SplashWindow::SplashWindow()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_pictureLabel(new QLabel(this))
@@ -56,8 +50,6 @@ SplashWindow::SplashWindow()
 
     m_statusLabel->setObjectName(QStringLiteral("status"));
     m_statusLabel->setTextFormat(Qt::PlainText);
-    // The line starts where the picture's card does, not at the window's edge.
-    m_statusLabel->setIndent(STATUS_INDENT);
     m_statusLabel->setGeometry(0, 291, WIDTH, 20);
     UiUtil::setFixedSize(m_statusLabel, QSize(WIDTH, 20));
 
