@@ -2,9 +2,11 @@
 
 #include "shell/DictionaryLoading.h"
 #include "shell/FeedbackMessageBox.h"
+#include "shell/FirstScreenPictures.h"
 #include "shell/MainWindowFrame.h"
 #include "shell/SplashWindow.h"
 #include "shell/WindowExposure.h"
+#include "ui/PicturePreloading.h"
 #include "ui/PlatformLook.h"
 #include "ui/ShownMarker.h"
 #include "ui/UiUtil.h"
@@ -13,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QProgressBar>
 #include <QThread>
 #include <thread>
@@ -26,13 +27,12 @@ Application *&current()
     return application;
 }
 
-// The font configuration with the list of installed fonts, and the list of picture formats, are read
-// once per process and shared by all threads: reading them is the largest cost of the first text and
-// of the first picture.
-void readSharedLists()
+// The font configuration with the list of installed fonts is read once per process and shared by
+// all threads: reading it is the largest cost of the first text. (The first picture's cost, the list
+// of picture formats, falls on the picture preloading.)
+void readFontList()
 {
     QFontDatabase::families();
-    QImageReader::supportedImageFormats();
 }
 
 // A window that is never exposed (one started minimised) holds the start-up back no longer than this.
@@ -92,9 +92,10 @@ bool Application::start()
         return false;
     }
     AppEnvironment::setFeedback(this);
-    // Both run beside the interface thread while it builds the windows.
+    // These run beside the interface thread while it builds the windows.
+    const PicturePreloading pictures(firstScreenPictures());
     DictionaryLoading dictionaries;
-    const std::jthread sharedLists(readSharedLists);
+    const std::jthread fontList(readFontList);
 
     m_splash = std::make_unique<SplashWindow>();
     emit splashCreated(m_splash.get());
