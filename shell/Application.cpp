@@ -100,25 +100,21 @@ bool Application::start()
     m_splash = std::make_unique<SplashWindow>();
     emit splashCreated(m_splash.get());
     const QString title = AppEnvironment::productTitle();
-    m_splash->setSplashProgress(5);
-    m_splash->setSplashText(QStringLiteral("%1初期化中").arg(title));
-    m_splash->setSplashText(QStringLiteral("%1初期化完了").arg(title));
-    m_splash->setSplashProgress(20);
+    // A text and a value set one right after the other are shown together.
+    m_splash->setSplashStatus(QStringLiteral("%1初期化中").arg(title), 5);
+    m_splash->setSplashStatus(QStringLiteral("%1初期化完了").arg(title), 20);
 
-    m_splash->setSplashText(QStringLiteral("アプリケーションウインドウ作成中"));
-    m_splash->setSplashProgress(25);
+    m_splash->setSplashStatus(QStringLiteral("アプリケーションウインドウ作成中"), 25);
     auto frame = std::make_unique<MainWindowFrame>();
     // The loader's reports are dropped as long as there is no main window to show them.
     dictionaries.waitUntilLoaded();
     m_splash->setSplashText(QStringLiteral("メインウインドウ作成中."));
     m_mainWindow = std::move(frame);
-    m_splash->setSplashText(QStringLiteral("メインウインドウ作成完了"));
-    m_splash->setSplashProgress(65);
+    m_splash->setSplashStatus(QStringLiteral("メインウインドウ作成完了"), 65);
 
     m_splash->setSplashText(QStringLiteral("サブウインドウズ作成中"));
     m_mainWindow->createFirstScreenSheets();
-    m_splash->setSplashText(QStringLiteral("サブウインドウズ作成表示中"));
-    m_splash->setSplashProgress(100);
+    m_splash->setSplashStatus(QStringLiteral("サブウインドウズ作成表示中"), 100);
     // The splash goes before the main window shows, so nothing of the main window is seen around it.
     m_splash.reset();
 
@@ -153,10 +149,8 @@ bool Application::isOffThread() const
 
 void Application::setSplashStatus(const QString &text, int value)
 {
-    if (!m_splash)
-        return;
-    m_splash->setSplashText(text);
-    m_splash->setSplashProgress(value);
+    if (m_splash)
+        m_splash->setSplashStatus(text, value);
 }
 
 void Application::setProgress(int value)
