@@ -130,6 +130,30 @@ TEST(Startup, TheMainWindowShowsOnlyOnceTheSplashIsGone)
     EXPECT_TRUE(Application::getMainWindow()->isVisible());
 }
 
+TEST(Startup, OnlyTheSplashTheMainWindowAndTheStartWindowAppear)
+{
+    // Every window shown while start-up runs, by its class.
+    class ShownWindows : public QObject
+    {
+    public:
+        QStringList shown;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+                shown.append(QString::fromLatin1(watched->metaObject()->className()));
+            return false;
+        }
+    } windows;
+    Application application;
+    qApp->installEventFilter(&windows);
+    ASSERT_TRUE(application.start());
+    qApp->removeEventFilter(&windows);
+    EXPECT_EQ(windows.shown, (QStringList{QStringLiteral("SplashWindow"), QStringLiteral("MainWindowFrame"),
+                                          QStringLiteral("StartWizardWindow")}));
+}
+
 TEST(Startup, TheFirstScreenIsPaintedWithTheButtonsItKeeps)
 {
     Application application;
