@@ -120,7 +120,9 @@ bool Application::start()
 
     const int userMode = Settings::getInstance().value(SettingKey::USER_MODE);
     const bool firstSheetShown = showFirstScreen(userMode);
-    m_mainWindow->createRemainingSheets();
+    // The first screen keeps painting what the window manager asks while the rest is built; input
+    // waits until everything is there.
+    m_mainWindow->createRemainingSheets([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     if (!firstSheetShown)
         m_mainWindow->showFirstSheet(userMode);
     ShownMarker::markIfAsked(QStringLiteral("ready"));

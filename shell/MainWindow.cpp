@@ -466,10 +466,13 @@ void MainWindow::createFirstScreenSheets()
     }
 }
 
-void MainWindow::createRemainingSheets()
+void MainWindow::createRemainingSheets(const std::function<void()> &betweenSheets)
 {
-    for (int step = FIRST_SCREEN_STEPS; step < SHEET_STEP_COUNT; ++step)
+    for (int step = FIRST_SCREEN_STEPS; step < SHEET_STEP_COUNT; ++step) {
         createSheet(step);
+        if (betweenSheets)
+            betweenSheets();
+    }
     setAccelerators();
     loadInputState();
     connectSheets();

@@ -83,9 +83,9 @@ public:
     void createSheets();
     // Start-up does the same in two parts. The first reports every sheet on the splash window and
     // creates the sheets the first screen needs; the second, once that screen is painted and before
-    // any input is handled, creates the others and connects them.
+    // any input is handled, creates the others and connects them, calling betweenSheets after each.
     void createFirstScreenSheets();
-    void createRemainingSheets();
+    void createRemainingSheets(const std::function<void()> &betweenSheets = {});
     // The exit sequence; false when a name-list window refused to close and the program goes on.
     bool exitApplication();
 
