@@ -2,9 +2,11 @@
 
 #include "shell/DictionaryLoading.h"
 #include "shell/FeedbackMessageBox.h"
+#include "shell/FirstScreenPictures.h"
 #include "shell/MainWindowFrame.h"
 #include "shell/SplashWindow.h"
 #include "shell/WindowExposure.h"
+#include "ui/PicturePreloading.h"
 #include "ui/PlatformLook.h"
 #include "ui/ShownMarker.h"
 #include "ui/UiUtil.h"
@@ -13,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QProgressBar>
 #include <QThread>
 #include <thread>
@@ -26,13 +27,12 @@ Application *&current()
     return application;
 }
 
-// The font configuration with the list of installed fonts, and the list of picture formats, are read
-// once per process and shared by all threads: reading them is the largest cost of the first text and
-// of the first picture.
-void readSharedLists()
+// The font configuration with the list of installed fonts is read once per process and shared by
+// all threads: reading it is the largest cost of the first text. (The first picture's cost, the list
+// of picture formats, falls on the picture preloading.)
+void readFontList()
 {
     QFontDatabase::families();
-    QImageReader::supportedImageFormats();
 }
 
 // A window that is never exposed (one started minimised) holds the start-up back no longer than this.
@@ -92,49 +92,56 @@ bool Application::start()
         return false;
     }
     AppEnvironment::setFeedback(this);
-    // Both run beside the interface thread while it builds the windows.
+    // These run beside the interface thread while it builds the windows.
+    const PicturePreloading pictures(firstScreenPictures());
     DictionaryLoading dictionaries;
-    const std::jthread sharedLists(readSharedLists);
+    const std::jthread fontList(readFontList);
 
     m_splash = std::make_unique<SplashWindow>();
     emit splashCreated(m_splash.get());
     const QString title = AppEnvironment::productTitle();
-    m_splash->setSplashProgress(5);
-    m_splash->setSplashText(QStringLiteral("%1初期化中").arg(title));
-    m_splash->setSplashText(QStringLiteral("%1初期化完了").arg(title));
-    m_splash->setSplashProgress(20);
+    // A text and a value set one right after the other are shown together.
+    m_splash->setSplashStatus(QStringLiteral("%1初期化中").arg(title), 5);
+    m_splash->setSplashStatus(QStringLiteral("%1初期化完了").arg(title), 20);
 
-    m_splash->setSplashText(QStringLiteral("アプリケーションウインドウ作成中"));
-    m_splash->setSplashProgress(25);
+    m_splash->setSplashStatus(QStringLiteral("アプリケーションウインドウ作成中"), 25);
     auto frame = std::make_unique<MainWindowFrame>();
     // The loader's reports are dropped as long as there is no main window to show them.
     dictionaries.waitUntilLoaded();
     m_splash->setSplashText(QStringLiteral("メインウインドウ作成中."));
     m_mainWindow = std::move(frame);
-    m_splash->setSplashText(QStringLiteral("メインウインドウ作成完了"));
-    m_splash->setSplashProgress(65);
+    m_splash->setSplashStatus(QStringLiteral("メインウインドウ作成完了"), 65);
 
-    showMainWindowBehindSplash();
     m_splash->setSplashText(QStringLiteral("サブウインドウズ作成中"));
-    m_mainWindow->createSheets();
-    m_splash->setSplashText(QStringLiteral("サブウインドウズ作成表示中"));
-    m_splash->setSplashProgress(100);
+    m_mainWindow->createFirstScreenSheets();
+    m_splash->setSplashStatus(QStringLiteral("サブウインドウズ作成表示中"), 100);
+    // The splash goes before the main window shows, so nothing of the main window is seen around it.
     m_splash.reset();
 
-    setStatusText(oneLineTitle());
-    if (Settings::getInstance().value(SettingKey::AUTO_HELP_DIALOG) == 1)
-        UiUtil::openDocument(AppEnvironment::documentBase(), QStringLiteral("doc/index.htm"));
-    m_mainWindow->showFirstSheet(Settings::getInstance().value(SettingKey::USER_MODE));
+    const int userMode = Settings::getInstance().value(SettingKey::USER_MODE);
+    const bool firstSheetShown = showFirstScreen(userMode);
+    // The first screen keeps painting what the window manager asks while the rest is built; input
+    // waits until everything is there.
+    m_mainWindow->createRemainingSheets([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    if (!firstSheetShown)
+        m_mainWindow->showFirstSheet(userMode);
+    ShownMarker::markIfAsked(QStringLiteral("ready"));
     return true;
 }
 
-void Application::showMainWindowBehindSplash()
+bool Application::showFirstScreen(int userMode)
 {
-    // The window is on the screen while its sheets are built; the splash stays in front until then.
-    ShownMarker::watchIfAsked(m_mainWindow.get());
+    ShownMarker::watchIfAsked(m_mainWindow.get(), QStringLiteral("mainWindow"));
     m_mainWindow->show();
-    m_splash->raise();
-    waitUntilExposed(*m_mainWindow, FIRST_PAINT_LIMIT);
+    setStatusText(oneLineTitle());
+    if (Settings::getInstance().value(SettingKey::AUTO_HELP_DIALOG) == 1)
+        UiUtil::openDocument(AppEnvironment::documentBase(), QStringLiteral("doc/index.htm"));
+    // A beginner's start window is there already; an expert's naming sheet comes with the other sheets.
+    QWidget *firstSheet = m_mainWindow->showFirstSheet(userMode);
+    if (firstSheet)
+        ShownMarker::watchIfAsked(firstSheet, QStringLiteral("firstSheet"));
+    waitUntilExposed(firstSheet ? *firstSheet : *m_mainWindow, FIRST_PAINT_LIMIT);
+    return firstSheet != nullptr;
 }
 
 bool Application::isOffThread() const
@@ -144,10 +151,8 @@ bool Application::isOffThread() const
 
 void Application::setSplashStatus(const QString &text, int value)
 {
-    if (!m_splash)
-        return;
-    m_splash->setSplashText(text);
-    m_splash->setSplashProgress(value);
+    if (m_splash)
+        m_splash->setSplashStatus(text, value);
 }
 
 void Application::setProgress(int value)

@@ -18,7 +18,6 @@
 #include "sheets/judgement/SimpleJudgementSheet.h"
 #include "sheets/list/ListSheetPopupMenu.h"
 #include "sheets/list/NameListTable.h"
-#include "sheets/panels/StatusProgressBar.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "ui/WindowFrameFit.h"
@@ -106,7 +105,12 @@ enum SheetStepIndex {
     ENVIRONMENT_CHECK_STEP,
     KANJI_DICTIONARY_STEP,
     INFORMATION_STEP,
+    SHEET_STEP_COUNT,
 };
+static_assert(std::size(SHEET_STEPS) == SHEET_STEP_COUNT, "one splash text for every sheet step");
+// The steps whose sheets the first screen needs: the settings sheet reads the settings, which choose
+// the first sheet, and the start window is that sheet for a beginner.
+constexpr int FIRST_SCREEN_STEPS = START_WINDOW_STEP + 1;
 
 void reportSplash(const QString &text, int value)
 {
@@ -123,7 +127,7 @@ QString text(const char16_t *utf16)
 
 MainWindow::MainWindow()
     : m_listArea(new QMdiArea)
-    , m_progressBar(new StatusProgressBar)
+    , m_progressBar(new QProgressBar)
     , m_statusLabel(new QLabel)
     , m_statusBar(new QWidget)
 {
@@ -185,6 +189,8 @@ void MainWindow::buildStatusBar()
 {
     m_progressBar->setObjectName(QStringLiteral("statusProgress"));
     m_progressBar->setRange(0, 100);
+    // It shows 0% before any progress comes, not an empty box.
+    m_progressBar->setValue(0);
     QPalette blue = m_progressBar->palette();
     blue.setColor(QPalette::Highlight, QColor(0, 0, 255));
     m_progressBar->setPalette(blue);
@@ -426,70 +432,97 @@ void MainWindow::updateSheetMenuState(SheetId which)
         hideOther(SheetId::NamingSheet);
 }
 
-void MainWindow::showFirstSheet(int userMode)
+QWidget *MainWindow::showFirstSheet(int userMode)
 {
     const SheetId first = userMode == 0 ? SheetId::StartWindow : SheetId::NamingSheet;
-    if (QWidget *shown = sheet(first)) {
+    QWidget *shown = sheet(first);
+    if (shown) {
         shown->show();
         updateSheetMenuState(first);
     }
+    return shown;
 }
 
 void MainWindow::createSheets()
 {
-    for (int step = 0; step < int(std::size(SHEET_STEPS)); ++step) {
+    createFirstScreenSheets();
+    createRemainingSheets();
+}
+
+void MainWindow::createFirstScreenSheets()
+{
+    for (int step = 0; step < SHEET_STEP_COUNT; ++step) {
         reportSplash(text(SHEET_STEPS[step].splashText), SHEET_STEPS[step].progress);
-        switch (step) {
-        case SETTINGS_STEP: {
-            // The settings sheet reads the settings file as it comes into being.
-            auto *settingsSheet = new SettingsSheet(*this);
-            registerSheet(SheetId::Settings, settingsSheet);
-            connect(settingsSheet, &SettingsSheet::tipsResetRequested, this, [this] {
-                if (m_tipsSheet)
-                    m_tipsSheet->resetDismissed();
-            });
-            break;
-        }
-        case START_WINDOW_STEP: registerSheet(SheetId::StartWindow, new StartWizardWindow(*this)); break;
-        case EASY_WIZARD_STEP:
-            registerSheet(SheetId::EasyWizard, new EasyNamingWizardDialog(this, this, KanjiDictionary::shared()));
-            break;
-        case NAMING_STEP:
-            m_namingSheet = new NamingSheet(*this, this, KanjiDictionary::shared(), NameDictionary::shared());
-            registerSheet(SheetId::NamingSheet, m_namingSheet);
-            break;
-        case SIMPLE_JUDGEMENT_STEP: registerSheet(SheetId::SimpleJudgement, new SimpleJudgementSheet(this)); break;
-        case NAME_JUDGEMENT_STEP: {
-            auto *judgement = new NameJudgementSheetDialog(this);
-            registerSheet(SheetId::NameJudgement, judgement);
-            const QPointer<NameJudgementSheetDialog> sheet = judgement;
-            ListSheetPopupMenu::setJudgementCommands({[sheet] {
-                                                          if (sheet)
-                                                              sheet->addSelected();
-                                                      },
-                                                      [sheet] {
-                                                          if (sheet)
-                                                              sheet->showFavouritesInBrowser();
-                                                      }});
-            break;
-        }
-        case TIPS_STEP: m_tipsSheet = new TipsSheet(this); break;
-        case ENVIRONMENT_CHECK_STEP:
-            registerSheet(SheetId::EnvironmentCheck, new EnvironmentCheckSheetDialog(this));
-            break;
-        case KANJI_DICTIONARY_STEP:
-            registerSheet(SheetId::KanjiDictionary, new KanjiDictionarySheet(this, this, KanjiDictionary::shared(),
-                                                                             AppServices::getUserDictionaryService()));
-            break;
-        case INFORMATION_STEP: registerSheet(SheetId::Information, new InformationSheetDialog(*this)); break;
-        default: break;
-        }
+        if (step < FIRST_SCREEN_STEPS)
+            createSheet(step);
     }
     reportSplash(QStringLiteral("■■■■■■■■■■情報シート作成完了"), 97);
     reportSplash(QStringLiteral("■■■■■■■■■■■■■■■■リスナ登録中"), 99);
+    // The other sheets are all there before the first input is handled, so their commands are offered
+    // from the first paint on: no button of the first screen changes its look when they arrive.
+    for (int each = 0; each < SHEET_COUNT; ++each) {
+        if (!sheet(SheetId(each)))
+            action(sheetCommand(SheetId(each)))->setEnabled(true);
+    }
+}
+
+void MainWindow::createRemainingSheets(const std::function<void()> &betweenSheets)
+{
+    for (int step = FIRST_SCREEN_STEPS; step < SHEET_STEP_COUNT; ++step) {
+        createSheet(step);
+        if (betweenSheets)
+            betweenSheets();
+    }
     setAccelerators();
     loadInputState();
     connectSheets();
+}
+
+void MainWindow::createSheet(int step)
+{
+    switch (step) {
+    case SETTINGS_STEP: {
+        // The settings sheet reads the settings file as it comes into being.
+        auto *settingsSheet = new SettingsSheet(*this);
+        registerSheet(SheetId::Settings, settingsSheet);
+        connect(settingsSheet, &SettingsSheet::tipsResetRequested, this, [this] {
+            if (m_tipsSheet)
+                m_tipsSheet->resetDismissed();
+        });
+        break;
+    }
+    case START_WINDOW_STEP: registerSheet(SheetId::StartWindow, new StartWizardWindow(*this)); break;
+    case EASY_WIZARD_STEP:
+        registerSheet(SheetId::EasyWizard, new EasyNamingWizardDialog(this, this, KanjiDictionary::shared()));
+        break;
+    case NAMING_STEP:
+        m_namingSheet = new NamingSheet(*this, this, KanjiDictionary::shared(), NameDictionary::shared());
+        registerSheet(SheetId::NamingSheet, m_namingSheet);
+        break;
+    case SIMPLE_JUDGEMENT_STEP: registerSheet(SheetId::SimpleJudgement, new SimpleJudgementSheet(this)); break;
+    case NAME_JUDGEMENT_STEP: {
+        auto *judgement = new NameJudgementSheetDialog(this);
+        registerSheet(SheetId::NameJudgement, judgement);
+        const QPointer<NameJudgementSheetDialog> sheet = judgement;
+        ListSheetPopupMenu::setJudgementCommands({[sheet] {
+                                                      if (sheet)
+                                                          sheet->addSelected();
+                                                  },
+                                                  [sheet] {
+                                                      if (sheet)
+                                                          sheet->showFavouritesInBrowser();
+                                                  }});
+        break;
+    }
+    case TIPS_STEP: m_tipsSheet = new TipsSheet(this); break;
+    case ENVIRONMENT_CHECK_STEP: registerSheet(SheetId::EnvironmentCheck, new EnvironmentCheckSheetDialog(this)); break;
+    case KANJI_DICTIONARY_STEP:
+        registerSheet(SheetId::KanjiDictionary, new KanjiDictionarySheet(this, this, KanjiDictionary::shared(),
+                                                                         AppServices::getUserDictionaryService()));
+        break;
+    case INFORMATION_STEP: registerSheet(SheetId::Information, new InformationSheetDialog(*this)); break;
+    default: break;
+    }
 }
 
 void MainWindow::connectSheets()

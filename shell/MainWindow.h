@@ -64,8 +64,9 @@ public:
     void setWizardAtLastStep(bool atLastStep) override { m_wizardAtLastStep = atLastStep; }
     void setStatusLabel(const QString &text) override;
     void updateSheetMenuState(SheetId sheet);
-    // Shows the sheet the user's mode starts with: the start window for beginners, else the naming sheet.
-    void showFirstSheet(int userMode);
+    // Shows the sheet the user's mode starts with: the start window for beginners, else the naming
+    // sheet. Returns that sheet, or none while it has not been created.
+    QWidget *showFirstSheet(int userMode);
 
     // The how-to movie page, as the command "movie" opens it.
     void openMovieManualPage();
@@ -80,6 +81,11 @@ public:
 
     // Creates every sheet in start-up order, reporting each on the splash window.
     void createSheets();
+    // Start-up does the same in two parts. The first reports every sheet on the splash window and
+    // creates the sheets the first screen needs; the second, once that screen is painted and before
+    // any input is handled, creates the others and connects them, calling betweenSheets after each.
+    void createFirstScreenSheets();
+    void createRemainingSheets(const std::function<void()> &betweenSheets = {});
     // The exit sequence; false when a name-list window refused to close and the program goes on.
     bool exitApplication();
 
@@ -99,6 +105,8 @@ private:
     QMenu *buildMenu(Menu which, bool checkBoxItems);
     void bindMenuItem(QAction *item, Command command);
     void setAccelerators();
+    // One step of the sheet creation, in the order the splash window reports them.
+    void createSheet(int step);
     void toggleSheet(SheetId which);
     void showHideTip(SheetId which);
     void showShowTip(SheetId which);

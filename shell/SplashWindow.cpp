@@ -8,12 +8,6 @@
 #include <QPixmap>
 #include <QProgressBar>
 
-namespace {
-
-constexpr int STATUS_INDENT = 8;
-
-} // namespace
-
 SplashWindow::SplashWindow()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_pictureLabel(new QLabel(this))
@@ -56,8 +50,6 @@ SplashWindow::SplashWindow()
 
     m_statusLabel->setObjectName(QStringLiteral("status"));
     m_statusLabel->setTextFormat(Qt::PlainText);
-    // The line starts where the picture's card does, not at the window's edge.
-    m_statusLabel->setIndent(STATUS_INDENT);
     m_statusLabel->setGeometry(0, 291, WIDTH, 20);
     UiUtil::setFixedSize(m_statusLabel, QSize(WIDTH, 20));
 
@@ -67,22 +59,30 @@ SplashWindow::SplashWindow()
 void SplashWindow::setSplashProgress(int value)
 {
     m_progressBar->setValue(value);
-    paintChange(m_progressBar);
+    paintChange(m_progressBar->geometry());
     emit statusChanged();
 }
 
 void SplashWindow::setSplashText(const QString &text)
 {
     m_statusLabel->setText(text);
-    paintChange(m_statusLabel);
+    paintChange(m_statusLabel->geometry());
     emit statusChanged();
 }
 
-void SplashWindow::paintChange(QWidget *changed)
+void SplashWindow::setSplashStatus(const QString &text, int value)
 {
-    // Start-up runs outside the event loop: only the changed part is painted, at once; the picture is
-    // painted when the window is exposed.
-    changed->repaint();
+    m_statusLabel->setText(text);
+    m_progressBar->setValue(value);
+    paintChange(m_progressBar->geometry().united(m_statusLabel->geometry()));
+    emit statusChanged();
+}
+
+void SplashWindow::paintChange(const QRect &changed)
+{
+    // Every paint waits for the windowing system to take the one before, so a change of both the bar
+    // and the line is one paint. The picture is painted when the window is exposed.
+    repaint(changed);
 }
 
 int SplashWindow::progress() const

@@ -19,6 +19,8 @@ public:
 
     void setSplashProgress(int value);
     void setSplashText(const QString &text);
+    // Both at once, painted together.
+    void setSplashStatus(const QString &text, int value);
 
     int progress() const;
     QString text() const;
@@ -32,5 +34,6 @@ private:
     QProgressBar *m_progressBar;
     QLabel *m_statusLabel;
 
-    void paintChange(QWidget *changed);
+    // Start-up runs outside the event loop: the changed part is painted at once.
+    void paintChange(const QRect &changed);
 };

@@ -1,12 +1,13 @@
 #include "ui/BackgroundImageLabel.h"
 
 #include "ui/BackgroundImagePanel.h"
+#include "ui/PicturePreloading.h"
 
 #include <QPainter>
 
 BackgroundImageLabel::BackgroundImageLabel(const QString &location, QWidget *parent)
     : QLabel(parent)
-    , m_image(location)
+    , m_image(PicturePreloading::picture(location))
 {
 }
 

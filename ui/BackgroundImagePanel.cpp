@@ -1,5 +1,7 @@
 #include "ui/BackgroundImagePanel.h"
 
+#include "ui/PicturePreloading.h"
+
 #include <QPainter>
 
 BackgroundImagePanel::BackgroundImagePanel(const QImage &image, int drawMode, QWidget *parent)
@@ -10,7 +12,7 @@ BackgroundImagePanel::BackgroundImagePanel(const QImage &image, int drawMode, QW
 }
 
 BackgroundImagePanel::BackgroundImagePanel(const QString &location, int drawMode, QWidget *parent)
-    : BackgroundImagePanel(QImage(location), drawMode, parent)
+    : BackgroundImagePanel(PicturePreloading::picture(location), drawMode, parent)
 {
 }
 

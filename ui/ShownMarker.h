@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
-// For the start-up measurement: when the window it watches is first exposed, prints
-// "shown <nanoseconds since the epoch>" on the standard output and ends the process at once. Start-up
-// may still be running at that moment, inside a nested event loop that quitting would only leave.
+// For the start-up measurement: marks moments of the start-up on the standard output as
+// "shown <name> <nanoseconds since the epoch>", and ends the process at once after the moment that
+// the environment variable names. Start-up may still be running then, inside a nested event loop
+// that quitting would only leave. Without the variable nothing is watched or printed.
 class ShownMarker : public QObject
 {
     Q_OBJECT
@@ -12,12 +14,16 @@ class ShownMarker : public QObject
 public:
     static constexpr const char *ENVIRONMENT_VARIABLE = "VAROLA_EXIT_WHEN_SHOWN";
 
-    // Watches the window when the environment variable is set; otherwise does nothing.
-    static void watchIfAsked(QWidget *window);
+    // Marks the window under the name once it has been painted on the screen for the first time.
+    static void watchIfAsked(QWidget *window, const QString &name);
+    // Marks the moment now.
+    static void markIfAsked(const QString &name);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    using QObject::QObject;
+    ShownMarker(QObject *parent, const QString &name);
+
+    QString m_name;
 };

@@ -1,6 +1,7 @@
 #include "ui/UiUtil.h"
 
 #include "ui/HoverHintMouseListener.h"
+#include "ui/PicturePreloading.h"
 #include "ui/PlatformLook.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/WindowFrameFit.h"
@@ -38,7 +39,7 @@ std::function<void(const QString &)> &browserLauncher()
 QImage UiUtil::loadImage(const QWidget *, const QString &name)
 {
     const auto path = AppEnvironment::getResourceUrl(QStringLiteral("images/") + name);
-    return path ? QImage(*path) : QImage();
+    return path ? PicturePreloading::picture(*path) : QImage();
 }
 
 QIcon UiUtil::getIcon(const QWidget *component, const QString &name)

@@ -19,8 +19,8 @@ constexpr QMargins PLAIN_TEXT_MARGINS(14, 5, 0, 0);
 
 LuckInfoPanel::LuckInfoPanel(QWidget *parent)
     : QWidget(parent)
-    , m_pictureLabel(new QLabel)
-    , m_textLabel(new QLabel)
+    , m_pictureLabel(new QLabel(this))
+    , m_textLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("luckInfoPanel"));
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);

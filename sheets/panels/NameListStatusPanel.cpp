@@ -44,7 +44,7 @@ QLabel *addCountLabel(QGridLayout *grid, int column, const QString &image, const
 
 NameListStatusPanel::NameListStatusPanel(QWidget *listArea, QWidget *parent)
     : QWidget(parent)
-    , m_headerLabel(new QLabel)
+    , m_headerLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("listStatusPanel"));
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);

@@ -1,6 +1,7 @@
 #include "ui/ScreenMetrics.h"
 #include "shell/SplashWindow.h"
 
+#include <QImage>
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
@@ -31,4 +32,19 @@ TEST(SplashWindow, ShowsProgressAndTextAtTheirFixedPlaces)
     splash.setSplashText(QStringLiteral("漢字辞書読込中"));
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_EQ(splash.text(), QStringLiteral("漢字辞書読込中"));
+}
+
+TEST(SplashWindow, TheStatusLineStartsAtTheWindowsLeftEdge)
+{
+    SplashWindow splash;
+    splash.setSplashText(QStringLiteral("■■■■設定シート作成中"));
+    const QImage picture = splash.grab(QRect(0, 291, SplashWindow::WIDTH, 20)).toImage();
+    const QRgb background = picture.pixel(picture.width() - 1, picture.height() / 2);
+    int firstInk = picture.width();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < firstInk; ++x)
+            if (qGray(picture.pixel(x, y)) < qGray(background) - 64)
+                firstInk = x;
+    // The square's ink begins within a pixel or two of the edge, as the glyph's own bearing has it.
+    EXPECT_LE(firstInk, 2);
 }

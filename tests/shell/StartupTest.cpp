@@ -14,10 +14,12 @@
 #include <algorithm>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QImage>
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <map>
 #include <thread>
 #include <gtest/gtest.h>
 #include <vector>
@@ -106,23 +108,123 @@ TEST(Startup, TheMainWindowTakesItsPlaceOnlyOnceBothDictionariesAreLoaded)
     EXPECT_TRUE(stored->namesLoaded);
 }
 
-TEST(Startup, ShowsTheMainWindowBehindTheSplashBeforeBuildingTheSheets)
+TEST(Startup, TheMainWindowShowsOnlyOnceTheSplashIsGone)
 {
     Application application;
-    bool shownAtFirstSheet = false;
-    bool splashAtFirstSheet = false;
+    int splashChanges = 0;
+    int mainWindowSeenWithSplash = 0;
+    const auto look = [&] {
+        if (MainWindowFrame *frame = Application::getMainWindow(); frame && frame->isVisible())
+            ++mainWindowSeenWithSplash;
+    };
     QObject::connect(&application, &Application::splashCreated, [&](SplashWindow *splash) {
-        QObject::connect(splash, &SplashWindow::statusChanged, [&, splash] {
-            if (splash->text() != QStringLiteral("■■■■設定シート作成中"))
-                return;
-            MainWindowFrame *frame = Application::getMainWindow();
-            shownAtFirstSheet = frame && frame->isVisible() && frame->windowHandle()->isExposed();
-            splashAtFirstSheet = splash->isVisible();
+        QObject::connect(splash, &SplashWindow::statusChanged, [&] {
+            ++splashChanges;
+            look();
         });
+        QObject::connect(splash, &QObject::destroyed, look);
     });
     ASSERT_TRUE(application.start());
-    EXPECT_TRUE(shownAtFirstSheet);
-    EXPECT_TRUE(splashAtFirstSheet);
+    EXPECT_GT(splashChanges, 0);
+    EXPECT_EQ(mainWindowSeenWithSplash, 0);
+    EXPECT_TRUE(Application::getMainWindow()->isVisible());
+}
+
+TEST(Startup, OnlyTheSplashTheMainWindowAndTheStartWindowAppear)
+{
+    // Every window shown while start-up runs, by its class.
+    class ShownWindows : public QObject
+    {
+    public:
+        QStringList shown;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+                shown.append(QString::fromLatin1(watched->metaObject()->className()));
+            return false;
+        }
+    } windows;
+    Application application;
+    qApp->installEventFilter(&windows);
+    ASSERT_TRUE(application.start());
+    qApp->removeEventFilter(&windows);
+    EXPECT_EQ(windows.shown, (QStringList{QStringLiteral("SplashWindow"), QStringLiteral("MainWindowFrame"),
+                                          QStringLiteral("StartWizardWindow")}));
+}
+
+TEST(Startup, TheFirstScreenIsPaintedWithTheButtonsItKeeps)
+{
+    Application application;
+    // Every push button of the main window and the start window, enabled or not, at their first paint.
+    std::map<const QAbstractButton *, bool> atFirstPaint;
+    class FirstPaint : public QObject
+    {
+    public:
+        explicit FirstPaint(std::map<const QAbstractButton *, bool> &seen)
+            : m_seen(seen)
+        {
+        }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Expose && watched->isWindowType()) {
+                for (QWidget *window : QApplication::topLevelWidgets()) {
+                    if (window->windowHandle() == watched) {
+                        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                            m_seen.try_emplace(button, button->isEnabled());
+                    }
+                }
+            }
+            return false;
+        }
+
+    private:
+        std::map<const QAbstractButton *, bool> &m_seen;
+    } firstPaint(atFirstPaint);
+    qApp->installEventFilter(&firstPaint);
+    ASSERT_TRUE(application.start());
+    qApp->removeEventFilter(&firstPaint);
+
+    MainWindowFrame *frame = Application::getMainWindow();
+    QWidget *start = frame->sheet(SheetId::StartWindow);
+    ASSERT_TRUE(start->isVisible());
+    std::vector<const QAbstractButton *> buttons;
+    for (const QWidget *window : {static_cast<QWidget *>(frame), start})
+        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            if (button->isVisibleTo(window))
+                buttons.push_back(button);
+    ASSERT_FALSE(buttons.empty());
+    for (const QAbstractButton *button : buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        ASSERT_TRUE(atFirstPaint.count(button)) << "not painted with its window";
+        EXPECT_EQ(atFirstPaint.at(button), button->isEnabled());
+    }
+}
+
+TEST(Startup, EveryUserModeEndsWithEverySheetAndItsFirstSheetShown)
+{
+    const struct
+    {
+        int mode;
+        SheetId shown, hidden;
+    } cases[] = {{0, SheetId::StartWindow, SheetId::NamingSheet}, {1, SheetId::NamingSheet, SheetId::StartWindow}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
+        writeUserFile(QStringLiteral("jvarola.dat"), "USER_MODE,Integer," + QByteArray::number(c.mode) + "\n");
+        Application application;
+        ASSERT_TRUE(application.start());
+        MainWindowFrame *frame = Application::getMainWindow();
+        for (int each = 0; each < SHEET_COUNT; ++each)
+            EXPECT_NE(frame->sheet(SheetId(each)), nullptr) << each;
+        EXPECT_NE(frame->tipsSheet(), nullptr);
+        EXPECT_TRUE(frame->sheet(c.shown)->isVisible());
+        EXPECT_FALSE(frame->sheet(c.hidden)->isVisible());
+        for (QWidget *sheet : {frame->sheet(c.shown), frame->sheet(c.hidden)})
+            sheet->hide();
+    }
 }
 
 TEST(Startup, EndsWithTheMainWindowShownAndTheSplashGone)
@@ -162,6 +264,32 @@ TEST(Startup, ReportsAfterStartUpReachTheStatusBar)
     AppEnvironment::getFeedback().setStatusTextEx(QStringLiteral("並べ替え完了"), 1);
     EXPECT_EQ(frame->progressBar()->value(), 40);
     EXPECT_EQ(frame->listStatusPanel()->statusText(), QString(35, u' ') + QStringLiteral("並べ替え完了"));
+}
+
+TEST(Startup, TheStatusProgressBarShowsZeroPercentUntilProgressComes)
+{
+    Application application;
+    ASSERT_TRUE(application.start());
+    QProgressBar *bar = Application::getMainWindow()->progressBar();
+    // Dark ink of the percentage text, and the blue of the filled part.
+    const auto look = [bar] {
+        const QImage picture = bar->grab().toImage();
+        int ink = 0;
+        bool blue = false;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                ink += qGray(pixel) < 96 && qBlue(pixel) < 160;
+                blue = blue || (qBlue(pixel) > 200 && qRed(pixel) < 80 && qGreen(pixel) < 80);
+            }
+        }
+        return std::pair(ink > 10, blue);
+    };
+    EXPECT_EQ(bar->text(), QStringLiteral("0%"));
+    EXPECT_EQ(look(), std::pair(true, false));
+    application.setProgressNow(40, 1);
+    EXPECT_EQ(bar->text(), QStringLiteral("40%"));
+    EXPECT_TRUE(look().second);
 }
 
 TEST(Startup, OpensTheHelpPageOnlyWhenTheSettingAsks)
