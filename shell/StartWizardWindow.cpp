@@ -62,8 +62,10 @@ private:
 
 } // namespace
 
+// The window never takes the keyboard: it lies over the main window at start-up, and the main window's menus and
+// keys must work while it is shown. Its buttons take clicks all the same.
 StartWizardWindow::StartWizardWindow(SheetHost &host)
-    : QDialog(host.hostWindow(), Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(host.hostWindow(), Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
     , m_host(host)
     , m_noticeLabel(new QLabel(QStringLiteral("はじめての方は「簡単命名シート」からどうぞ")))
 {
@@ -133,6 +135,6 @@ QPushButton *StartWizardWindow::button(Command command) const
 
 void StartWizardWindow::reject()
 {
-    hide();
-    m_host.sheetVisibilityChanged(SheetId::StartWindow);
+    // Only the window's own commands and the sheet menu put it away: Esc would hide it with no sign of where it
+    // went.
 }

@@ -25,7 +25,7 @@ public:
     QLabel *noticeLabel() const { return m_noticeLabel; }
 
 protected:
-    // Esc hides the window, and the sheet menu follows.
+    // Esc leaves the window as it is.
     void reject() override;
 
 private:

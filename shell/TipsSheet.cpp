@@ -3,7 +3,6 @@
 #include "ui/HelpPageText.h"
 #include "shell/TipPlacement.h"
 #include "ui/ScreenMetrics.h"
-#include "ui/WindowFrameFit.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
@@ -85,9 +84,9 @@ TipsSheet::TipsSheet(QWidget *owner)
 
     m_tipPane->setObjectName(QStringLiteral("tipPane"));
     m_tipPane->setReadOnly(true);
+    // Both bars always, so the pane keeps one size and its text one layout whatever the page.
     m_tipPane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The pages are written to the pane's width; a wider one still gets its bar.
-    m_tipPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_tipPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_tipPane->document()->setIndentWidth(LIST_INDENT);
     loadPage(QStringLiteral("blank.htm"));
 
@@ -98,7 +97,8 @@ TipsSheet::TipsSheet(QWidget *owner)
     m_closeButton->setToolTip(QStringLiteral("おたすけシートを閉じます"));
 
     // The label reads on one line from the pane's left edge with its check box beside it; the button
-    // sits under them at the right, so the row is no wider than the pane.
+    // sits under them at the right, so the row is no wider than the pane. With the button beside them the
+    // sheet would be wider by a third, too wide at 1024 x 768 to lie beside the naming sheet's fields.
     auto *grid = new QGridLayout(this);
     grid->addWidget(m_tipPane, 0, 0, 6, 6, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(dismissLabel, 6, 0, 1, 3, Qt::AlignLeft | Qt::AlignVCenter);
@@ -108,7 +108,7 @@ TipsSheet::TipsSheet(QWidget *owner)
     UiUtil::setFixedSize(m_tipPane, QSize(280, 200));
 
     adjustSize();
-    move(ScreenMetrics::getScreenWidth() - width() - 30, ScreenMetrics::getScreenHeight() - height() - 30);
+    move(corner(size()));
     setSizeGripEnabled(true);
 
     connect(m_dismissCheckBox, &QCheckBox::toggled, this, &TipsSheet::onDismissToggled);
@@ -150,36 +150,57 @@ bool TipsSheet::showTip(int n)
         return false;
     m_currentTip = n;
     loadPage(pageName(n));
-    // A sheet on screen keeps its place in the stack: raised over every sheet at every tip, it would lie over
-    // the buttons of the sheet the user works in and take the clicks meant for them.
-    if (isHidden()) {
-        placeClearOfSheets();
+    // A sheet in sight keeps its place in the stack: raised over every sheet at every tip, it would lie over the
+    // buttons of the sheet the user works in and take the clicks meant for them. One that other sheets hide
+    // entirely is not in sight, and comes up as a hidden one does.
+    if (isHidden() || isWhollyCovered()) {
+        placeClearOfControls();
         show();
         // The action that asked for the tip may still open a sheet (finishing the wizard asks for one and then
         // opens the naming sheet); once it is over, the tip moves off that sheet's controls too and stays in front
         // of it, as a sheet that has just opened does. Raising leaves the focus where the user works.
         QTimer::singleShot(0, this, [this] {
-            placeClearOfSheets();
+            placeClearOfControls();
             raise();
         });
     }
     return true;
 }
 
-void TipsSheet::placeClearOfSheets()
+QPoint TipsSheet::corner(const QSize &frame)
+{
+    return {ScreenMetrics::getScreenWidth() - frame.width() - CORNER_GAP,
+            ScreenMetrics::getScreenHeight() - frame.height() - CORNER_GAP};
+}
+
+QMargins TipsSheet::frameMargins() const
+{
+    // Until the window manager has framed this sheet, its frame is taken to be the owner's.
+    QMargins frame = TipPlacement::frameMarginsOf(this);
+    if (frame.isNull() && parentWidget())
+        frame = TipPlacement::frameMarginsOf(parentWidget());
+    return frame;
+}
+
+bool TipsSheet::isWhollyCovered() const
+{
+    return isVisible()
+           && TipPlacement::isWhollyCovered(geometry().marginsAdded(frameMargins()),
+                                            TipPlacement::occupiedBesides(this, parentWidget()).sheets);
+}
+
+void TipsSheet::placeClearOfControls()
 {
     const QWidget *owner = parentWidget();
-    // Until the window manager has framed this sheet, its frame is taken to be the owner's.
-    QMargins frame = WindowFrameFit::frameMargins(this);
-    if (frame.isNull() && owner)
-        frame = WindowFrameFit::frameMargins(owner);
+    const QMargins frame = frameMargins();
     TipPlacement::Occupied occupied = TipPlacement::occupiedBesides(this, owner);
     // The main window's status line tells how a command went; the tip leaves it readable.
     if (const auto *status = owner ? owner->findChild<QLabel *>(QStringLiteral("statusLabel")) : nullptr;
         status && status->isVisible())
         occupied.controls.append(QRect(status->mapToGlobal(QPoint(0, 0)), status->size()));
-    const QPoint place = TipPlacement::clearOf(geometry().marginsAdded(frame).size(), pos(),
-                                               ScreenMetrics::availableArea(), occupied.controls, occupied.sheets);
+    const QSize outer = geometry().marginsAdded(frame).size();
+    const QPoint place = TipPlacement::clearOf(outer, corner(outer), ScreenMetrics::availableArea(), occupied.controls,
+                                               occupied.sheets);
     // The inside is placed, not the frame: a frame's place goes through the margins Qt last knew, and a sheet
     // shown again is framed anew while it is moved.
     setGeometry(QRect(place + QPoint(frame.left(), frame.top()), size()));

@@ -35,8 +35,15 @@ public:
 private:
     void loadState();
     void loadPage(const QString &pageName);
-    // Moves the sheet off the other sheets' buttons and fields, and off the sheets where the screen has room.
-    void placeClearOfSheets();
+    // The sheet's place on a screen of its own: its frame in the bottom-right corner, this far from both edges.
+    static constexpr int CORNER_GAP = 30;
+    static QPoint corner(const QSize &frame);
+    // The window manager's frame around the sheet, or the owner's before it has framed the sheet.
+    QMargins frameMargins() const;
+    bool isWhollyCovered() const;
+    // Puts the sheet in its corner, or, where it would cover a control of any window there, where it covers the
+    // fewest and then the least of the other sheets.
+    void placeClearOfControls();
     void onDismissToggled(bool checked);
 
     TipsState m_state;

@@ -25,7 +25,19 @@ struct SeenBox
     QStringList buttons;
     QRect frame;
     QRect free;
+    // The fonts the user reads: the message's, then each button's.
+    QList<QFont> fonts;
 };
+
+QList<QFont> fontsOf(const QMessageBox *box)
+{
+    QList<QFont> fonts;
+    if (const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        fonts.append(text->font());
+    for (const QAbstractButton *button : box->buttons())
+        fonts.append(button->font());
+    return fonts;
+}
 
 QStringList captionsOf(const QMessageBox *box)
 {
@@ -44,7 +56,8 @@ int closeBoxOf(const std::function<int()> &show, SeenBox &seen)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen = {box->parentWidget(), box->text(),          box->textFormat(),
-                captionsOf(box),     box->frameGeometry(), box->screen()->availableGeometry()};
+                captionsOf(box),     box->frameGeometry(), box->screen()->availableGeometry(),
+                fontsOf(box)};
         box->close();
     });
     return show();
@@ -141,5 +154,21 @@ TEST(MessageBoxes, AMessageLongerThanTheScreenKeepsTheBoxOnIt)
         EXPECT_EQ(seen.text, message);
         EXPECT_TRUE(seen.free.contains(seen.frame))
             << ::testing::PrintToString(seen.frame) << " outside " << ::testing::PrintToString(seen.free);
+    }
+}
+
+TEST(MessageBoxes, ReadInTheInterfaceFontAtTheSheetsSize)
+{
+    ASSERT_TRUE(PlatformLook::apply());
+    Application application;
+    ASSERT_TRUE(application.start());
+    SeenBox seen;
+    closeBoxOf([&] { return application.confirmYesNoCancel(QStringLiteral("保存しますか"), QStringLiteral("確認")); },
+               seen);
+    // The text and the three buttons.
+    ASSERT_EQ(seen.fonts.size(), 4);
+    for (const QFont &font : seen.fonts) {
+        EXPECT_EQ(font.family(), PlatformLook::interfaceFontFamily());
+        EXPECT_EQ(font.pointSize(), 12);
     }
 }

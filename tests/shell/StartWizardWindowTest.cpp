@@ -117,9 +117,17 @@ TEST(StartWizardWindow, TheSheetMenuFollowsEveryShowAndHide)
     EXPECT_FALSE(item->isChecked());
     frame.action(Command::WizardDialog)->trigger();
     EXPECT_TRUE(item->isChecked());
+}
+
+TEST(StartWizardWindow, EscLeavesItShown)
+{
+    MainWindowFrame frame;
+    frame.createSheets();
+    StartWizardWindow *window = startWindow(frame);
+    frame.showFirstSheet(0);
     QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(item->isChecked());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(frame.menuItem(MainWindow::SHEET_MENU, 1)->isChecked());
 }
 
 TEST(StartWizardWindow, StartUpShowsItToBeginnersOnly)

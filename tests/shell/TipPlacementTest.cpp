@@ -37,6 +37,14 @@ TEST(TipPlacement, StaysAtItsPlaceWhileThatCoversNothing)
     EXPECT_EQ(placed({QRect(0, 0, 100, 30)}, {QRect(0, 0, 600, 400)}).topLeft(), CORNER);
 }
 
+TEST(TipPlacement, StaysAtItsPlaceOverASheetWhileThatCoversNoControl)
+{
+    // A sheet over the corner, its buttons away from it: the tip lies over the sheet, where it was asked to.
+    const QList<QRect> sheets{QRect(500, 300, 524, 468)};
+    const QList<QRect> controls{QRect(520, 320, 80, 30), QRect(520, 720, 80, 30)};
+    EXPECT_EQ(placed(controls, sheets).topLeft(), CORNER);
+}
+
 TEST(TipPlacement, AnUnusablePlaceIsBroughtOntoTheScreen)
 {
     EXPECT_EQ(placed({}, {}, QPoint(2000, -50)).topLeft(), QPoint(1024 - 300, 0));

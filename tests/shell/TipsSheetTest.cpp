@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -235,6 +236,16 @@ TEST(TipsSheet, EveryTipIsListedInTheHelpPage)
     EXPECT_EQ(listed, 16);
 }
 
+TEST(TipsSheet, TheSettingsTipTellsWhichWayOfClosingKeepsTheChanges)
+{
+    // Its 閉じる applies the choices for this run; Esc and the close box leave them untaken.
+    const auto page = AppEnvironment::openResource(QStringLiteral("document/tips/") + TipsSheet::pageName(60));
+    ASSERT_NE(page, nullptr);
+    const QString text = QStringDecoder("EUC-JP").decode(page->readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("「閉じる」ボタンで閉じると、選んだ設定が今回の起動のあいだ使われます")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Escキーやウインドウの×ボタンで閉じたときは、変更は使われません")));
+}
+
 namespace {
 
 // Records, in order, the sheets that were shown and the tips sheet being raised.
@@ -280,6 +291,116 @@ TEST(TipsSheet, AVisibleTipsSheetIsNotBroughtForwardNorMoved)
     EXPECT_EQ(sheet.currentTip(), 11);
     EXPECT_FALSE(log.entries.contains(QStringLiteral("tips raised"))) << log.entries.join(u',').toStdString();
     EXPECT_EQ(sheet.pos(), place);
+}
+
+TEST(TipsSheet, ASheetThatOthersHideEntirelyComesForwardAtTheNextTip)
+{
+    // clang-format off
+    const struct { const char *name; QMargins beyondTheTip; bool raised; } cases[] = {
+        {"a sheet over all of it", QMargins(10, 10, 10, 10), true},
+        {"a sheet over all but its left edge", QMargins(-5, 10, 10, 10), false},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget owner;
+        TipsSheet sheet(&owner);
+        sheet.showTip(40);
+        QCoreApplication::processEvents();
+        QDialog cover(&owner);
+        cover.setGeometry(sheet.frameGeometry().marginsAdded(c.beyondTheTip));
+        cover.show();
+        QCoreApplication::processEvents();
+        StackingLog log(&sheet, &cover);
+        sheet.showTip(11);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(log.entries.contains(QStringLiteral("tips raised")), c.raised)
+            << log.entries.join(u',').toStdString();
+        EXPECT_TRUE(sheet.isVisible());
+    }
+}
+
+TEST(TipsSheet, EveryTipOpensInTheCornerAgain)
+{
+    QWidget owner;
+    TipsSheet sheet(&owner);
+    sheet.showTip(60);
+    QCoreApplication::processEvents();
+    // The user moves the tip aside and closes it.
+    sheet.move(10, 10);
+    sheet.hide();
+    sheet.showTip(61);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.frameGeometry().bottomRight(), QPoint(1024 - 30 - 1, 768 - 30 - 1)) << shown(sheet.frameGeometry());
+}
+
+// A main window as large as the screen, with a menu bar and, in the bottom-right corner where the tips sheet
+// opens, a row of buttons of its own.
+class MainWindowWithButtons : public QWidget
+{
+public:
+    MainWindowWithButtons()
+    {
+        setGeometry(0, 0, 1024, 768);
+        auto *menus = new QMenuBar(this);
+        menus->addMenu(QStringLiteral("おなまえリストシート"));
+        menus->setGeometry(0, 0, 1024, 20);
+        for (int x = 560; x < 1000; x += 100)
+            (new QPushButton(QStringLiteral("実行"), this))->setGeometry(x, 640, 90, 30);
+    }
+    QList<QRect> controls() const
+    {
+        QList<QRect> found;
+        for (const QWidget *control : findChildren<QWidget *>()) {
+            // Not those of the sheets it owns.
+            if (control->window() != this)
+                continue;
+            if (qobject_cast<const QPushButton *>(control) || qobject_cast<const QMenuBar *>(control))
+                found.append(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
+        }
+        return found;
+    }
+};
+
+TEST(TipsSheet, AShownTipKeepsOffTheMainWindowsOwnControls)
+{
+    MainWindowWithButtons owner;
+    owner.show();
+    TipsSheet sheet(&owner);
+    sheet.showTip(60);
+    QCoreApplication::processEvents();
+    const QRect tip = sheet.frameGeometry();
+    for (const QRect &control : owner.controls())
+        EXPECT_FALSE(tip.intersects(control)) << shown(tip) << " covers " << shown(control);
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(tip)) << shown(tip);
+}
+
+TEST(TipsSheet, WhatASheetHidesOfTheMainWindowIsNotInTheWay)
+{
+    // Rows of buttons across the whole main window; a sheet without controls over its left half.
+    QWidget owner;
+    owner.setGeometry(0, 0, 1024, 768);
+    QList<const QPushButton *> buttons;
+    for (int y = 10; y < 760; y += 50) {
+        for (int x = 10; x < 1000; x += 256) {
+            auto *button = new QPushButton(QStringLiteral("実行"), &owner);
+            button->setGeometry(x, y, 240, 20);
+            buttons.append(button);
+        }
+    }
+    owner.show();
+    QDialog sheetOverTheLeft(&owner);
+    sheetOverTheLeft.setGeometry(0, 0, 512, 768);
+    sheetOverTheLeft.show();
+    TipsSheet sheet(&owner);
+    sheet.showTip(60);
+    QCoreApplication::processEvents();
+    const QRect tip = sheet.frameGeometry();
+    for (const QPushButton *button : buttons) {
+        const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+        const bool inSight = !sheetOverTheLeft.frameGeometry().contains(place);
+        EXPECT_FALSE(inSight && tip.intersects(place)) << shown(tip) << " covers " << shown(place);
+    }
 }
 
 // A sheet with a row of buttons along its bottom, over the bottom right of the screen where the tips sheet opens.
@@ -330,7 +451,7 @@ TEST(TipsSheet, AShownTipKeepsOffTheButtonsOfTheSheets)
     }
 }
 
-TEST(TipsSheet, NoTipPageNeedsAHorizontalScrollBar)
+TEST(TipsSheet, NoTipPageScrollsSideways)
 {
     QWidget owner;
     TipsSheet sheet(&owner);
@@ -340,8 +461,9 @@ TEST(TipsSheet, NoTipPageNeedsAHorizontalScrollBar)
             continue;
         ASSERT_TRUE(sheet.showTip(n)) << n;
         QCoreApplication::processEvents();
-        EXPECT_FALSE(pane->horizontalScrollBar()->isVisible()) << TipsSheet::pageName(n).toStdString();
-        // The vertical bar stays, so the text does not reflow between short and long pages.
+        EXPECT_EQ(pane->horizontalScrollBar()->maximum(), 0) << TipsSheet::pageName(n).toStdString();
+        // Both bars stay, so the text does not reflow between short and long pages.
+        EXPECT_TRUE(pane->horizontalScrollBar()->isVisible()) << n;
         EXPECT_TRUE(pane->verticalScrollBar()->isVisible()) << n;
     }
 }
@@ -354,5 +476,5 @@ TEST(TipsSheet, APageWiderThanThePaneStillScrollsSideways)
     sheet.show();
     pane->setHtml(QStringLiteral("<table width=\"600\"><tr><td>広い表</td></tr></table>"));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(pane->horizontalScrollBar()->isVisible());
+    EXPECT_GT(pane->horizontalScrollBar()->maximum(), 0);
 }

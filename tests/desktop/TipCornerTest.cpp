@@ -1,0 +1,134 @@
+#include "support/DesktopInput.h"
+
+#include "shell/MainWindowFrame.h"
+#include "shell/TipsSheet.h"
+#include "sheets/panels/LuckInfoPanel.h"
+#include "dictionary/KanjiDictionary.h"
+#include "support/FakeFeedback.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string shown(const QRect &rect)
+{
+    return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + " at (" + std::to_string(rect.x())
+           + ", " + std::to_string(rect.y()) + ")";
+}
+
+// The window system's frame: a widget keeps the frame it read first, which may be from before the framing.
+QRect frameOf(const QWidget *window)
+{
+    return window->windowHandle()->frameGeometry();
+}
+
+// A shown window's frame has its place once it has stayed the same for a while.
+bool waitUntilSettled(QWidget *window)
+{
+    if (!QTest::qWaitForWindowExposed(window)
+        || !QTest::qWaitFor([&] { return frameOf(window).height() > window->height(); }))
+        return false;
+    QRect last = frameOf(window);
+    int steady = 0;
+    for (int round = 0; round < 100 && steady < 5; ++round) {
+        QTest::qWait(40);
+        steady = frameOf(window) == last ? steady + 1 : 0;
+        last = frameOf(window);
+    }
+    return steady >= 5;
+}
+
+// What a user clicks, types into or reads a hint in, of one window and not of the sheets it owns.
+struct Control
+{
+    QString what;
+    QRect where;
+};
+QList<Control> controlsOf(const QWidget *window)
+{
+    QList<Control> controls;
+    for (const QWidget *child : window->findChildren<QWidget *>()) {
+        const bool control = qobject_cast<const QAbstractButton *>(child) || qobject_cast<const QLineEdit *>(child)
+                             || qobject_cast<const QComboBox *>(child) || qobject_cast<const QMenuBar *>(child)
+                             || qobject_cast<const QTabBar *>(child) || qobject_cast<const LuckInfoPanel *>(child);
+        if (control && child->isVisible() && child->window() == window)
+            controls.append({QString::fromLatin1(child->metaObject()->className()) + u' ' + child->objectName(),
+                             QRect(child->mapToGlobal(QPoint(0, 0)), child->size())});
+    }
+    return controls;
+}
+
+class TipCorner : public ::testing::Test
+{
+protected:
+    TipCorner()
+    {
+        if (!KanjiDictionary::shared().isLoaded())
+            KanjiDictionary::shared().load();
+        frame.createSheets();
+        frame.show();
+        framed = waitUntilSettled(&frame);
+        // A list in the list area, as after a search.
+        frame.action(Command::New)->trigger();
+    }
+    ~TipCorner() override
+    {
+        for (QMdiSubWindow *list : frame.getDesktopPane()->subWindowList())
+            list->close();
+    }
+
+    TipsSheet *tips() const { return frame.tipsSheet(); }
+
+    void expectClearOf(const QWidget *window)
+    {
+        const QRect tip = frameOf(tips());
+        for (const Control &control : controlsOf(window))
+            EXPECT_FALSE(tip.intersects(control.where))
+                << "the tip " << shown(tip) << " covers " << control.what.toStdString() << " " << shown(control.where);
+    }
+
+    FakeFeedback feedback;
+    MainWindowFrame frame;
+    bool framed = false;
+};
+
+} // namespace
+
+TEST_F(TipCorner, ATipOpensInTheBottomRightCornerWhereThatCoversNoControl)
+{
+    ASSERT_TRUE(framed);
+    QWidget *settings = frame.sheet(SheetId::Settings);
+    frame.action(Command::OptionDialog)->trigger();
+    ASSERT_TRUE(waitUntilSettled(settings));
+    ASSERT_EQ(tips()->currentTip(), 61);
+    ASSERT_TRUE(waitUntilSettled(tips()));
+    expectClearOf(&frame);
+    expectClearOf(settings);
+
+    // Hidden for good, so that the next tip is placed anew.
+    tips()->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tips()->windowHandle()->isExposed(); }));
+    settings->hide();
+    frame.sheetVisibilityChanged(SheetId::Settings);
+    frame.showTip(60);
+    ASSERT_TRUE(waitUntilSettled(tips()));
+    // 30 pixels from the screen's right and bottom edges.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect tip = frameOf(tips());
+    EXPECT_NEAR(tip.right(), screen.right() - 30, 2) << shown(tip);
+    EXPECT_NEAR(tip.bottom(), screen.bottom() - 30, 2) << shown(tip);
+    expectClearOf(&frame);
+    tips()->hide();
+}
