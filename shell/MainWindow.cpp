@@ -147,8 +147,11 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
-    // The list windows go with the window; the current list need not follow them then.
+    // The list windows go with the window; the current list need not follow them then. Hiding them on the way
+    // changes their state, and by then this is no longer a main window to tell.
     m_listArea->disconnect(this);
+    for (QMdiSubWindow *window : m_listArea->subWindowList())
+        window->disconnect(this);
 }
 
 void MainWindow::createCommands()
