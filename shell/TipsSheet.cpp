@@ -80,6 +80,9 @@ TipsSheet::TipsSheet(QWidget *owner)
     setObjectName(QStringLiteral("tipsSheet"));
     setWindowTitle(QStringLiteral("おたすけシート"));
     setModal(false);
+    // A tip comes beside what the user does and leaves the keyboard where it is: the sheet or the main window the
+    // user types in keeps its keys (Alt+F, Esc) until the user clicks the tip.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
 
     m_tipPane->setObjectName(QStringLiteral("tipPane"));

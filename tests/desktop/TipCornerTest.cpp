@@ -132,3 +132,23 @@ TEST_F(TipCorner, ATipOpensInTheBottomRightCornerWhereThatCoversNoControl)
     expectClearOf(&frame);
     tips()->hide();
 }
+
+TEST_F(TipCorner, ATipLeavesTheKeyboardWithTheSheetThatAskedForIt)
+{
+    ASSERT_TRUE(framed);
+    QWidget *settings = frame.sheet(SheetId::Settings);
+    // Opened as a click on 設定 opens it: the sheet takes the keyboard, and its tip comes beside it.
+    ASSERT_TRUE(DesktopInput::click(frame.mapToGlobal(QPoint(frame.width() / 2, frame.height() / 2))));
+    frame.action(Command::OptionDialog)->trigger();
+    ASSERT_TRUE(waitUntilSettled(settings));
+    ASSERT_TRUE(waitUntilSettled(tips()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings->isActiveWindow(); })) << "the sheet never took the keyboard";
+    QTest::qWait(200);
+    EXPECT_TRUE(settings->isActiveWindow());
+
+    // Esc is the sheet's: it closes the sheet, not the tip.
+    ASSERT_TRUE(DesktopInput::key(QStringLiteral("Escape")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !settings->isVisible(); })) << "Esc did not reach the sheet";
+    EXPECT_TRUE(tips()->isVisible());
+    tips()->hide();
+}

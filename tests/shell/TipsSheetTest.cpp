@@ -238,12 +238,13 @@ TEST(TipsSheet, EveryTipIsListedInTheHelpPage)
 
 TEST(TipsSheet, TheSettingsTipTellsWhichWayOfClosingKeepsTheChanges)
 {
-    // Its 閉じる applies the choices for this run; Esc and the close box leave them untaken.
+    // Its 閉じる applies the choices for this run; Esc and the close box leave what was not saved untaken.
     const auto page = AppEnvironment::openResource(QStringLiteral("document/tips/") + TipsSheet::pageName(60));
     ASSERT_NE(page, nullptr);
     const QString text = QStringDecoder("EUC-JP").decode(page->readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("「閉じる」ボタンで閉じると、選んだ設定が今回の起動のあいだ使われます")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Escキーやウインドウの×ボタンで閉じたときは、変更は使われません")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Escキーやウインドウの×ボタンで閉じたときは、保存していない変更は使われません")));
 }
 
 namespace {
