@@ -13,8 +13,10 @@
 #include "env/AppEnvironment.h"
 #include "settings/Settings.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QProgressBar>
 #include <QThread>
 #include <thread>
@@ -201,7 +203,12 @@ int Application::showBox(QMessageBox::Icon icon, const QString &message, const Q
     }
     // Without a main window the box has no owner and Qt centres it on the screen.
     FeedbackMessageBox box(icon, title, message, buttons, m_mainWindow.get());
+    // The window manager hands the keyboard back to the box's owner, the main window; the user goes on typing in
+    // the sheet that asked.
+    const QPointer<QWidget> typedIn = QApplication::activeWindow();
     box.exec();
+    if (typedIn && typedIn->isVisible() && typedIn != m_mainWindow.get())
+        typedIn->activateWindow();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::No: return NO;
     case QMessageBox::Cancel: return CANCEL;

@@ -191,3 +191,36 @@ TEST(MessageBoxFit, TheLongestTextTheFirstKanjiFieldTakesGivesABoxThatFitsTheScr
     expectCentredOn(seen, seen.ownerFrame);
     expectWithinScreenAndClosedByItsButton(seen);
 }
+
+TEST(MessageBoxFit, AfterTheBoxTheKeyboardIsBackInTheSheetThatAsked)
+{
+    Application application;
+    ASSERT_TRUE(application.start());
+    auto *naming = qobject_cast<NamingSheet *>(Application::getMainWindow()->sheet(SheetId::NamingSheet));
+    ASSERT_NE(naming, nullptr);
+    naming->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(naming));
+    naming->familyNameInput()->setFamilyName(QStringLiteral("山田"));
+    naming->familyNameInput()->setFamilyNameReading(QStringLiteral("ヤマダ"));
+    QWidget *search = naming->searchButton();
+    // The user works in the sheet.
+    ASSERT_TRUE(DesktopInput::click(naming->mapToGlobal(QPoint(4, 4))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return naming->isActiveWindow(); }));
+
+    // The box runs its own loop inside the click; a watch answers it with the key a user would press.
+    bool answered = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!answered && qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            answered = true;
+            DesktopInput::key(QStringLiteral("Return"));
+        }
+    });
+    watch.start(100);
+    ASSERT_TRUE(DesktopInput::click(search->mapToGlobal(search->rect().center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }));
+    watch.stop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return naming->isActiveWindow(); }))
+        << "the keyboard went to "
+        << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->windowTitle()) : "no window");
+}
