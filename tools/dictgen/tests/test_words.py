@@ -100,6 +100,8 @@ class ReadingUseTest(unittest.TestCase):
         (entry("文緒", "ふみお", "f"), 5, 0, "f"),          # a girls' character
         (entry("奈知江", "なちえ", "f"), 5, 0, "f"),        # a girls' ending
         (entry("好文", "よしふみ", "f", "m"), 5, 0, "b"),   # tagged for both
+        (entry("浩夢", "ひろむ", "f"), 5, 1, "m"),          # a verb's form: twice as many boys' is enough
+        (entry("満", "みつる", "f"), 3, 1, "f"),
     ]
 
     def test_cases(self):
