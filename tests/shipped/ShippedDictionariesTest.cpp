@@ -207,9 +207,11 @@ TEST_F(ShippedDictionaries, ArtNamesAreNoGivenNames)
         }
         return false;
     };
-    // Studio and tea names, haiku poets' names, and art and priest names read wholly in on readings
-    for (const char16_t *art : {u"一寛斎", u"以知庵", u"一草亭", u"花明軒", u"旭堂", u"一空軒", u"楽翁", u"柳涯子",
-                                u"回天子", u"萱山", u"徳水", u"常然", u"教如", u"雲室", u"禅尼"})
+    // Studio and tea names, haiku poets' names, art and priest names read wholly in on readings,
+    // women poets' and Buddhist women's names, and a god's
+    for (const char16_t *art :
+         {u"一寛斎", u"以知庵", u"一草亭", u"花明軒", u"旭堂", u"一空軒", u"楽翁", u"柳涯子", u"回天子", u"萱山",
+          u"徳水", u"常然", u"教如", u"雲室", u"禅尼", u"汀女", u"昌女", u"泉女", u"荒神"})
         EXPECT_FALSE(isGivenName(QString::fromUtf16(art))) << QString::fromUtf16(art).toStdString();
     // Given names read in on readings keep their place
     EXPECT_TRUE(hasName(Sex::MALE, u"雄大"_qs, u"ゆうだい"_qs));
@@ -235,6 +237,11 @@ TEST_F(ShippedDictionaries, EachNameInTheListsOfItsSex)
         // words and nicknames are no given names; words many names are read as are
         {u"ワカメ", u"わかめ", false, false}, {u"湖水", u"こすい", false, false}, {u"侍拳", u"じげん", false, false},
         {u"運子", u"うんこ", false, false}, {u"桜", u"さくら", false, true}, {u"愛", u"あい", false, true},
+        // everyday words few names are read as, and an offensive word, however many are
+        {u"津波", u"つなみ", false, false}, {u"支那", u"しな", false, false}, {u"双葉", u"ふたば", false, true},
+        // boys' names read ...すえ written 季, or in a verb's form, that ENAMDICT gives girls; a (g) name read ...あ
+        {u"俊季", u"としすえ", true, false}, {u"浩夢", u"ひろむ", true, false}, {u"優", u"すぐる", true, false},
+        {u"真知亜", u"まちあ", false, true},
     };
     // clang-format on
     for (const Case &c : cases) {

@@ -16,6 +16,12 @@ from sources import GIVEN_NAME_TAGS, UNCLASSIFIED_TAG
 # without (f)), and at least this many times the names tagged (f).
 MIN_BOYS_NAMES = 3
 BOYS_TO_GIRLS = 3
+# A reading in the plain form of a verb, ...む or ...る of three kana or more (修む おさむ, 優る すぐる,
+# 至る いたる, 弘む ひろむ), is an old boys' name form: twice as many boys' names are enough.  ENAMDICT
+# tags many boys' names read so (f) (浩夢 ひろむ, 優 すぐる), while the ones girls are given too are read
+# by about as many girls' names as boys' or more (みつる, ゆずる, かおる, ひかる, みちる, めぐむ).
+VERB_FORM_ENDINGS = ("む", "る")
+VERB_FORM_BOYS_TO_GIRLS = 2
 
 
 class GivenReadings:
@@ -40,4 +46,5 @@ class GivenReadings:
 
     def is_boys_reading(self, reading):
         boys, girls = len(self._boys.get(reading, ())), len(self._girls.get(reading, ()))
-        return boys >= MIN_BOYS_NAMES and boys >= BOYS_TO_GIRLS * girls
+        verb_form = len(reading) >= 3 and reading.endswith(VERB_FORM_ENDINGS)
+        return boys >= MIN_BOYS_NAMES and boys >= (VERB_FORM_BOYS_TO_GIRLS if verb_form else BOYS_TO_GIRLS) * girls

@@ -5,10 +5,10 @@ from collections import Counter, defaultdict
 from art_names import is_art_name, is_family_name, is_title
 from full_names import FullNames
 from given_readings import GivenReadings
-from kana import ITERATION_MARK, to_hiragana
+from kana import ITERATION_MARK, is_kana, to_hiragana
 from sex import BOYS, GIRLS, combine, is_for, sex_by_reading_use, sex_of_entry, sex_of_reading, sex_of_tags
 from sino_names import SinoNames
-from words import RARE_READING, Words
+from words import COMMON_WORD_READING, RARE_READING, Words
 
 # The name dictionary's searches look at five positions at most.
 MAX_NAME_LENGTH = 5
@@ -87,9 +87,13 @@ def gather(enamdict_names, usable_characters, curated_rows, left_out=None, on_re
                 and readings.names_read(reading) <= RARE_READING)
 
     def is_word(text, reading):
-        if (text, reading) in not_given:
+        if (text, reading) in not_given or words.is_offensive(text, reading):
             return True
-        if readings.names_read(reading) > RARE_READING:
+        shared = readings.names_read(reading)
+        if (len(text) > 1 and not all(is_kana(ch) for ch in text) and shared <= COMMON_WORD_READING
+                and words.is_common_word(text, reading)):
+            return True  # 津波 つなみ, and 本屋 ほんや, 佳作 かさく with a boys' ending
+        if shared > RARE_READING:
             return False
         # Old boys' names are built on endings that make words too (万作 まんさく, 三助 さんすけ,
         # 与太郎 よたろう, 三作 さんさく as 散策): a boys' ending makes a name.  A girls' ending does

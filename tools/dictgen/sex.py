@@ -13,7 +13,7 @@ GIRLS_ENDINGS = frozenset("子美恵江枝代香奈菜乃絵")
 
 # (ending of the reading, sex it stands for, fewest kana of the whole reading); the longest
 # ending that matches decides, and None means it tells nothing.  Girls' names end so in
-# ...こ, ...え, ...か, ...な, ...の, ...よ and a few longer endings, but boys' names also end in
+# ...こ, ...え, ...か, ...な, ...の, ...よ, ...あ and a few longer endings, but boys' names also end in
 # ...ひこ (彦), ...べえ (兵衛), ...いえ (家), ...たか (隆), ...なか (仲), ...つな (綱), ...とよ (豊);
 # ...ちか, ...きよ, ...さかえ are given to both.  Most boys' endings are old elements; a few
 # whole names go against their ending (ゆたか, たくみ, あきら are boys').
@@ -25,7 +25,7 @@ READING_ENDINGS = {
     "どり": (GIRLS, 3), "みほ": (GIRLS, 2), "しほ": (GIRLS, 2), "なほ": (GIRLS, 2), "まほ": (GIRLS, 2),
     "りほ": (GIRLS, 2), "さほ": (GIRLS, 2), "ちほ": (GIRLS, 2), "きほ": (GIRLS, 3), "りさ": (GIRLS, 2), "みさ": (GIRLS, 2),
     "ずさ": (GIRLS, 3), "ちさ": (GIRLS, 2), "さら": (GIRLS, 2), "くら": (GIRLS, 3), "らら": (GIRLS, 3),
-    "いら": (GIRLS, 3), "りあ": (GIRLS, 2), "いあ": (GIRLS, 3),
+    "いら": (GIRLS, 3), "りあ": (GIRLS, 2), "いあ": (GIRLS, 3), "あ": (GIRLS, 3),
     # neither
     "ひこ": (None, 0), "べえ": (None, 0), "へえ": (None, 0), "ひょうえ": (None, 0), "うえ": (None, 0),
     "いえ": (None, 0), "さかえ": (None, 0), "たか": (None, 0), "ちか": (None, 0),
@@ -41,11 +41,13 @@ READING_ENDINGS = {
 # written 男, 夫, 雄 (正男 まさお, 武雄), a girl's written 緒, 央 (真緒 まお, 莉央 りお); ...じ a boy's
 # written 二, 次, 治 (健二 けんじ), a girl's written 路 (多恵路 たえじ); ...と a boy's written 人
 # (來人 らいと), a girl's often written 都, 音, 登 (恵都 けいと, 美登 みと); ...え a boy's written 衛
-# (善衛 よしえ); ...じょ and ...め a girl's written 女 (もと女 もとじょ, 豊女 とよめ); ...なか tells
-# nothing written 中, 仲, 央 (元仲 もとなか, 正央 まさなか), but is a girl's ...か otherwise (奈菜加 ななか).
+# (善衛 よしえ), and ...すえ written 季, 末 tells nothing (景季 かげすえ, 正季 まさすえ), while a girl's is
+# ...え written otherwise (保江 やすえ); ...じょ and ...め a girl's written 女 (もと女 もとじょ, 豊女 とよめ);
+# ...なか tells nothing written 中, 仲, 央 (元仲 もとなか, 正央 まさなか), but is a girl's ...か otherwise
+# (奈菜加 ななか).
 # {ending: (the characters, the sex they stand for)}
 WRITTEN_ENDINGS = {"お": ("男夫雄郎朗勲功", BOYS), "を": ("男夫雄郎朗勲功", BOYS), "と": ("人", BOYS),
-                   "じ": ("二次治司児爾嗣士志示時滋", BOYS), "え": ("衛", None),
+                   "じ": ("二次治司児爾嗣士志示時滋", BOYS), "え": ("衛", None), "すえ": ("季末", None),
                    "じょ": ("女", GIRLS), "め": ("女", GIRLS), "なか": ("中仲央心史", None)}
 _LONGEST_ENDING = max(map(len, READING_ENDINGS))
 

@@ -134,9 +134,25 @@ class EdictWord:
     text: str
     reading: str
     common: bool  # EDICT marks the words of everyday use (P)
+    # Every sense is marked sensitive, derogatory, vulgar or X-rated (支那 しな, ちび助 ちびすけ).
+    offensive: bool = False
 
 
 _EDICT_LINE = re.compile(r"^(\S+) (?:\[(\S+)\] )?/(.*)")
+_SENSE_NUMBER = re.compile(r"\(\d+\)")
+_TAGS = re.compile(r"\(([^()]*)\)")
+OFFENSIVE_TAGS = frozenset({"sens", "derog", "vulg", "X"})
+
+
+def is_offensive(glosses):
+    """Every sense of an EDICT entry's glosses is marked offensive; tags before the first sense
+    number belong to every sense."""
+    head, *senses = _SENSE_NUMBER.split(glosses)
+
+    def marked(text):
+        return any(OFFENSIVE_TAGS & set(tags.split(",")) for tags in _TAGS.findall(text))
+
+    return marked(head) or (bool(senses) and all(marked(sense) for sense in senses))
 
 
 def read_edict(path=EDICT):
@@ -149,5 +165,5 @@ def read_edict(path=EDICT):
         for raw in stream:
             match = _EDICT_LINE.match(raw.decode("euc_jp", errors="replace"))
             if match:
-                text = match.group(1)
-                yield EdictWord(text, match.group(2) or text, "/(P)/" in match.group(3))
+                text, glosses = match.group(1), match.group(3)
+                yield EdictWord(text, match.group(2) or text, "/(P)/" in glosses, is_offensive(glosses))

@@ -79,6 +79,8 @@ class ArtNameTest(unittest.TestCase):
         (entry("魯山人", "ろさんじん", "g"), False),
         (entry("津賀大夫", "つがたゆう", "g"), False),   # a chanter's stage name
         (entry("越路大夫", "こしじだゆう", "g"), False),
+        (entry("千代女", "ちよじょ", "f"), False),       # a woman poet's name
+        (entry("豊女", "とよめ", "f"), True),            # a girl's ...女 is read め
         # the character alone, or read otherwise, is a given name
         (entry("庵", "いおり", "f"), True),
         (entry("斎", "いつき", "f"), True),
@@ -114,6 +116,11 @@ class NotGivenNamesTest(unittest.TestCase):
         (entry("萱山", "けんざん", "m"), None),             # ENAMDICT knows whose given name it is
         (entry("柳涯子", "りゅうがいし", "g"), ART_NAME),   # a haiku poet's name
         (entry("禅尼", "ぜんに", "g"), TITLE),              # a nun's name
+        (entry("泉女", "せんにょ", "f"), TITLE),            # a Buddhist woman's name
+        (entry("妙如", "たえにょ", "f"), TITLE),
+        (entry("荒神", "あらじん", "g"), TITLE),            # a god's
+        (entry("里人", "さとびと", "g"), TITLE),            # a villager
+        (entry("雅人", "まさひと", "g"), None),             # 人 read ひと ends given names
         (entry("中森", "なかもり", "f"), FAMILY_NAME),
         (entry("森", "もり", "f"), None),                   # a single character is no family name here
     ]

@@ -23,11 +23,12 @@ class SexTest(unittest.TestCase):
             # (g) takes the sex its reading's ending tells
             ("沙奈重", "さなえ", {"g"}, GIRLS), ("絵里可", "えりか", {"g"}, GIRLS),
             ("もと女", "もとじょ", {"g"}, GIRLS), ("納苗", "ななえ", {"g"}, GIRLS),
-            ("起穗", "ゆきほ", {"g"}, GIRLS),
+            ("起穗", "ゆきほ", {"g"}, GIRLS), ("ソニア", "そにあ", {"g"}, GIRLS), ("斗亜", "とあ", {"g"}, BOYS),
             # boys' names that end like girls' do not move
             ("勝彦", "かつひこ", {"g"}, BOYS), ("善衛", "よしえ", {"g"}, BOYS),
             ("正隆", "まさたか", {"g"}, BOYS), ("元仲", "もとなか", {"g"}, BOYS), ("奈菜加", "ななか", {"g"}, GIRLS), ("克己", "かつみ", {"g"}, BOYS),
             ("厚文", "あつふみ", {"g"}, BOYS), ("元仲", "もとなか", {"g"}, BOYS),
+            ("景季", "かげすえ", {"g"}, BOYS), ("周末", "ちかすえ", {"g"}, BOYS), ("保江", "やすえ", {"g"}, GIRLS),
             # (f) entries read like boys' names are boys'
             ("雪之丞", "ゆきのじょう", {"f"}, BOYS), ("我朗", "がろう", {"f"}, BOYS),
             ("拓也", "たくや", {"f"}, BOYS), ("正男", "まさお", {"f"}, BOYS),
