@@ -4,6 +4,7 @@
 #include "shell/TipPlacement.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
+#include "ui/WindowFrameFit.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
 
@@ -176,26 +177,17 @@ QPoint TipsSheet::corner(const QSize &frame)
             ScreenMetrics::getScreenHeight() - frame.height() - CORNER_GAP};
 }
 
-QMargins TipsSheet::frameMargins() const
-{
-    // Until the window manager has framed this sheet, its frame is taken to be the owner's.
-    QMargins frame = TipPlacement::frameMarginsOf(this);
-    if (frame.isNull() && parentWidget())
-        frame = TipPlacement::frameMarginsOf(parentWidget());
-    return frame;
-}
-
 bool TipsSheet::isWhollyCovered() const
 {
     return isVisible()
-           && TipPlacement::isWhollyCovered(geometry().marginsAdded(frameMargins()),
+           && TipPlacement::isWhollyCovered(geometry().marginsAdded(WindowFrameFit::expectedFrameMargins(this)),
                                             TipPlacement::occupiedBesides(this, parentWidget()).sheets);
 }
 
 void TipsSheet::placeClearOfControls()
 {
     const QWidget *owner = parentWidget();
-    const QMargins frame = frameMargins();
+    const QMargins frame = WindowFrameFit::expectedFrameMargins(this);
     TipPlacement::Occupied occupied = TipPlacement::occupiedBesides(this, owner);
     // The main window's status line tells how a command went; the tip leaves it readable.
     if (const auto *status = owner ? owner->findChild<QLabel *>(QStringLiteral("statusLabel")) : nullptr;

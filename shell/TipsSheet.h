@@ -39,7 +39,6 @@ private:
     static constexpr int CORNER_GAP = 30;
     static QPoint corner(const QSize &frame);
     // The window manager's frame around the sheet, or the owner's before it has framed the sheet.
-    QMargins frameMargins() const;
     bool isWhollyCovered() const;
     // Puts the sheet in its corner, or, where it would cover a control of any window there, where it covers the
     // fewest and then the least of the other sheets.

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace WindowFrameFit {
 
@@ -60,6 +61,16 @@ QMargins frameMargins(const QWidget *window)
             frame.bottom() - inside.bottom()};
 }
 
+QMargins expectedFrameMargins(const QWidget *window)
+{
+    const auto ownFrame = [](const QWidget *w) {
+        const QWindow *handle = w->windowHandle();
+        return handle ? handle->frameMargins() : QMargins();
+    };
+    const QMargins frame = ownFrame(window);
+    return frame.isNull() && window->parentWidget() ? ownFrame(window->parentWidget()->window()) : frame;
+}
+
 QRect insideCovering(const QRect &area, const QMargins &frame)
 {
     return area.marginsRemoved(frame);
@@ -76,6 +87,16 @@ void coverArea(QWidget *window, const QRect &area)
     cover(window, area);
     if (frameMargins(window).isNull())
         new FrameArrival(window, area);
+}
+
+void placeInCorner(QWidget *window, const QRect &area, int gap)
+{
+    const QMargins frame = expectedFrameMargins(window);
+    const QSize outer = window->size().grownBy(frame);
+    const QPoint corner(area.right() - gap - outer.width() + 1, area.bottom() - gap - outer.height() + 1);
+    // The inside is placed, not the frame: Qt places a frame by the margins it last knew, none before the window
+    // manager framed it.
+    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 } // namespace WindowFrameFit

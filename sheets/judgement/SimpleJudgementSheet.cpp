@@ -7,6 +7,7 @@
 #include "ui/ScreenMetrics.h"
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
+#include "ui/WindowFrameFit.h"
 #include "env/AppEnvironment.h"
 #include "judgement/FortuneTables.h"
 #include "judgement/TriStateMark.h"
@@ -139,8 +140,7 @@ void SimpleJudgementSheet::buildLayout()
     // than the boxes: the sheet takes it, and its corner keeps 30 pixels from the free area's bottom right.
     const QSize size = QSize(width, height).expandedTo(minimumSizeHint());
     resize(size);
-    const QRect area = ScreenMetrics::availableArea();
-    move(area.x() + area.width() - size.width() - 30, area.y() + area.height() - size.height() - 30);
+    WindowFrameFit::placeInCorner(this, ScreenMetrics::availableArea(), CORNER_GAP);
 }
 
 QWidget *SimpleJudgementSheet::buildButtonBar()
@@ -234,6 +234,15 @@ void SimpleJudgementSheet::selectionChanged()
         showRecord(selectedRecord());
     else
         clear();
+}
+
+void SimpleJudgementSheet::setVisible(bool visible)
+{
+    if (visible && !m_shownBefore) {
+        m_shownBefore = true;
+        WindowFrameFit::placeInCorner(this, ScreenMetrics::availableArea(), CORNER_GAP);
+    }
+    QDialog::setVisible(visible);
 }
 
 void SimpleJudgementSheet::showEvent(QShowEvent *event)

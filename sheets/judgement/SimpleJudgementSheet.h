@@ -27,6 +27,8 @@ class SimpleJudgementSheet : public QDialog
 public:
     static constexpr int POSITIONS = 6;
     static constexpr int GRIDS = 5;
+    // The gap between the sheet's frame and the bottom-right corner of the screen's free area.
+    static constexpr int CORNER_GAP = 30;
 
     explicit SimpleJudgementSheet(QWidget *parent = nullptr, SheetHost *host = nullptr);
 
@@ -58,6 +60,10 @@ public:
     SimpleTextBox *commentBox(int grid) const { return m_commentBoxes[std::size_t(grid)]; }
     QWidget *nameColumn() const { return m_nameColumn; }
 
+    // The first time it is shown the sheet takes its place in the corner, now that the window manager's frame of
+    // the main window tells how large its own frame will be.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     // Esc hides the sheet as its close box does.
@@ -76,6 +82,7 @@ private:
     QPointer<NameListTableModel> m_model;
     QPointer<QItemSelectionModel> m_selection;
     QMetaObject::Connection m_selectionConnection;
+    bool m_shownBefore = false;
 
     QLabel *m_summaryLabel = nullptr;
     QPushButton *m_firstButton = nullptr;

@@ -63,11 +63,17 @@ QRect globalRect(const QWidget *widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
+// The frame as the window system tells it now: a widget's own frame geometry can keep the margins it read first.
+QRect frameOf(const QWidget *window)
+{
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+}
+
 // The window manager frames a shown window a moment later; the frame tells that it has.
 bool waitUntilFramed(QWidget *window)
 {
     return QTest::qWaitForWindowExposed(window)
-           && QTest::qWaitFor([&] { return window->frameGeometry().height() > window->height(); });
+           && QTest::qWaitFor([&] { return frameOf(window).height() > window->height(); });
 }
 
 // A window shown again is framed anew, and its position passes through the old frame's for a moment: it has its
@@ -76,12 +82,12 @@ bool waitUntilSettled(QWidget *window)
 {
     if (!waitUntilFramed(window))
         return false;
-    QRect last = window->frameGeometry();
+    QRect last = frameOf(window);
     int steady = 0;
     for (int round = 0; round < 100 && steady < 5; ++round) {
         QTest::qWait(40);
-        steady = window->frameGeometry() == last ? steady + 1 : 0;
-        last = window->frameGeometry();
+        steady = frameOf(window) == last ? steady + 1 : 0;
+        last = frameOf(window);
     }
     return steady >= 5;
 }
@@ -135,7 +141,7 @@ protected:
         frame.createSheets();
         frame.show();
         mapped = waitUntilFramed(&frame);
-        framed = mapped && QTest::qWaitFor([&] { return frame.frameGeometry() == screenArea(); });
+        framed = mapped && QTest::qWaitFor([&] { return frameOf(&frame) == screenArea(); });
     }
 
     TipsSheet *tips() const { return frame.tipsSheet(); }
@@ -149,8 +155,8 @@ protected:
 
 TEST_F(ScreenFitTest, TheMainWindowsFrameFillsTheScreenSoTheStatusBarIsSeen)
 {
-    ASSERT_TRUE(framed) << "frame " << shown(frame.frameGeometry()) << " on the screen " << shown(screenArea());
-    EXPECT_GT(frame.frameGeometry().height(), frame.height());
+    ASSERT_TRUE(framed) << "frame " << shown(frameOf(&frame)) << " on the screen " << shown(screenArea());
+    EXPECT_GT(frameOf(&frame).height(), frame.height());
     const auto *status = frame.findChild<QLabel *>(QStringLiteral("statusLabel"));
     ASSERT_NE(status, nullptr);
     frame.setStatusLabel(QStringLiteral("おなまえリストシートを/tmp/a.vrlに保存しました"));
@@ -200,7 +206,7 @@ TEST_F(ScreenFitTest, ATipShownWithASheetLeavesTheSheetsControlsFreeAndIsSeen)
         ASSERT_TRUE(waitUntilSettled(sheet));
         ASSERT_TRUE(waitUntilSettled(tips()));
 
-        const QRect tip = tips()->frameGeometry();
+        const QRect tip = frameOf(tips());
         EXPECT_TRUE(screenArea().contains(tip)) << shown(tip);
         // A sheet that leaves no place of the tip's size free of its controls, as on a small screen, is covered
         // in part; the tip must still be seen and closed. Below 1024 pixels the tip is placed while the sheet is
@@ -237,8 +243,8 @@ TEST_F(ScreenFitTest, AVisibleTipStaysBehindASheetOpenedOverIt)
     settings->hide();
     tips()->showTip(60);
     ASSERT_TRUE(waitUntilFramed(tips()));
-    tips()->move(close.center() - QPoint(tips()->frameGeometry().width() / 2, tips()->frameGeometry().height() / 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tips()->frameGeometry().contains(close.center()); }));
+    tips()->move(close.center() - QPoint(frameOf(tips()).width() / 2, frameOf(tips()).height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frameOf(tips()).contains(close.center()); }));
 
     // Showing the sheet shows its tip in the tips sheet that is open already.
     frame.action(Command::OptionDialog)->trigger();
@@ -378,7 +384,7 @@ std::vector<std::string> faultsOf(const QWidget *window, const QRect &outline, c
 
 void expectInSight(const QWidget *window)
 {
-    for (const std::string &fault : faultsOf(window, window->frameGeometry(), screenArea()))
+    for (const std::string &fault : faultsOf(window, frameOf(window), screenArea()))
         ADD_FAILURE() << window->windowTitle().toStdString() << ": " << fault;
 }
 
@@ -415,7 +421,7 @@ private:
 
 TEST_F(ScreenFitTest, TheMainWindowAndAListWindowFitWithEveryControlInSight)
 {
-    ASSERT_TRUE(framed) << "frame " << shown(frame.frameGeometry()) << " on the screen " << shown(screenArea());
+    ASSERT_TRUE(framed) << "frame " << shown(frameOf(&frame)) << " on the screen " << shown(screenArea());
     tips()->hide();
     const QSize least = frame.minimumSizeHint().grownBy(WindowFrameFit::frameMargins(&frame));
     EXPECT_EQ(screenArea().size().expandedTo(least), screenArea().size())
@@ -492,11 +498,11 @@ TEST_F(ScreenFitTest, EveryStepOfTheWizardFitsTheScreenAtOneSize)
     ASSERT_TRUE(waitUntilSettled(wizard));
     wizard->familyNameInput()->setFamilyName(QStringLiteral("山田"));
     wizard->familyNameInput()->setFamilyNameReading(QStringLiteral("やまだ"));
-    const QRect first = wizard->frameGeometry();
+    const QRect first = frameOf(wizard);
     for (int step = 1; step <= 12; ++step) {
         SCOPED_TRACE(wizard->windowTitle().toStdString());
         expectInSight(wizard);
-        EXPECT_EQ(wizard->frameGeometry(), first) << shown(wizard->frameGeometry());
+        EXPECT_EQ(frameOf(wizard), first) << shown(frameOf(wizard));
         if (step < 12)
             wizard->getButton(1)->click();
         QCoreApplication::processEvents();
@@ -505,3 +511,15 @@ TEST_F(ScreenFitTest, EveryStepOfTheWizardFitsTheScreenAtOneSize)
 }
 
 } // namespace
+
+TEST_F(ScreenFitTest, TheSimpleJudgementSheetsFrameOpensThirtyPixelsFromTheScreensBottomRight)
+{
+    ASSERT_TRUE(mapped);
+    tips()->hide();
+    QWidget *simple = toggle(frame, Command::ShortCommentDialog);
+    ASSERT_TRUE(waitUntilSettled(simple));
+    const QRect seen = frameOf(simple);
+    EXPECT_NEAR(seen.right(), screenArea().right() - 30, 1) << shown(seen);
+    EXPECT_NEAR(seen.bottom(), screenArea().bottom() - 30, 1) << shown(seen);
+    simple->hide();
+}
