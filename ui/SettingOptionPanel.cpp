@@ -25,7 +25,10 @@ SettingOptionPanel::SettingOptionPanel(const QString &caption, const ChoiceList 
 void SettingOptionPanel::initButtons(const QString &hint)
 {
     UiUtil::setTransparentBackground(this, AppEnvironment::BACKGROUND_COLOR);
-    const QFont font = UiUtil::environmentFont(m_fontSize);
+    // A settings row reads in the environment's face like the rest of the settings sheet; a selector stands among
+    // the condition captions and fields of the naming sheet and the wizard and reads in their face.
+    const QFont font = m_style == Style::SettingsRow ? UiUtil::environmentFont(m_fontSize)
+                                                     : UiUtil::applicationFont(m_fontSize);
     m_label->setFont(font);
     m_label->setTextFormat(Qt::PlainText);
 

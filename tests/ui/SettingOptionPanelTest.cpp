@@ -1,6 +1,8 @@
 #include "ui/SettingOptionPanel.h"
+#include "ui/UiUtil.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
@@ -88,9 +90,10 @@ TEST(SettingOptionPanel, LaysTheButtonsBesideOrBelowTheCaption)
     EXPECT_EQ(d[2]->x(), d[0]->x());
 }
 
-// Both kinds are drawn in the environment's Mincho face and let what lies behind them show through; a settings row
-// stands in a grey outline a little inside its edge, a selector in none.
-TEST(SettingOptionPanel, ASettingsRowIsOutlinedASelectorIsNotAndBothAreSeeThroughInMincho)
+// Both kinds let what lies behind them show through; a settings row stands in a grey outline a little inside its
+// edge and reads in the environment's Mincho face, a selector stands in no outline and reads in the face of the
+// condition captions it stands among.
+TEST(SettingOptionPanel, ASettingsRowIsOutlinedInMinchoASelectorIsNotAndBothAreSeeThrough)
 {
     QWidget behind;
     behind.setAutoFillBackground(true);
@@ -112,15 +115,17 @@ TEST(SettingOptionPanel, ASettingsRowIsOutlinedASelectorIsNotAndBothAreSeeThroug
         SettingOptionPanel *panel;
         bool outlined;
         int pointSize;
-    } panels[] = {{row, true, 12}, {selector, false, 15}};
+        QString family;
+    } panels[] = {{row, true, 12, QStringLiteral("IPAMincho")},
+                  {selector, false, 15, QFontInfo(UiUtil::applicationFont(15)).family()}};
     for (const auto &each : panels) {
         SCOPED_TRACE(each.pointSize);
         const QRect area = each.panel->geometry();
         const QString edgeColour = each.outlined ? u"#c4c4c4"_qs : u"#285ac8"_qs;
         const auto colourAt = [&](int x, int y) { return picture.pixelColor(x, y).name(); };
-        // Two pixels in from each edge, half way along it.
-        EXPECT_EQ(colourAt(area.left() + 2, area.center().y()), edgeColour);
-        EXPECT_EQ(colourAt(area.right() - 2, area.center().y()), edgeColour);
+        // Two pixels in from each edge: half way along the top and the bottom, above the caption on the sides.
+        EXPECT_EQ(colourAt(area.left() + 2, area.top() + 3), edgeColour);
+        EXPECT_EQ(colourAt(area.right() - 2, area.top() + 3), edgeColour);
         EXPECT_EQ(colourAt(area.center().x(), area.top() + 2), edgeColour);
         EXPECT_EQ(colourAt(area.center().x(), area.bottom() - 2), edgeColour);
         // The panel's edge and the room right of its buttons show the colour behind it.
@@ -128,7 +133,7 @@ TEST(SettingOptionPanel, ASettingsRowIsOutlinedASelectorIsNotAndBothAreSeeThroug
         EXPECT_EQ(colourAt(area.right() - 5, area.center().y()), u"#285ac8"_qs);
         for (const QWidget *text :
              {static_cast<QWidget *>(each.panel->label()), static_cast<QWidget *>(each.panel->buttons()[0])}) {
-            EXPECT_EQ(QFontInfo(text->font()).family(), QStringLiteral("IPAMincho"));
+            EXPECT_EQ(QFontInfo(text->font()).family(), each.family);
             EXPECT_EQ(text->font().pointSize(), each.pointSize);
         }
     }

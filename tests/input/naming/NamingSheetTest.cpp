@@ -4,6 +4,7 @@
 #include "ui/ScreenMetrics.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +125,21 @@ TEST_F(NamingSheetTest, TheInputCheckReportsTheFirstProblemInItsOrder)
     EXPECT_TRUE(sheet.validateInput());
     // A passing check leaves the previous message.
     EXPECT_TRUE(sheet.lastError().contains(u"聖"_qs));
+}
+
+// Every caption, choice and field of the sheet reads in one face, so no row stands out in another.
+TEST_F(NamingSheetTest, EveryCaptionChoiceAndFieldReadsInOneFace)
+{
+    const QString face = QFontInfo(sheet.familyNameInput()->getFamilyNameField()->caption()->font()).family();
+    for (const QWidget *text : sheet.findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<const QLabel *>(text);
+        const bool showsText = (label && !label->text().trimmed().isEmpty()) || qobject_cast<const QRadioButton *>(text)
+                               || qobject_cast<const QComboBox *>(text) || qobject_cast<const QLineEdit *>(text);
+        if (showsText) {
+            EXPECT_EQ(QFontInfo(text->font()).family(), face)
+                << text->metaObject()->className() << " " << text->objectName().toStdString();
+        }
+    }
 }
 
 TEST(NamingSheetDictionaries, WaitForTheDictionariesTheSearchNeeds)
