@@ -48,6 +48,7 @@ private:
 // server's, so nothing overrides its size here.
 int main(int argc, char *argv[])
 {
+    keepQtsOwnSettingsInThisProcess();
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     giveEveryTestAFreshState(QSize());

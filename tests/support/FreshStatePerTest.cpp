@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -64,4 +65,11 @@ private:
 void giveEveryTestAFreshState(QSize screenSize)
 {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState(screenSize));
+}
+
+void keepQtsOwnSettingsInThisProcess()
+{
+    // It outlives the application object, which writes Qt's settings as it goes.
+    static QTemporaryDir folder;
+    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
 }

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -65,6 +66,10 @@ public:
                 chooser->setDirectory(QFileInfo(path).absolutePath());
                 nameField->setText(QFileInfo(path).fileName());
             }
+            // A name typed takes the place of a file picked in the list, which the chooser picks for itself once
+            // it has read the folder: the offered name, which it may pick only now.
+            if (auto *files = chooser->findChild<QAbstractItemView *>(QStringLiteral("listView")))
+                files->clearSelection();
             static_cast<QDialog *>(chooser)->accept();
         });
         m_poll.start();
