@@ -60,14 +60,14 @@ void twoCharacters(SearchConditions &c)
 {
     c.nameDataMode = SearchConditions::NATURAL_KANJI;
     c.lengthMask = 2;
-    c.luckCriterion = 0;
+    c.luckCriterion = LuckCriterion::ALL_GOOD;
 }
 
 void anyLength(SearchConditions &c)
 {
     c.nameDataMode = SearchConditions::ALL_NAME_KANJI;
     c.lengthMask = SearchConditions::ANY_LENGTH;
-    c.luckCriterion = SearchConditions::ANYTHING_GOES;
+    c.luckCriterion = LuckCriterion::ANYTHING_GOES;
     c.kanji = {QStringLiteral("悠"), QStringLiteral("真"), QStringLiteral("太"), QStringLiteral("郎"),
                QStringLiteral("一")};
 }
@@ -77,14 +77,14 @@ void capacity(SearchConditions &c)
     c.nameDataMode = SearchConditions::ALL_NAME_KANJI;
     c.allReadings = true;
     c.lengthMask = 2;
-    c.luckCriterion = SearchConditions::ANYTHING_GOES;
+    c.luckCriterion = LuckCriterion::ANYTHING_GOES;
     c.initials[0] = QStringLiteral("Y");
 }
 
 void dictionary(SearchConditions &c)
 {
     c.nameDataMode = SearchConditions::NAME_DICTIONARY;
-    c.luckCriterion = 3;
+    c.luckCriterion = LuckCriterion::THREE_GOOD;
 }
 
 BENCHMARK_CAPTURE(BM_CombinationSearch, two_char / fast, twoCharacters, false)->Unit(benchmark::kMillisecond);

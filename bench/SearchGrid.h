@@ -83,11 +83,12 @@ inline std::vector<Case> allCases()
                                              SearchConditions::USER_SELECTION, SearchConditions::HIRAGANA,
                                              SearchConditions::KATAKANA,       SearchConditions::KANA};
     const int lengthMasks[] = {1, 2, 4, 8, 16, SearchConditions::ANY_LENGTH};
-    const int luckCriteria[] = {0, 3, 11, SearchConditions::ANYTHING_GOES};
+    const LuckCriterion luckCriteria[] = {LuckCriterion::ALL_GOOD, LuckCriterion::THREE_GOOD,
+                                          LuckCriterion::ALL_NOT_BAD, LuckCriterion::ANYTHING_GOES};
     const int strokeLimits[] = {0, 30};
 
     std::vector<Case> cases;
-    const auto add = [&](const Family &family, NameDataMode mode, int lengthMask, int readingLength, int luck,
+    const auto add = [&](const Family &family, NameDataMode mode, int lengthMask, int readingLength, LuckCriterion luck,
                          bool allReadings, int strokeLimit, const QString &initial = QString()) {
         Case each;
         SearchConditions &c = each.conditions;
@@ -105,7 +106,7 @@ inline std::vector<Case> allCases()
                          .arg(nameDataModeCode(mode))
                          .arg(lengthMask)
                          .arg(readingLength)
-                         .arg(luck)
+                         .arg(luckCriterionCode(luck))
                          .arg(allReadings)
                          .arg(strokeLimit);
         if (!initial.isEmpty())
@@ -113,7 +114,7 @@ inline std::vector<Case> allCases()
         cases.push_back(each);
     };
     for (const Family &family : families) {
-        for (const int luck : luckCriteria) {
+        for (const LuckCriterion luck : luckCriteria) {
             for (const int limit : strokeLimits) {
                 for (const bool allReadings : {false, true}) {
                     for (const NameDataMode mode : combinationModes)
@@ -130,7 +131,7 @@ inline std::vector<Case> allCases()
     // reading lengths, at the strictest criterion and at none.
     for (const Family &family : families) {
         for (const QString &initial : {QStringLiteral("Q"), QStringLiteral("K")}) {
-            for (const int luck : {0, int(SearchConditions::ANYTHING_GOES)}) {
+            for (const LuckCriterion luck : {LuckCriterion::ALL_GOOD, LuckCriterion::ANYTHING_GOES}) {
                 for (const NameDataMode mode : combinationModes)
                     for (const int lengthMask : lengthMasks)
                         for (const int readingLength : {0, 1, 4, 8})
@@ -143,7 +144,7 @@ inline std::vector<Case> allCases()
     for (const Family &family : families) {
         for (const NameDataMode mode : {SearchConditions::TYPED_NAME_CHECKED, SearchConditions::TYPED_NAME}) {
             for (const bool allReadings : {false, true}) {
-                add(family, mode, 2, 0, 0, allReadings, 0);
+                add(family, mode, 2, 0, LuckCriterion::ALL_GOOD, allReadings, 0);
                 const QString typed = QStringLiteral("愛和生陽聖");
                 for (std::size_t p = 0; p < 5; ++p)
                     cases.back().conditions.kanji[p] = typed.at(qsizetype(p));

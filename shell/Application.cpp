@@ -136,7 +136,7 @@ bool Application::showFirstScreen(int userMode)
     ShownMarker::watchIfAsked(m_mainWindow.get(), QStringLiteral("mainWindow"));
     m_mainWindow->show();
     setStatusText(oneLineTitle());
-    if (Settings::getInstance().value(SettingKey::AUTO_HELP_DIALOG) == 1)
+    if (Settings::getInstance().isOn(SettingKey::AUTO_HELP_DIALOG))
         UiUtil::openDocument(AppEnvironment::documentBase(), QStringLiteral("doc/index.htm"));
     // A beginner's start window is there already; an expert's naming sheet comes with the other sheets.
     QWidget *firstSheet = m_mainWindow->showFirstSheet(userMode);

@@ -249,7 +249,7 @@ bool ListCommands::saveListSheetAs(NameListSheetBundle *bundle)
         return false;
     }
     QString path = QFileInfo(*chosen).absoluteFilePath();
-    if (Settings::getInstance().value(SettingKey::AUTO_NAME_EXTENSION) == 1
+    if (Settings::getInstance().isOn(SettingKey::AUTO_NAME_EXTENSION)
         && !path.endsWith(QLatin1String(SheetFileFilter::EXTENSION), Qt::CaseInsensitive))
         path += QLatin1String(SheetFileFilter::EXTENSION);
     if (QFileInfo::exists(path)

@@ -599,7 +599,7 @@ void MainWindow::showSimpleJudgementWhenAsked()
 {
     // The sheet follows the current list's selection by itself; the setting only decides that it shows.
     QWidget *simple = sheet(SheetId::SimpleJudgement);
-    if (Settings::getInstance().value(SettingKey::AUTO_SHORT_DIALOG) != 1 || !simple || simple->isVisible())
+    if (!Settings::getInstance().isOn(SettingKey::AUTO_SHORT_DIALOG) || !simple || simple->isVisible())
         return;
     simple->show();
     updateSheetMenuState(SheetId::SimpleJudgement);

@@ -91,7 +91,7 @@ bool enter(NamingSheet &sheet, const SearchConditions &wanted)
                          && choose(sheet.nameDataSelector(), nameDataModeCode(wanted.nameDataMode))
                          && choose(sheet.kanjiLengthSelector(), wanted.lengthMask)
                          && choose(sheet.readingLengthSelector(), wanted.readingLength)
-                         && choose(sheet.luckSelector(), wanted.luckCriterion)
+                         && choose(sheet.luckSelector(), luckCriterionCode(wanted.luckCriterion))
                          && choose(sheet.maxStrokesSelector(), wanted.maxTotalStrokes);
     sheet.kanjiPanel()->setTexts({wanted.kanji.begin(), wanted.kanji.end()});
     sheet.readingPanel()->setTexts({wanted.readings.begin(), wanted.readings.end()});

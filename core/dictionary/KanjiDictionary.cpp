@@ -204,7 +204,7 @@ CharacterLists::List KanjiDictionary::entriesForCharacter(int code) const
     return m_characterLists.find(code);
 }
 
-bool KanjiDictionary::isTextInCharacterClass(const QString &text, int characterClass) const
+bool KanjiDictionary::isTextInCharacterClass(const QString &text, CharacterClass characterClass) const
 {
     for (const QChar unit : text) {
         const KanjiEntry *entry = findByCharacter(unit.unicode());

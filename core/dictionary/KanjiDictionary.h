@@ -43,7 +43,7 @@ public:
     const KanjiEntry *findForNameDictionary(int id) const;
     // Every reading of a character, categories 0..4; empty when none.
     CharacterLists::List entriesForCharacter(int code) const;
-    bool isTextInCharacterClass(const QString &text, int characterClass) const;
+    bool isTextInCharacterClass(const QString &text, CharacterClass characterClass) const;
 
     // The entries with that stroke count under the method from the index the mode selects; null when
     // the mode selects no index or no entry has that count.

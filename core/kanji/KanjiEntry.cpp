@@ -84,35 +84,41 @@ QString KanjiEntry::initialOf(const QString &reading)
     return letterText(initialLetterOf(reading));
 }
 
-bool KanjiEntry::matchesCharacterClass(const KanjiEntry &entry, int characterClass)
+bool KanjiEntry::matchesCharacterClass(const KanjiEntry &entry, CharacterClass characterClass)
 {
     const int category = entry.getCategory();
     switch (characterClass) {
-    case 2: return category >= NAME_KANJI && category <= HIRAGANA;
-    case 3: return category == NATURAL_KANJI;
-    case 4: return entry.isSearchTarget();
-    case 5: return category == HIRAGANA;
-    case 6: return category == KATAKANA;
-    case 7: return category == KATAKANA || category == HIRAGANA;
-    case 8: return true;
-    default: return false;
+    case CharacterClass::NAME_CHARACTER: return category >= NAME_KANJI && category <= HIRAGANA;
+    case CharacterClass::NATURAL_KANJI: return category == NATURAL_KANJI;
+    case CharacterClass::SEARCH_TARGET: return entry.isSearchTarget();
+    case CharacterClass::HIRAGANA: return category == HIRAGANA;
+    case CharacterClass::KATAKANA: return category == KATAKANA;
+    case CharacterClass::KANA: return category == KATAKANA || category == HIRAGANA;
+    case CharacterClass::ANY_KNOWN: return true;
+    case CharacterClass::NO_STROKES: return false;
     }
+    return false;
 }
 
-const QString &KanjiEntry::characterClassDescription(int characterClass)
+const QString &KanjiEntry::characterClassDescription(CharacterClass characterClass)
 {
-    static const std::array<QString, 10> descriptions = {
-        QString(),
-        QString(),
-        QStringLiteral("お子様の名付けに使用できる漢字"),
-        QStringLiteral("お子様の名付けに使用できる漢字のうち自然な漢字"),
-        QStringLiteral("漢字辞書で検索対象として登録されている漢字"),
-        QStringLiteral("ひらがな"),
-        QStringLiteral("カタカナ"),
-        QStringLiteral("ひらがな、カタカナ"),
-        QString(),
-        QStringLiteral("画数が判定できない記号もしくは画数が登録されていません"),
-    };
     static const QString none;
-    return characterClass >= 0 && characterClass < int(descriptions.size()) ? descriptions[characterClass] : none;
+    static const QString nameCharacter = QStringLiteral("お子様の名付けに使用できる漢字");
+    static const QString naturalKanji = QStringLiteral("お子様の名付けに使用できる漢字のうち自然な漢字");
+    static const QString searchTarget = QStringLiteral("漢字辞書で検索対象として登録されている漢字");
+    static const QString hiragana = QStringLiteral("ひらがな");
+    static const QString katakana = QStringLiteral("カタカナ");
+    static const QString kana = QStringLiteral("ひらがな、カタカナ");
+    static const QString noStrokes = QStringLiteral("画数が判定できない記号もしくは画数が登録されていません");
+    switch (characterClass) {
+    case CharacterClass::NAME_CHARACTER: return nameCharacter;
+    case CharacterClass::NATURAL_KANJI: return naturalKanji;
+    case CharacterClass::SEARCH_TARGET: return searchTarget;
+    case CharacterClass::HIRAGANA: return hiragana;
+    case CharacterClass::KATAKANA: return katakana;
+    case CharacterClass::KANA: return kana;
+    case CharacterClass::ANY_KNOWN: return none;
+    case CharacterClass::NO_STROKES: return noStrokes;
+    }
+    return none;
 }

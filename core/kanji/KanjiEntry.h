@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kanji/CharacterClass.h"
 #include "kanji/CountingMethod.h"
 
 #include <QString>
@@ -44,9 +45,9 @@ public:
     // The initial letter ("A".."Z") of a reading's first character, or "?" when it has none
     // (small kana, ゐ, ゑ, ゔ, katakana, ASCII letters, an empty reading).
     static QString initialOf(const QString &reading);
-    static bool matchesCharacterClass(const KanjiEntry &entry, int characterClass);
+    static bool matchesCharacterClass(const KanjiEntry &entry, CharacterClass characterClass);
     // The description of a character class, quoted by the input checks in their messages.
-    static const QString &characterClassDescription(int characterClass);
+    static const QString &characterClassDescription(CharacterClass characterClass);
 
 private:
     std::int32_t m_id;

@@ -32,7 +32,7 @@ private:
 
 bool undoEnabled()
 {
-    return Settings::getInstance().value(SettingKey::DOUNDO) == 1;
+    return Settings::getInstance().isOn(SettingKey::DOUNDO);
 }
 
 QString initialsOf(const NameRecord &record)

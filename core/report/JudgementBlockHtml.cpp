@@ -56,7 +56,7 @@ void appendCharacterColumn(QString &out, const NameRecord &record)
 
 void appendGridColumn(QString &out, const NameRecord &record, Variant variant)
 {
-    const bool printLuck = Settings::getInstance().value(SettingKey::PRINT_LUCK) == 1;
+    const bool printLuck = Settings::getInstance().isOn(SettingKey::PRINT_LUCK);
     const QString bold = variant == Variant::CHOSEN_NAMES ? QStringLiteral("<b>") : QStringLiteral("&nbsp;<b>");
     const QString meaningCell = QStringLiteral(R"(<td width="93%" bgcolor="#ffccff"><font color="black">)");
 

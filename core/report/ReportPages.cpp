@@ -102,7 +102,7 @@ QString ReportPages::favouritesReport(const NameListSheet &list)
 
 QString ReportPages::favouritesTable(const NameListSheet &list)
 {
-    const bool coloured = Settings::getInstance().value(SettingKey::LISTSHEET_BACKGROUND) == 1;
+    const bool coloured = Settings::getInstance().isOn(SettingKey::LISTSHEET_BACKGROUND);
     QString page = headOf(QStringLiteral("おなまえリストシート"))
                    + QStringLiteral(R"(<body text="black"><table border="1" width="100%">)");
     page += QStringLiteral("<tr ") + TableRow(coloured).attribute(AppEnvironment::HTML_BACKGROUND_COLOR)

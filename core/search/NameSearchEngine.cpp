@@ -87,22 +87,14 @@ bool NameSearchEngine::matchesCriteria(const NameRecord &record) const
 {
     if (m_conditions.maxTotalStrokes > 0 && record.getGivenStrokeTotal() > m_conditions.maxTotalStrokes)
         return false;
+    const std::optional<LuckRule> rule = luckRule(m_conditions.luckCriterion);
+    if (!rule)
+        return false;
     // The heaven grid is the family name's alone, so it takes no part.
-    int good = 0;
-    int fair = 0;
-    for (int item = FiveGridCalculator::PERSON; item < FiveGridCalculator::ITEM_COUNT; ++item) {
-        const int level = record.getLevel(item);
-        good += level >= 8;
-        fair += level >= 5;
-    }
-    const int criterion = m_conditions.luckCriterion;
-    if (criterion >= 0 && criterion <= 5)
-        return good >= 6 - criterion;
-    if (criterion >= 6 && criterion <= 10)
-        return fair >= 11 - criterion;
-    if (criterion == 11)
-        return fair >= 6;
-    return criterion == SearchConditions::ANYTHING_GOES;
+    int reached = 0;
+    for (int item = FiveGridCalculator::PERSON; item < FiveGridCalculator::ITEM_COUNT; ++item)
+        reached += record.getLevel(item) >= rule->lowestLevel;
+    return reached >= rule->levels;
 }
 
 std::pair<int, int> NameSearchEngine::codeRange(int lengthMask)
@@ -326,13 +318,12 @@ int NameSearchEngine::searchNameDictionary()
         return CONTRADICTION_OR_STOPPED;
     const SearchConditions &c = m_conditions;
     const int conditions = conditionCount();
-    if (c.luckCriterion == SearchConditions::ANYTHING_GOES && conditions == 0) {
+    if (c.luckCriterion == LuckCriterion::ANYTHING_GOES && conditions == 0) {
         m_message = QStringLiteral("(吉凶の候補基準)を入力しないで名前辞書を使用して検索する場合には、\n"
                                    "(漢字指定)か(読み指定)か(イニシャル)に、1個以上の条件を与えてください。");
         return DICTIONARY_TOO_LOOSE;
     }
-    if ((c.luckCriterion == 4 || c.luckCriterion == 5 || c.luckCriterion == 9 || c.luckCriterion == 10)
-        && conditions == 0) {
+    if (isTooLooseForNameDictionary(c.luckCriterion) && conditions == 0) {
         m_message = QStringLiteral(
             "(吉凶の候補基準)が緩すぎます。\n辞書サーチをする場合には、(漢字指定)か(読み指定)か"
             "(イニシャル)に、1個以上の条件を与えるか\n、「3つはは吉以上」「3つは凶ではない」以上の"
@@ -446,7 +437,7 @@ std::optional<int> NameSearchEngine::refuseCombinationSearch()
     const bool kanjiMode = c.nameDataMode == SearchConditions::ALL_NAME_KANJI
                            || c.nameDataMode == SearchConditions::NATURAL_KANJI
                            || c.nameDataMode == SearchConditions::USER_SELECTION;
-    if (c.luckCriterion == SearchConditions::ANYTHING_GOES && c.lengthMask != 1 && kanjiMode && conditionCount() == 0) {
+    if (c.luckCriterion == LuckCriterion::ANYTHING_GOES && c.lengthMask != 1 && kanjiMode && conditionCount() == 0) {
         m_message = QStringLiteral("(吉凶の候補基準)を入力しないで検索する場合には、\n"
                                    "(漢字指定)か(読み指定)か(イニシャル指定)に、1個以上の条件を与えてください。");
         return COMBINATION_TOO_LOOSE;

@@ -23,6 +23,8 @@ public:
     // The integer the program acts on. A value the file gave as a text or a double is no integer,
     // whatever it says, and reads as the setting's default.
     int value(SettingKey key) const;
+    // Whether a switch of the settings sheet is on: only the value 1 turns it on.
+    bool isOn(SettingKey key) const { return value(key) == 1; }
     // The value as it is held, of whatever type the file gave it.
     TypedValue get(SettingKey key) const;
     void put(SettingKey key, int value) { m_values.insert_or_assign(settingName(key), value); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kanji/CharacterClass.h"
 #include "search/SearchConditions.h"
 
 #include <array>
@@ -34,7 +35,10 @@ constexpr SearchKind searchKindAt(int position)
 {
     return searchKindByChoice[std::size_t(position >= 0 && position < COUNT ? position : 0)];
 }
-// Codes of KanjiEntry::matchesCharacterClass.
-inline constexpr std::array<int, COUNT> characterClassByChoice{2, 2, 3, 4, 5, 6, 7, 2, 8};
+inline constexpr std::array<CharacterClass, COUNT> characterClassByChoice{
+    CharacterClass::NAME_CHARACTER, CharacterClass::NAME_CHARACTER, CharacterClass::NATURAL_KANJI,
+    CharacterClass::SEARCH_TARGET,  CharacterClass::HIRAGANA,       CharacterClass::KATAKANA,
+    CharacterClass::KANA,           CharacterClass::NAME_CHARACTER, CharacterClass::ANY_KNOWN,
+};
 
 } // namespace NameDataChoices

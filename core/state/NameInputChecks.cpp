@@ -7,12 +7,11 @@
 
 namespace NameInputChecks {
 
+using NameDataChoices::SearchKind;
+
 namespace {
 
-constexpr int ANY_KNOWN_CHARACTER = 8;
-constexpr int HIRAGANA = 5;
-
-bool allInClass(const KanjiDictionary &dictionary, const QString &text, int characterClass)
+bool allInClass(const KanjiDictionary &dictionary, const QString &text, CharacterClass characterClass)
 {
     for (const QChar unit : text) {
         const KanjiEntry *entry = dictionary.findByCharacter(unit.unicode());
@@ -22,9 +21,9 @@ bool allInClass(const KanjiDictionary &dictionary, const QString &text, int char
     return true;
 }
 
-int positionsToCheck(int searchKind, int lengthMask)
+int positionsToCheck(SearchKind searchKind, int lengthMask)
 {
-    if (searchKind != 1)
+    if (searchKind != SearchKind::Combination)
         return 5;
     int highest = 0;
     for (int bit = 0; bit < 8; ++bit)
@@ -40,7 +39,7 @@ FamilyNameErrors checkFamilyName(const KanjiDictionary &dictionary, const QStrin
     FamilyNameErrors errors;
     if (familyName.isEmpty())
         errors.familyName = QStringLiteral("姓が入力されていません");
-    else if (!allInClass(dictionary, familyName, ANY_KNOWN_CHARACTER))
+    else if (!allInClass(dictionary, familyName, CharacterClass::ANY_KNOWN))
         errors.familyName =
             QStringLiteral("\n姓(%1)の中に不正な文字が含まれています。半角文字が使用されていないか確認してください。")
                 .arg(QuotedText::shortened(familyName));
@@ -48,7 +47,7 @@ FamilyNameErrors checkFamilyName(const KanjiDictionary &dictionary, const QStrin
         return errors;
     if (reading.isEmpty())
         errors.reading = QStringLiteral("姓の読みが入力されていません");
-    else if (!allInClass(dictionary, reading, HIRAGANA))
+    else if (!allInClass(dictionary, reading, CharacterClass::HIRAGANA))
         errors.reading =
             QStringLiteral(
                 "\n姓の読み(%1)の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。")
@@ -56,8 +55,8 @@ FamilyNameErrors checkFamilyName(const KanjiDictionary &dictionary, const QStrin
     return errors;
 }
 
-QString checkKanjiPositions(const KanjiDictionary &dictionary, const std::array<QString, 5> &texts, int characterClass,
-                            int searchKind, int lengthMask)
+QString checkKanjiPositions(const KanjiDictionary &dictionary, const std::array<QString, 5> &texts,
+                            CharacterClass characterClass, SearchKind searchKind, int lengthMask)
 {
     QString error;
     const int checked = positionsToCheck(searchKind, lengthMask);
@@ -76,9 +75,10 @@ QString checkKanjiPositions(const KanjiDictionary &dictionary, const std::array<
     }
     if (!error.isEmpty())
         return error;
-    if (searchKind < 0 || searchKind > 2)
+    if (searchKind != SearchKind::NameDictionary && searchKind != SearchKind::Combination
+        && searchKind != SearchKind::TypedName)
         return QStringLiteral("漢字入力チェックルーチンでエラーが発生しました。");
-    if (searchKind == 2) {
+    if (searchKind == SearchKind::TypedName) {
         int firstEmpty = 6;
         for (int n = 1; n <= 5 && firstEmpty == 6; ++n)
             if (texts[std::size_t(n - 1)].isEmpty())

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "kanji/CharacterClass.h"
+#include "state/NameDataChoices.h"
+
 #include <QString>
 #include <array>
 
@@ -22,8 +25,8 @@ struct FamilyNameErrors
 FamilyNameErrors checkFamilyName(const KanjiDictionary &dictionary, const QString &familyName, const QString &reading);
 
 // The per-position kanji of a search: one character per position, each of the character class of the
-// name-data choice; a typed name to judge (search kind 2) starts at position 1 and has no gaps.
-QString checkKanjiPositions(const KanjiDictionary &dictionary, const std::array<QString, 5> &texts, int characterClass,
-                            int searchKind, int lengthMask);
+// name-data choice; a typed name to judge starts at position 1 and has no gaps.
+QString checkKanjiPositions(const KanjiDictionary &dictionary, const std::array<QString, 5> &texts,
+                            CharacterClass characterClass, NameDataChoices::SearchKind searchKind, int lengthMask);
 
 } // namespace NameInputChecks

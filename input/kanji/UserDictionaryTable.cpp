@@ -43,7 +43,7 @@ UserDictionaryCellRenderer::UserDictionaryCellRenderer(const QFont &baseFont, QO
 void UserDictionaryCellRenderer::applyFontSize()
 {
     m_font = m_baseFont;
-    if (Settings::getInstance().value(SettingKey::USERJISYO_FONTSIZE) == 1)
+    if (Settings::getInstance().isOn(SettingKey::USERJISYO_FONTSIZE))
         m_font.setPointSizeF(m_baseFont.pointSizeF() + 4);
 }
 

@@ -97,12 +97,19 @@ const ChoiceList &LuckCriterionPanel::choiceTable()
             QStringLiteral("2つは凶ではない"), QStringLiteral("1つは凶ではない"), QStringLiteral("すべて凶ではない"),
             QStringLiteral("何でもよい"),
         };
+        static_assert(std::size(captions) == luckCriterionCode(LuckCriterion::ANYTHING_GOES) + 1);
         ChoiceList choices;
         for (int code = 0; code < int(std::size(captions)); ++code)
             choices.append({captions[code], code});
         return choices;
     }();
     return table;
+}
+
+std::optional<LuckCriterion> LuckCriterionPanel::selectedCriterion() const
+{
+    const QVariant value = getSelectedValue();
+    return value.isValid() ? luckCriterionFromCode(value.toInt()) : std::nullopt;
 }
 
 MaxTotalStrokesPanel::MaxTotalStrokesPanel(LayoutMode layoutMode, QWidget *parent)

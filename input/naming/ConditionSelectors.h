@@ -38,13 +38,15 @@ public:
     static const ChoiceList &choiceTable();
 };
 
-// The search engine's fortune criterion, 0 to 12.
+// The search engine's fortune criterion; the choices hold its codes 0 to 12.
 class LuckCriterionPanel : public LabeledComboPanel
 {
     Q_OBJECT
 public:
     explicit LuckCriterionPanel(LayoutMode layoutMode, QWidget *parent = nullptr);
     static const ChoiceList &choiceTable();
+    // The criterion of the selected choice; none when nothing is selected.
+    std::optional<LuckCriterion> selectedCriterion() const;
 };
 
 // The upper limit of the given name's total strokes; 0 for none.

@@ -7,13 +7,13 @@ KanjiConditionPanel::KanjiConditionPanel(QWidget *parent)
 {
 }
 
-bool KanjiConditionPanel::validateInput(int characterClass, NameDataChoices::SearchKind kind, int lengthMask,
+bool KanjiConditionPanel::validateInput(CharacterClass characterClass, NameDataChoices::SearchKind kind, int lengthMask,
                                         const KanjiDictionary &dictionary)
 {
     std::array<QString, POSITIONS> texts;
     for (int position = 0; position < POSITIONS; ++position)
         texts[std::size_t(position)] = getText(position);
-    m_errorText = NameInputChecks::checkKanjiPositions(dictionary, texts, characterClass, int(kind), lengthMask);
+    m_errorText = NameInputChecks::checkKanjiPositions(dictionary, texts, characterClass, kind, lengthMask);
     return m_errorText.isEmpty();
 }
 

@@ -15,7 +15,7 @@ public:
 
     // False with the reasons in getErrorText when a position holds more than one character, a
     // character of another class than the name data allows, or a typed name with a gap.
-    bool validateInput(int characterClass, NameDataChoices::SearchKind kind, int lengthMask,
+    bool validateInput(CharacterClass characterClass, NameDataChoices::SearchKind kind, int lengthMask,
                        const KanjiDictionary &dictionary);
 };
 

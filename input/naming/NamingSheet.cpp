@@ -324,7 +324,8 @@ SearchConditions NamingSheet::conditions() const
         c.nameDataMode = *mode;
     c.lengthMask = kanjiLengthSelector()->getSelectedValue().toInt();
     c.readingLength = readingLengthSelector()->getSelectedValue().toInt();
-    c.luckCriterion = luckSelector()->getSelectedValue().toInt();
+    if (const auto criterion = luckSelector()->selectedCriterion())
+        c.luckCriterion = *criterion;
     // A position the choices have closed may still show an earlier text; it is no condition.
     for (int position = 0; position < PositionFieldsPanel::POSITIONS; ++position) {
         const std::size_t at = std::size_t(position);

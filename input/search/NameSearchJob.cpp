@@ -42,7 +42,7 @@ int NameSearchJob::run()
         // else, so a refused or stopped run never reports the previous run's hits.
         code = NameSearchEngine::run();
     }
-    if (hitCount() > 0 && Settings::getInstance().value(SettingKey::AUTO_INPUT_DIALOG) == 1)
+    if (hitCount() > 0 && Settings::getInstance().isOn(SettingKey::AUTO_INPUT_DIALOG))
         emit namingSheetCloseRequested();
     return code;
 }

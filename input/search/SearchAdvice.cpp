@@ -30,7 +30,7 @@ void noHitAdvice(ApplicationFeedback &feedback, const SearchConditions &c)
     const NameDataMode mode = c.nameDataMode;
     if (mode == SearchConditions::TYPED_NAME_CHECKED || mode == SearchConditions::TYPED_NAME)
         return;
-    if (c.luckCriterion == SearchConditions::ANYTHING_GOES) {
+    if (c.luckCriterion == LuckCriterion::ANYTHING_GOES) {
         feedback.showError(
             QStringLiteral("ヒット件数は0件でした。\n(解決方法)\n■名前データの選択を換える。\n"
                            "■漢字、読みの制限を変更もしくは減らす\nなどして条件設定を変更することが考えられます。"),
@@ -51,7 +51,7 @@ void noHitAdvice(ApplicationFeedback &feedback, const SearchConditions &c)
 FollowUp tooManyAdvice(ApplicationFeedback &feedback, const SearchConditions &c)
 {
     const NameDataMode mode = c.nameDataMode;
-    const bool strictestCriterion = c.luckCriterion == 0;
+    const bool strictestCriterion = c.luckCriterion == LuckCriterion::ALL_GOOD;
     switch (mode) {
     case SearchConditions::ALL_NAME_KANJI:
     case SearchConditions::NATURAL_KANJI:

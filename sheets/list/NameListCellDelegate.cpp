@@ -23,7 +23,7 @@ NameListCellDelegate::NameListCellDelegate(NameListTableModel &model, int baseFo
 
 void NameListCellDelegate::applyFontSize()
 {
-    const bool large = Settings::getInstance().value(SettingKey::NAMELIST_FONTSIZE) == 1;
+    const bool large = Settings::getInstance().isOn(SettingKey::NAMELIST_FONTSIZE);
     m_font = UiUtil::applicationFont(m_baseFontSize + (large ? FONT_STEP : 0));
     m_font.setBold(false);
     m_font.setItalic(false);

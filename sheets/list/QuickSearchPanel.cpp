@@ -7,6 +7,9 @@
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
+#include "judgement/FiveGridCalculator.h"
+#include "list/MarkCriteria.h"
+#include "list/NameListSheet.h"
 #include "model/NameListTableModel.h"
 
 #include <QEvent>
@@ -78,11 +81,11 @@ QString backgroundLocation()
 
 StyledComboBox *actionCombo()
 {
-    return new StyledComboBox({{u"上にもってくる", 0},
-                               {u"お気に入りに追加して上にもってくる", 1},
-                               {u"削除する", 2},
-                               {u"お気に入りに追加する", 3},
-                               {u"お気に入りからはずす", 4}});
+    return new StyledComboBox({{u"上にもってくる", NameListSheet::MOVE_TO_HEAD},
+                               {u"お気に入りに追加して上にもってくる", NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD},
+                               {u"削除する", NameListSheet::REMOVE},
+                               {u"お気に入りに追加する", NameListSheet::SET_FAVOURITE},
+                               {u"お気に入りからはずす", NameListSheet::CLEAR_FAVOURITE}});
 }
 
 QGroupBox *group(const QString &title, std::initializer_list<QWidget *> widgets)
@@ -172,24 +175,24 @@ QWidget *QuickSearchPanel::buildPage(int tab)
     switch (tab) {
     case NAME_TAB:
         m_nameText = new StyledTextField(6);
-        m_containsCombo = new StyledComboBox({{u"を漢字に含むデータを", 0},
-                                              {u"を漢字に含まないデータを", 1},
-                                              {u"を読みに含むデータを", 2},
-                                              {u"を読みに含まないデータを", 3},
-                                              {u"をイニシャルに含むデータを", 4},
-                                              {u"をイニシャルに含まないデータを", 5}});
+        m_containsCombo = new StyledComboBox({{u"を漢字に含むデータを", MarkCriteria::CHARACTER_CONTAINED},
+                                              {u"を漢字に含まないデータを", MarkCriteria::CHARACTER_ABSENT},
+                                              {u"を読みに含むデータを", MarkCriteria::READING_CONTAINED},
+                                              {u"を読みに含まないデータを", MarkCriteria::READING_ABSENT},
+                                              {u"をイニシャルに含むデータを", MarkCriteria::INITIAL_SAME},
+                                              {u"をイニシャルに含まないデータを", MarkCriteria::INITIAL_DIFFERENT}});
         m_nameActionCombo = actionCombo();
         stack->addWidget(group(target, {m_nameText, m_containsCombo}));
         stack->addWidget(group(how, {m_nameActionCombo}));
         break;
     case LUCK_TAB:
-        m_gridCombo = new StyledComboBox({{u"天格が", 0},
-                                          {u"人格が", 1},
-                                          {u"地格が", 2},
-                                          {u"外格が", 3},
-                                          {u"総格が", 4},
-                                          {u"天人相性が", 5},
-                                          {u"人地相性が", 6}});
+        m_gridCombo = new StyledComboBox({{u"天格が", FiveGridCalculator::HEAVEN},
+                                          {u"人格が", FiveGridCalculator::PERSON},
+                                          {u"地格が", FiveGridCalculator::EARTH},
+                                          {u"外格が", FiveGridCalculator::OUTER},
+                                          {u"総格が", FiveGridCalculator::TOTAL},
+                                          {u"天人相性が", FiveGridCalculator::HEAVEN_PERSON},
+                                          {u"人地相性が", FiveGridCalculator::PERSON_EARTH}});
         m_levelCombo = new StyledComboBox({{u"大吉", 9},
                                            {u"吉", 8},
                                            {u"中吉", 7},
@@ -199,32 +202,34 @@ QWidget *QuickSearchPanel::buildPage(int tab)
                                            {u"凶", 2},
                                            {u"大凶", 1},
                                            {u"最大凶", 0}});
-        m_comparisonCombo = new StyledComboBox({{u"以上を", 0}, {u"以下を", 1}, {u"と同じ", 2}});
+        m_comparisonCombo = new StyledComboBox(
+            {{u"以上を", MarkCriteria::AT_LEAST}, {u"以下を", MarkCriteria::AT_MOST}, {u"と同じ", MarkCriteria::SAME}});
         m_luckActionCombo = actionCombo();
         stack->addWidget(group(target, {m_gridCombo, m_levelCombo, m_comparisonCombo}));
         stack->addWidget(group(how, {m_luckActionCombo}));
         break;
     case SCORE_TAB:
         m_valueText = new StyledTextField(2);
-        m_conditionCombo = new StyledComboBox({{u"以上のスコアを", 0},
-                                               {u"以下のスコアを", 1},
-                                               {u"と同じスコアを", 2},
-                                               {u"文字以上の長さ(漢字)の名前を", 3},
-                                               {u"文字以下の長さ(漢字)の名前を", 4},
-                                               {u"文字(漢字)の名前を", 5},
-                                               {u"文字以上の長さ(読み)の名前を", 6},
-                                               {u"文字以下の長さ(読み)の名前を", 7},
-                                               {u"文字(読み)の名前を", 8}});
+        m_conditionCombo = new StyledComboBox({{u"以上のスコアを", MarkCriteria::SCORE_AT_LEAST},
+                                               {u"以下のスコアを", MarkCriteria::SCORE_AT_MOST},
+                                               {u"と同じスコアを", MarkCriteria::SCORE_SAME},
+                                               {u"文字以上の長さ(漢字)の名前を", MarkCriteria::KANJI_LENGTH_AT_LEAST},
+                                               {u"文字以下の長さ(漢字)の名前を", MarkCriteria::KANJI_LENGTH_AT_MOST},
+                                               {u"文字(漢字)の名前を", MarkCriteria::KANJI_LENGTH_SAME},
+                                               {u"文字以上の長さ(読み)の名前を", MarkCriteria::READING_LENGTH_AT_LEAST},
+                                               {u"文字以下の長さ(読み)の名前を", MarkCriteria::READING_LENGTH_AT_MOST},
+                                               {u"文字(読み)の名前を", MarkCriteria::READING_LENGTH_SAME}});
         m_valueActionCombo = actionCombo();
         stack->addWidget(group(target, {m_valueText, m_conditionCombo}));
         stack->addWidget(group(how, {m_valueActionCombo}));
         break;
     default:
-        m_listOperationCombo = new StyledComboBox({{u"重複する名前を削除", 0},
-                                                   {u"お気に入りの名前を削除", 1},
-                                                   {u"お気に入りでない名前を削除", 2},
-                                                   {u"全項目をお気に入りにする", 3},
-                                                   {u"全項目をお気に入りからはずす", 4}});
+        m_listOperationCombo = new StyledComboBox(
+            {{u"重複する名前を削除", NameListSheet::REMOVE_DUPLICATES},
+             {u"お気に入りの名前を削除", NameListSheet::REMOVE_FAVOURITES},
+             {u"お気に入りでない名前を削除", NameListSheet::REMOVE_NON_FAVOURITES},
+             {u"全項目をお気に入りにする", NameListSheet::FAVOURITE_ALL},
+             {u"全項目をお気に入りからはずす", NameListSheet::UNFAVOURITE_ALL}});
         stack->addWidget(group(how, {m_listOperationCombo}));
         break;
     }

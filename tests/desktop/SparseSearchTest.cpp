@@ -45,7 +45,7 @@ TEST_F(SparseSearch, FiveCharactersOfAOneKanaReadingEndWithNoNamesWithinSeconds)
     ASSERT_EQ(conditions.lengthMask, 16);
     ASSERT_EQ(conditions.readingLength, 1);
     ASSERT_TRUE(conditions.allReadings);
-    ASSERT_EQ(conditions.luckCriterion, 0);
+    ASSERT_EQ(conditions.luckCriterion, LuckCriterion::ALL_GOOD);
     ASSERT_EQ(conditions.nameDataMode, SearchConditions::ALL_NAME_KANJI);
     ASSERT_EQ(conditions.sex.code(), Sex::MALE.code());
 

@@ -82,7 +82,7 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     conditions.familyName = u"田中"_qs;
     conditions.familyReading = u"たなか"_qs;
     conditions.nameDataMode = SearchConditions::HIRAGANA;
-    conditions.luckCriterion = 3;
+    conditions.luckCriterion = LuckCriterion::THREE_GOOD;
     conditions.lengthMask = 3; // one and two characters
     job.setConditions(conditions);
     job.run();

@@ -54,7 +54,7 @@ int ReferenceCombinationSearch::runReference()
     const bool kanjiMode = c.nameDataMode == NameDataMode::ALL_NAME_KANJI
                            || c.nameDataMode == NameDataMode::NATURAL_KANJI
                            || c.nameDataMode == NameDataMode::USER_SELECTION;
-    if (c.luckCriterion == 12 && c.lengthMask != 1 && kanjiMode && countConditions(c) == 0) {
+    if (c.luckCriterion == LuckCriterion::ANYTHING_GOES && c.lengthMask != 1 && kanjiMode && countConditions(c) == 0) {
         m_referenceMessage = QStringLiteral(
             "(吉凶の候補基準)を入力しないで検索する場合には、\n"
             "(漢字指定)か(読み指定)か(イニシャル指定)に、1個以上の条件を与えてください。");

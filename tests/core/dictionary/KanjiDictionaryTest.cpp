@@ -139,12 +139,15 @@ TEST_F(KanjiDictionaryTest, StrokeIndexesIterateLargestCountFirst)
 
 TEST_F(KanjiDictionaryTest, TextInCharacterClass)
 {
-    EXPECT_TRUE(dictionary.isTextInCharacterClass(QStringLiteral("本田"), 2));
-    EXPECT_FALSE(dictionary.isTextInCharacterClass(QStringLiteral("本田"), 3)); // 本 is not natural
-    EXPECT_FALSE(dictionary.isTextInCharacterClass(QStringLiteral("禰"), 2));   // judged by its primary entry
-    EXPECT_FALSE(dictionary.isTextInCharacterClass(QStringLiteral("本x"), 8));  // unknown character
-    EXPECT_TRUE(dictionary.isTextInCharacterClass(QString(), 5));
-    EXPECT_TRUE(dictionary.isTextInCharacterClass(QStringLiteral("あア"), 7));
+    EXPECT_TRUE(dictionary.isTextInCharacterClass(QStringLiteral("本田"), CharacterClass::NAME_CHARACTER));
+    EXPECT_FALSE(
+        dictionary.isTextInCharacterClass(QStringLiteral("本田"), CharacterClass::NATURAL_KANJI)); // 本 is not natural
+    EXPECT_FALSE(dictionary.isTextInCharacterClass(QStringLiteral("禰"),
+                                                   CharacterClass::NAME_CHARACTER)); // judged by its primary entry
+    EXPECT_FALSE(
+        dictionary.isTextInCharacterClass(QStringLiteral("本x"), CharacterClass::ANY_KNOWN)); // unknown character
+    EXPECT_TRUE(dictionary.isTextInCharacterClass(QString(), CharacterClass::HIRAGANA));
+    EXPECT_TRUE(dictionary.isTextInCharacterClass(QStringLiteral("あア"), CharacterClass::KANA));
 }
 
 TEST_F(KanjiDictionaryTest, ListFilters)

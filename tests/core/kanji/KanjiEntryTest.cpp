@@ -51,11 +51,11 @@ TEST(KanjiEntry, CharacterClassesByCategory)
     for (int category = 0; category < 6; ++category) {
         const KanjiEntry entry(1, 3, 3, QStringLiteral("あ"), QStringLiteral("x"), category);
         for (int code = 0; code < 10; ++code)
-            EXPECT_EQ(KanjiEntry::matchesCharacterClass(entry, code), expected[category][code])
+            EXPECT_EQ(KanjiEntry::matchesCharacterClass(entry, CharacterClass(code)), expected[category][code])
                 << "category " << category << " class " << code;
     }
-    EXPECT_EQ(KanjiEntry::characterClassDescription(6), u"カタカナ");
-    EXPECT_TRUE(KanjiEntry::characterClassDescription(8).isEmpty());
+    EXPECT_EQ(KanjiEntry::characterClassDescription(CharacterClass::KATAKANA), u"カタカナ");
+    EXPECT_TRUE(KanjiEntry::characterClassDescription(CharacterClass::ANY_KNOWN).isEmpty());
 }
 
 TEST(UserKanjiEntry, StandsForEveryReadingOfItsCharacter)
@@ -73,7 +73,7 @@ TEST(UserKanjiEntry, StandsForEveryReadingOfItsCharacter)
     EXPECT_TRUE(user.isSearchTarget());
     user.setEnabled(false);
     EXPECT_FALSE(user.isSearchTarget());
-    EXPECT_FALSE(KanjiEntry::matchesCharacterClass(user, 4));
+    EXPECT_FALSE(KanjiEntry::matchesCharacterClass(user, CharacterClass::SEARCH_TARGET));
 }
 
 TEST(UserKanjiComparator, OrdersByKeyAndDirection)

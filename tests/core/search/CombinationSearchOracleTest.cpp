@@ -80,36 +80,36 @@ Outcome runOnce(const Scenario &scenario, bool reference)
 // clang-format off
 const Scenario SCENARIOS[] = {
     {"natural two characters, all good", [](SearchConditions &c) { c.nameDataMode = NameDataMode::NATURAL_KANJI; }},
-    {"all name kanji, all readings, three good", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.allReadings = true; c.luckCriterion = 3; }},
-    {"one character, anything goes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 1; c.luckCriterion = 12; }},
-    {"three characters, not bad", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = 11; c.maxTotalStrokes = 30; }},
-    {"girl, old forms, five good", [](SearchConditions &c) { c.sex = Sex::FEMALE; c.countingMethod = CountingMethod::OLD_FORM; c.luckCriterion = 1; }},
-    {"hiragana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::HIRAGANA; c.lengthMask = 4; c.luckCriterion = 8; }},
-    {"katakana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::KATAKANA; c.lengthMask = 2; c.luckCriterion = 10; }},
-    {"kana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::KANA; c.lengthMask = 8; c.luckCriterion = 9; }},
-    {"user selection", [](SearchConditions &c) { c.nameDataMode = NameDataMode::USER_SELECTION; c.luckCriterion = 4; c.kanji[1] = QString(QChar(0x5000 + 12 * 4)); }},
-    {"initial", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; c.initials[0] = QStringLiteral("Y"); }},
-    {"reading per position", [](SearchConditions &c) { c.luckCriterion = 7; c.readings[0] = QStringLiteral("ゆう"); c.readings[1] = QStringLiteral("ま"); }},
-    {"kanji per position", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = 12; c.kanji[0] = QString(QChar(0x5000 + 7 * 4)); }},
-    {"reading length", [](SearchConditions &c) { c.luckCriterion = 6; c.readingLength = 3; }},
-    {"maximum strokes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 5; c.maxTotalStrokes = 12; }},
+    {"all name kanji, all readings, three good", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.allReadings = true; c.luckCriterion = LuckCriterion::THREE_GOOD; }},
+    {"one character, anything goes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 1; c.luckCriterion = LuckCriterion::ANYTHING_GOES; }},
+    {"three characters, not bad", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = LuckCriterion::ALL_NOT_BAD; c.maxTotalStrokes = 30; }},
+    {"girl, old forms, five good", [](SearchConditions &c) { c.sex = Sex::FEMALE; c.countingMethod = CountingMethod::OLD_FORM; c.luckCriterion = LuckCriterion::FIVE_GOOD; }},
+    {"hiragana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::HIRAGANA; c.lengthMask = 4; c.luckCriterion = LuckCriterion::THREE_NOT_BAD; }},
+    {"katakana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::KATAKANA; c.lengthMask = 2; c.luckCriterion = LuckCriterion::ONE_NOT_BAD; }},
+    {"kana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::KANA; c.lengthMask = 8; c.luckCriterion = LuckCriterion::TWO_NOT_BAD; }},
+    {"user selection", [](SearchConditions &c) { c.nameDataMode = NameDataMode::USER_SELECTION; c.luckCriterion = LuckCriterion::TWO_GOOD; c.kanji[1] = QString(QChar(0x5000 + 12 * 4)); }},
+    {"initial", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::ANYTHING_GOES; c.initials[0] = QStringLiteral("Y"); }},
+    {"reading per position", [](SearchConditions &c) { c.luckCriterion = LuckCriterion::FOUR_NOT_BAD; c.readings[0] = QStringLiteral("ゆう"); c.readings[1] = QStringLiteral("ま"); }},
+    {"kanji per position", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = LuckCriterion::ANYTHING_GOES; c.kanji[0] = QString(QChar(0x5000 + 7 * 4)); }},
+    {"reading length", [](SearchConditions &c) { c.luckCriterion = LuckCriterion::FIVE_NOT_BAD; c.readingLength = 3; }},
+    {"maximum strokes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::ONE_GOOD; c.maxTotalStrokes = 12; }},
     {"any length with a kanji in each position", [](SearchConditions &c) {
-         c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 31; c.luckCriterion = 12;
+         c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 31; c.luckCriterion = LuckCriterion::ANYTHING_GOES;
          for (int p = 0; p < 5; ++p)
              c.kanji[std::size_t(p)] = QString(QChar(0x5000 + (3 + 4 * p) * 4));
      }},
     {"no length accepted", [](SearchConditions &c) { c.lengthMask = 0; }},
-    {"too loose", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; }},
+    {"too loose", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::ANYTHING_GOES; }},
     {"initial against reading", [](SearchConditions &c) { c.readings[0] = QStringLiteral("はると"); c.initials[0] = QStringLiteral("K"); }},
     {"no family name", [](SearchConditions &c) { c.familyName.clear(); c.familyReading.clear(); }},
-    {"capacity answered yes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
+    {"capacity answered yes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::ANYTHING_GOES; c.initials[0] = QStringLiteral("A"); },
      NameListSheet::CAPACITY - 40},
-    {"capacity answered no", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
+    {"capacity answered no", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::ANYTHING_GOES; c.initials[0] = QStringLiteral("A"); },
      NameListSheet::CAPACITY - 40, 0, ApplicationFeedback::NO},
-    {"stopped at the third report", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 3; }, 0, 3},
-    {"stopped at the last report", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 3; }, 0, 101},
+    {"stopped at the third report", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::THREE_GOOD; }, 0, 3},
+    {"stopped at the last report", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::THREE_GOOD; }, 0, 101},
     // One character: a report after every code, the last one at the range's end, too late to stop.
-    {"stop pressed at the end", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 1; c.luckCriterion = 12; }, 0, 30},
+    {"stop pressed at the end", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 1; c.luckCriterion = LuckCriterion::ANYTHING_GOES; }, 0, 30},
 };
 // clang-format on
 
@@ -153,7 +153,7 @@ std::vector<Scenario> readingLengthScenarios()
                         c.lengthMask = 1 << (characters - 1);
                         c.readingLength = readingLength;
                         c.allReadings = allReadings;
-                        c.luckCriterion = 11;
+                        c.luckCriterion = LuckCriterion::ALL_NOT_BAD;
                         // Five characters pass so many sequences that the plain enumeration would take a
                         // minute a case; a stroke limit keeps each to a few seconds.
                         if (characters == 5)
@@ -165,14 +165,14 @@ std::vector<Scenario> readingLengthScenarios()
     add("reading length with a reading per position", [](SearchConditions &c) {
         c.lengthMask = 4;
         c.readingLength = 5;
-        c.luckCriterion = 8;
+        c.luckCriterion = LuckCriterion::THREE_NOT_BAD;
         c.readings[1] = QStringLiteral("ゆう");
     });
     add("reading length with an initial and a stroke limit", [](SearchConditions &c) {
         c.nameDataMode = NameDataMode::ALL_NAME_KANJI;
         c.lengthMask = SearchConditions::ANY_LENGTH;
         c.readingLength = 4;
-        c.luckCriterion = 10;
+        c.luckCriterion = LuckCriterion::ONE_NOT_BAD;
         c.initials[0] = QStringLiteral("Y");
         c.maxTotalStrokes = 40;
     });
@@ -180,7 +180,7 @@ std::vector<Scenario> readingLengthScenarios()
         c.nameDataMode = NameDataMode::KANA;
         c.lengthMask = 8;
         c.readingLength = 4;
-        c.luckCriterion = 12;
+        c.luckCriterion = LuckCriterion::ANYTHING_GOES;
     });
     add(
         "reading length, stopped at the fifth report",
@@ -189,7 +189,7 @@ std::vector<Scenario> readingLengthScenarios()
             c.allReadings = true;
             c.lengthMask = 4;
             c.readingLength = 4;
-            c.luckCriterion = 11;
+            c.luckCriterion = LuckCriterion::ALL_NOT_BAD;
         },
         5);
     return scenarios;
@@ -203,16 +203,16 @@ INSTANTIATE_TEST_SUITE_P(ReadingLengths, CombinationSearchOracle, ::testing::Val
 // must skip exactly what the plain enumeration finds nothing in, and report as it does.
 // clang-format off
 const Scenario INITIAL_SCENARIOS[] = {
-    {"initial no reading begins with, two characters", [](SearchConditions &c) { c.initials[0] = QStringLiteral("Q"); c.luckCriterion = 3; }},
-    {"initial no reading begins with, four characters, anything goes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 8; c.luckCriterion = 12; c.initials[0] = QStringLiteral("Q"); }},
-    {"initial no reading begins with, any length, a reading length", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = SearchConditions::ANY_LENGTH; c.readingLength = 4; c.luckCriterion = 12; c.initials[0] = QStringLiteral("Q"); c.maxTotalStrokes = 30; }},
-    {"initial no reading begins with, stopped", [](SearchConditions &c) { c.lengthMask = 8; c.luckCriterion = 11; c.initials[0] = QStringLiteral("Q"); }, 0, 40},
-    {"common initial, three characters, a reading length", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 4; c.readingLength = 3; c.luckCriterion = 11; c.initials[0] = QStringLiteral("K"); }},
-    {"common initial, all readings, two characters", [](SearchConditions &c) { c.allReadings = true; c.luckCriterion = 6; c.initials[0] = QStringLiteral("K"); }},
-    {"common initial, four characters, a stroke limit", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 8; c.luckCriterion = 10; c.initials[0] = QStringLiteral("K"); c.maxTotalStrokes = 40; }},
-    {"common initial against the kanji of position 1", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); c.kanji[0] = QString(QChar(0x5000 + 2 * 4)); }},
-    {"common initial with a reading at position 2", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = 9; c.initials[0] = QStringLiteral("A"); c.readings[1] = QStringLiteral("ゆう"); }},
-    {"common initial, kana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::KANA; c.lengthMask = 4; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); }},
+    {"initial no reading begins with, two characters", [](SearchConditions &c) { c.initials[0] = QStringLiteral("Q"); c.luckCriterion = LuckCriterion::THREE_GOOD; }},
+    {"initial no reading begins with, four characters, anything goes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 8; c.luckCriterion = LuckCriterion::ANYTHING_GOES; c.initials[0] = QStringLiteral("Q"); }},
+    {"initial no reading begins with, any length, a reading length", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = SearchConditions::ANY_LENGTH; c.readingLength = 4; c.luckCriterion = LuckCriterion::ANYTHING_GOES; c.initials[0] = QStringLiteral("Q"); c.maxTotalStrokes = 30; }},
+    {"initial no reading begins with, stopped", [](SearchConditions &c) { c.lengthMask = 8; c.luckCriterion = LuckCriterion::ALL_NOT_BAD; c.initials[0] = QStringLiteral("Q"); }, 0, 40},
+    {"common initial, three characters, a reading length", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 4; c.readingLength = 3; c.luckCriterion = LuckCriterion::ALL_NOT_BAD; c.initials[0] = QStringLiteral("K"); }},
+    {"common initial, all readings, two characters", [](SearchConditions &c) { c.allReadings = true; c.luckCriterion = LuckCriterion::FIVE_NOT_BAD; c.initials[0] = QStringLiteral("K"); }},
+    {"common initial, four characters, a stroke limit", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.lengthMask = 8; c.luckCriterion = LuckCriterion::ONE_NOT_BAD; c.initials[0] = QStringLiteral("K"); c.maxTotalStrokes = 40; }},
+    {"common initial against the kanji of position 1", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = LuckCriterion::ANYTHING_GOES; c.initials[0] = QStringLiteral("A"); c.kanji[0] = QString(QChar(0x5000 + 2 * 4)); }},
+    {"common initial with a reading at position 2", [](SearchConditions &c) { c.lengthMask = 4; c.luckCriterion = LuckCriterion::TWO_NOT_BAD; c.initials[0] = QStringLiteral("A"); c.readings[1] = QStringLiteral("ゆう"); }},
+    {"common initial, kana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::KANA; c.lengthMask = 4; c.luckCriterion = LuckCriterion::ANYTHING_GOES; c.initials[0] = QStringLiteral("A"); }},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "support/FakeFeedback.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(NameSearchEngineTest, LuckCriteriaCountGoodAndFairLevels)
                 if (good != c.good || fair != c.fair)
                     continue;
                 found = true;
-                conditions.luckCriterion = c.criterion;
+                conditions.luckCriterion = LuckCriterion(c.criterion);
                 engine.setConditions(conditions);
                 EXPECT_EQ(engine.matchesCriteria(record), c.passes) << "criterion " << c.criterion;
             }
@@ -82,7 +83,7 @@ TEST_F(NameSearchEngineTest, LuckCriteriaCountGoodAndFairLevels)
 TEST_F(NameSearchEngineTest, CodesThatStandForNoSequenceAddNothing)
 {
     conditions.nameDataMode = SearchConditions::ALL_NAME_KANJI;
-    conditions.luckCriterion = SearchConditions::ANYTHING_GOES;
+    conditions.luckCriterion = LuckCriterion::ANYTHING_GOES;
     engine.setConditions(conditions);
     for (int code : {0, 29, 29 * 29 + 1, 870, 21243689})
         engine.evaluateCandidate(code);
@@ -99,17 +100,17 @@ TEST_F(NameSearchEngineTest, GeneratedNamesRespectTheConditions)
     // clang-format off
     struct Case { const char *what; void (*set)(SearchConditions &); bool (*holds)(const NameRecord &); };
     const Case cases[] = {
-        {"no count of 29 or more", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 3; },
+        {"no count of 29 or more", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::THREE_GOOD; },
          [](const NameRecord &r) { for (const KanjiEntry *e : r.getGivenEntries()) if (e->getStrokes(CountingMethod::NEW_FORM) >= 29) return false; return true; }},
-        {"initial A, every reading tried", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; c.initials[0] = QStringLiteral("A"); },
+        {"initial A, every reading tried", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::ANYTHING_GOES; c.initials[0] = QStringLiteral("A"); },
          [](const NameRecord &r) { return r.getGivenEntries().front()->getInitial() == u"A"; }},
-        {"reading of three kana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 8; c.readingLength = 3; },
+        {"reading of three kana", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::THREE_NOT_BAD; c.readingLength = 3; },
          [](const NameRecord &r) { return r.getGivenReading().size() == 3; }},
-        {"at most 10 strokes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; c.lengthMask = 1; c.maxTotalStrokes = 10; },
+        {"at most 10 strokes", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::ANYTHING_GOES; c.lengthMask = 1; c.maxTotalStrokes = 10; },
          [](const NameRecord &r) { return r.getGivenStrokeTotal() <= 10; }},
-        {"no name begins with the repetition mark", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; c.lengthMask = 1; },
+        {"no name begins with the repetition mark", [](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::ANYTHING_GOES; c.lengthMask = 1; },
          [](const NameRecord &r) { return r.getGivenName().front() != u'々'; }},
-        {"natural kanji only", [](SearchConditions &c) { c.luckCriterion = 9; },
+        {"natural kanji only", [](SearchConditions &c) { c.luckCriterion = LuckCriterion::TWO_NOT_BAD; },
          [](const NameRecord &r) { for (const KanjiEntry *e : r.getGivenEntries()) if (e->getCategory() != 2) return false; return true; }},
     };
     // clang-format on
@@ -133,7 +134,7 @@ TEST_F(NameSearchEngineTest, InitialUsesAllReadingsOfTheFirstCharacter)
 {
     // 6 strokes, variant 0: readings た, ま, あ; only あ begins with A, and it is not the primary one.
     conditions.nameDataMode = SearchConditions::ALL_NAME_KANJI;
-    conditions.luckCriterion = SearchConditions::ANYTHING_GOES;
+    conditions.luckCriterion = LuckCriterion::ANYTHING_GOES;
     conditions.lengthMask = 1;
     conditions.initials[0] = QStringLiteral("A");
     EXPECT_EQ(run(conditions), Code::COMBINATION_HITS);
@@ -150,10 +151,10 @@ TEST_F(NameSearchEngineTest, RefusedAndContradictoryConditions)
     // clang-format off
     struct Case { void (*set)(SearchConditions &); int code; const char16_t *messageStart; };
     const Case cases[] = {
-        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = 12; }, Code::COMBINATION_TOO_LOOSE, u"(吉凶の候補基準)を入力しないで検索する場合には"},
-        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::NAME_DICTIONARY; c.luckCriterion = 12; }, Code::DICTIONARY_TOO_LOOSE, u"(吉凶の候補基準)を入力しないで名前辞書"},
-        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::NAME_DICTIONARY; c.luckCriterion = 10; }, Code::DICTIONARY_CRITERION_TOO_LOOSE, u"(吉凶の候補基準)が緩すぎます。"},
-        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::NAME_DICTIONARY; c.luckCriterion = 5; }, Code::DICTIONARY_CRITERION_TOO_LOOSE, u"(吉凶の候補基準)が緩すぎます。"},
+        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::ANYTHING_GOES; }, Code::COMBINATION_TOO_LOOSE, u"(吉凶の候補基準)を入力しないで検索する場合には"},
+        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::NAME_DICTIONARY; c.luckCriterion = LuckCriterion::ANYTHING_GOES; }, Code::DICTIONARY_TOO_LOOSE, u"(吉凶の候補基準)を入力しないで名前辞書"},
+        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::NAME_DICTIONARY; c.luckCriterion = LuckCriterion::ONE_NOT_BAD; }, Code::DICTIONARY_CRITERION_TOO_LOOSE, u"(吉凶の候補基準)が緩すぎます。"},
+        {[](SearchConditions &c) { c.nameDataMode = NameDataMode::NAME_DICTIONARY; c.luckCriterion = LuckCriterion::ONE_GOOD; }, Code::DICTIONARY_CRITERION_TOO_LOOSE, u"(吉凶の候補基準)が緩すぎます。"},
         {[](SearchConditions &c) { c.readings[0] = QStringLiteral("はると"); c.initials[0] = QStringLiteral("K"); },
          Code::CONTRADICTION_OR_STOPPED, u"読み1文字目のイニシャルが(H)ですが、\nイニシャルの指定では(K)が指定されています。\nどちらかの条件を見直してください。"},
         {[](SearchConditions &c) { c.nameDataMode = NameDataMode::TYPED_NAME; }, Code::JUDGEMENT_NAME_MISSING, u"姓名判断対象の名前が入力されていません。"},
@@ -174,9 +175,35 @@ TEST_F(NameSearchEngineTest, RefusedAndContradictoryConditions)
     }
     // One character with anything goes needs no further condition.
     conditions.nameDataMode = NameDataMode::ALL_NAME_KANJI;
-    conditions.luckCriterion = 12;
+    conditions.luckCriterion = LuckCriterion::ANYTHING_GOES;
     conditions.lengthMask = 1;
     EXPECT_EQ(run(conditions), Code::COMBINATION_HITS);
+}
+
+TEST_F(NameSearchEngineTest, TheNameDictionaryRefusesTheLoosestCriteriaOnlyWithoutACondition)
+{
+    // Criteria that ask for one or two levels are too loose for the whole dictionary; three and more pass.
+    const std::set<LuckCriterion> tooLoose{LuckCriterion::TWO_GOOD, LuckCriterion::ONE_GOOD, LuckCriterion::TWO_NOT_BAD,
+                                           LuckCriterion::ONE_NOT_BAD};
+    const auto searched = [](int code) { return code == Code::DICTIONARY_HITS || code == Code::DICTIONARY_NO_HIT; };
+    for (int code = 0; code <= luckCriterionCode(LuckCriterion::ANYTHING_GOES); ++code) {
+        const LuckCriterion criterion = LuckCriterion(code);
+        SCOPED_TRACE(::testing::Message() << "criterion " << code);
+        SearchConditions dictionarySearch = SearchFixture::tanaka();
+        dictionarySearch.nameDataMode = NameDataMode::NAME_DICTIONARY;
+        dictionarySearch.luckCriterion = criterion;
+        const int unconditioned = run(dictionarySearch);
+        if (criterion == LuckCriterion::ANYTHING_GOES)
+            EXPECT_EQ(unconditioned, Code::DICTIONARY_TOO_LOOSE);
+        else if (tooLoose.count(criterion))
+            EXPECT_EQ(unconditioned, Code::DICTIONARY_CRITERION_TOO_LOOSE);
+        else
+            EXPECT_TRUE(searched(unconditioned)) << unconditioned;
+        // An initial narrows the search enough for any criterion.
+        dictionarySearch.initials[0] = QStringLiteral("A");
+        const int narrowed = run(dictionarySearch);
+        EXPECT_TRUE(searched(narrowed)) << narrowed;
+    }
 }
 
 TEST_F(NameSearchEngineTest, NoOutputListAndModesOutsideTheRange)
@@ -203,7 +230,7 @@ TEST_F(NameSearchEngineTest, StopInTheMiddleRemovesTheRunsNames)
     list.addLoadedName(filler(), NameEntry{SearchFixture::kanji().findByCharacter(u'田')}, Sex::MALE,
                        CountingMethod::NEW_FORM, false);
     conditions.nameDataMode = SearchConditions::ALL_NAME_KANJI;
-    conditions.luckCriterion = 3;
+    conditions.luckCriterion = LuckCriterion::THREE_GOOD;
     int reports = 0;
     feedback.onCall = [&](const FakeFeedback::Call &call) {
         if (call.operation == u"setProgressNow" && ++reports == 50)
@@ -272,7 +299,7 @@ TEST_F(NameSearchEngineTest, StopBetweenReportsActsAtOnce)
         conditions.allReadings = true;
         conditions.lengthMask = 8;
         conditions.readingLength = readingLength;
-        conditions.luckCriterion = 11;
+        conditions.luckCriterion = LuckCriterion::ALL_NOT_BAD;
         StopBetweenReports window(engine, 40);
         EXPECT_EQ(run(conditions), Code::CONTRADICTION_OR_STOPPED);
         EXPECT_EQ(window.chances, 40) << "the search went on after the stop";
@@ -287,7 +314,7 @@ TEST_F(NameSearchEngineTest, StopBetweenReportsActsAtOnce)
 TEST_F(NameSearchEngineTest, DictionarySearchProgressStopAndCapacity)
 {
     conditions.nameDataMode = SearchConditions::NAME_DICTIONARY;
-    conditions.luckCriterion = 12;
+    conditions.luckCriterion = LuckCriterion::ANYTHING_GOES;
     conditions.initials[0] = QStringLiteral("K");
     EXPECT_EQ(run(conditions), Code::DICTIONARY_HITS);
     const int found = list.size();

@@ -70,7 +70,7 @@ protected:
     {
         SearchConditions c = SearchFixture::tanaka();
         c.nameDataMode = SearchConditions::NAME_DICTIONARY;
-        c.luckCriterion = SearchConditions::ANYTHING_GOES;
+        c.luckCriterion = LuckCriterion::ANYTHING_GOES;
         c.initials[0] = QStringLiteral("A");
         return c;
     }
@@ -202,7 +202,7 @@ TEST_F(NameSearchRunTexts, NoFamilyNameIsARefusalInEveryMode)
             SearchConditions conditions = SearchFixture::tanaka();
             conditions.familyName = family;
             conditions.nameDataMode = c.mode;
-            conditions.luckCriterion = 3;
+            conditions.luckCriterion = LuckCriterion::THREE_GOOD;
             conditions.initials[0] = QStringLiteral("A");
             conditions.kanji[0] = QString(QChar(0x5000 + 7 * 4));
             feedback.calls.clear();
@@ -253,7 +253,7 @@ TEST_F(NameSearchRunTexts, ConditionsOnReadingsTryEveryReadingOfACharacter)
         NameSearchEngine search(&names, SearchFixture::kanji(), SearchFixture::names());
         SearchConditions conditions = SearchFixture::tanaka();
         conditions.nameDataMode = SearchConditions::ALL_NAME_KANJI;
-        conditions.luckCriterion = SearchConditions::ANYTHING_GOES;
+        conditions.luckCriterion = LuckCriterion::ANYTHING_GOES;
         conditions.lengthMask = 1;
         c.set(conditions);
         search.setConditions(conditions);

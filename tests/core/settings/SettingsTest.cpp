@@ -95,6 +95,25 @@ TEST_F(SettingsTest, FileOverridesAndAddsValues)
     EXPECT_TRUE(saved.contains("USER_MODE,String,1\n"));
 }
 
+TEST_F(SettingsTest, OnlyTheValueOneTurnsASwitchOn)
+{
+    writeSettingsFile("AUTO_HELP_DIALOG,Integer,1\nDOUNDO,Integer,2\nLISTSHEET_BACKGROUND,String,0\n"
+                      "NAMELIST_FONTSIZE,Integer,-1\nPRINT_LUCK,Integer,0\n");
+    settings().load();
+    const struct
+    {
+        SettingKey key;
+        bool on;
+    } cases[] = {
+        {SettingKey::AUTO_HELP_DIALOG, true},     {SettingKey::DOUNDO, false},
+        {SettingKey::LISTSHEET_BACKGROUND, true}, // a text reads as the default, 1
+        {SettingKey::NAMELIST_FONTSIZE, false},   {SettingKey::PRINT_LUCK, false},
+        {SettingKey::AUTO_NAME_EXTENSION, true}, // not in the file: installed on
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(settings().isOn(c.key), c.on) << settingName(c.key).toStdString();
+}
+
 TEST_F(SettingsTest, MissingFileKeepsValuesSilently)
 {
     settings().put(SettingKey::DOUNDO, 1);

@@ -9,6 +9,7 @@ namespace {
 
 using NameInputChecks::checkFamilyName;
 using NameInputChecks::checkKanjiPositions;
+using Kind = NameDataChoices::SearchKind;
 
 const KanjiDictionary &dictionary()
 {
@@ -61,30 +62,30 @@ TEST(NameInputChecksTest, KanjiPositionsAreCheckedAsFarAsTheLengthReaches)
     struct Case
     {
         std::array<const char16_t *, 5> texts;
-        int characterClass;
-        int searchKind;
+        CharacterClass characterClass;
+        Kind searchKind;
         int mask;
         const char16_t *error;
     };
     // clang-format off
     const Case cases[] = {
         // Three characters: the fourth position is not looked at.
-        {{u"", u"", u"", u"聖子", u""}, 2, 1, 4, u""},
-        {{u"聖子", u"", u"", u"", u""}, 2, 1, 31,
+        {{u"", u"", u"", u"聖子", u""}, CharacterClass::NAME_CHARACTER, Kind::Combination, 4, u""},
+        {{u"聖子", u"", u"", u"", u""}, CharacterClass::NAME_CHARACTER, Kind::Combination, 31,
          u"\n漢字指定1文字目に2文字「聖子」が入力されています。\n1文字づつ入力してください。"},
-        {{u"聖子", u"x", u"", u"", u""}, 2, 1, 31,
+        {{u"聖子", u"x", u"", u"", u""}, CharacterClass::NAME_CHARACTER, Kind::Combination, 31,
          u"\n漢字指定1文字目に2文字「聖子」が入力されています。\n1文字づつ入力してください。\n漢字指定2文字目の漢字「x」はお子様の名付けに使用できる漢字ではありません。"},
-        {{u"聖", u"", u"", u"", u""}, 5, 1, 2, u"\n漢字指定1文字目の漢字「聖」はひらがなではありません。"},
-        {{u"x", u"", u"", u"", u""}, 8, 2, 2, u"\n漢字指定1文字目の漢字「x」はではありません。"},
-        {{u"聖", u"", u"子", u"", u""}, 2, 2, 2, u"名前が完全に入力されていません。2番目の漢字を入力してください。"},
-        {{u"", u"", u"", u"", u""}, 2, 2, 2, u"姓名判断対象の名前が入力されていません。"},
-        {{u"聖", u"子", u"", u"", u""}, 2, 2, 2, u""},
-        {{u"聖", u"", u"", u"", u""}, 2, 3, 2, u"漢字入力チェックルーチンでエラーが発生しました。"},
+        {{u"聖", u"", u"", u"", u""}, CharacterClass::HIRAGANA, Kind::Combination, 2, u"\n漢字指定1文字目の漢字「聖」はひらがなではありません。"},
+        {{u"x", u"", u"", u"", u""}, CharacterClass::ANY_KNOWN, Kind::TypedName, 2, u"\n漢字指定1文字目の漢字「x」はではありません。"},
+        {{u"聖", u"", u"子", u"", u""}, CharacterClass::NAME_CHARACTER, Kind::TypedName, 2, u"名前が完全に入力されていません。2番目の漢字を入力してください。"},
+        {{u"", u"", u"", u"", u""}, CharacterClass::NAME_CHARACTER, Kind::TypedName, 2, u"姓名判断対象の名前が入力されていません。"},
+        {{u"聖", u"子", u"", u"", u""}, CharacterClass::NAME_CHARACTER, Kind::TypedName, 2, u""},
+        {{u"聖", u"", u"", u"", u""}, CharacterClass::NAME_CHARACTER, Kind(3), 2, u"漢字入力チェックルーチンでエラーが発生しました。"},
     };
     // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message()
-                     << "class " << c.characterClass << " kind " << c.searchKind << " mask " << c.mask);
+                     << "class " << int(c.characterClass) << " kind " << int(c.searchKind) << " mask " << c.mask);
         std::array<QString, 5> texts;
         for (std::size_t n = 0; n < texts.size(); ++n)
             texts[n] = QString::fromUtf16(c.texts[n]);
@@ -107,7 +108,8 @@ TEST(NameInputChecksTest, LongInputIsQuotedShortenedInsideTheWholeMessage)
               QStringLiteral("\n姓の読み(") + QString(80, u'ヤ') + QChar(0x2026)
                   + QStringLiteral(")の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。"));
     // The count is that of the whole input.
-    EXPECT_EQ(checkKanjiPositions(dictionary(), {pasted, QStringLiteral("子"), {}, {}, {}}, 2, 1, 31),
+    EXPECT_EQ(checkKanjiPositions(dictionary(), {pasted, QStringLiteral("子"), {}, {}, {}},
+                                  CharacterClass::NAME_CHARACTER, Kind::Combination, 31),
               QStringLiteral("\n漢字指定1文字目に10000文字「") + quoted
                   + QStringLiteral("」が入力されています。\n1文字づつ入力してください。"));
 }

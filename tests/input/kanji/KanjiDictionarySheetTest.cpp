@@ -40,7 +40,7 @@ QStringList userSelectionNames(const KanjiDictionary &dictionary)
     conditions.familyReading = QStringLiteral("やまだ");
     conditions.nameDataMode = SearchConditions::USER_SELECTION;
     conditions.lengthMask = 1;
-    conditions.luckCriterion = SearchConditions::ANYTHING_GOES;
+    conditions.luckCriterion = LuckCriterion::ANYTHING_GOES;
     conditions.allReadings = true;
     engine.setConditions(conditions);
     engine.run();

@@ -19,7 +19,7 @@ class KanjiCheck : public ::testing::Test
 public:
     static void SetUpTestSuite() { loadShippedDictionaries(); }
 
-    bool check(int characterClass, Kind kind, int mask)
+    bool check(CharacterClass characterClass, Kind kind, int mask)
     {
         return panel.validateInput(characterClass, kind, mask, KanjiDictionary::shared());
     }
@@ -31,25 +31,27 @@ public:
 TEST_F(KanjiCheck, ACombinationChecksOnlyThePositionsItsLongestLengthReaches)
 {
     type({"", "", "", "聖子", ""});
-    EXPECT_TRUE(check(2, Kind::Combination, 4)) << panel.getErrorText().toStdString();
-    EXPECT_FALSE(check(2, Kind::Combination, 31));
-    EXPECT_FALSE(check(2, Kind::NameDictionary, 4));
+    EXPECT_TRUE(check(CharacterClass::NAME_CHARACTER, Kind::Combination, 4)) << panel.getErrorText().toStdString();
+    EXPECT_FALSE(check(CharacterClass::NAME_CHARACTER, Kind::Combination, 31));
+    EXPECT_FALSE(check(CharacterClass::NAME_CHARACTER, Kind::NameDictionary, 4));
 }
 
 TEST_F(KanjiCheck, NamesEveryBadPositionWithItsText)
 {
     type({"聖子", "", "翔"});
-    EXPECT_FALSE(check(5, Kind::Combination, 31));
+    EXPECT_FALSE(check(CharacterClass::HIRAGANA, Kind::Combination, 31));
     EXPECT_EQ(panel.getErrorText(), u"\n漢字指定1文字目に2文字「聖子」が入力されています。\n1文字づつ入力してください。"
                                     "\n漢字指定3文字目の漢字「翔」は"_qs
-                                        + KanjiEntry::characterClassDescription(5) + u"ではありません。"_qs);
+                                        + KanjiEntry::characterClassDescription(CharacterClass::HIRAGANA)
+                                        + u"ではありません。"_qs);
     type({"聖", "", ""});
-    EXPECT_FALSE(check(5, Kind::Combination, 31));
-    EXPECT_EQ(panel.getErrorText(), u"\n漢字指定1文字目の漢字「聖」は"_qs + KanjiEntry::characterClassDescription(5)
+    EXPECT_FALSE(check(CharacterClass::HIRAGANA, Kind::Combination, 31));
+    EXPECT_EQ(panel.getErrorText(), u"\n漢字指定1文字目の漢字「聖」は"_qs
+                                        + KanjiEntry::characterClassDescription(CharacterClass::HIRAGANA)
                                         + u"ではありません。"_qs);
     // A percent sign in the text is shown as typed.
     type({"%1", "", ""});
-    EXPECT_FALSE(check(2, Kind::Combination, 31));
+    EXPECT_FALSE(check(CharacterClass::NAME_CHARACTER, Kind::Combination, 31));
     EXPECT_TRUE(panel.getErrorText().contains(u"「%1」"_qs)) << panel.getErrorText().toStdString();
 }
 
@@ -66,11 +68,11 @@ TEST_F(KanjiCheck, ATypedNameMustStartAtTheFirstPositionWithoutGaps)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.texts.join(u' ').toStdString());
         type(c.texts);
-        EXPECT_EQ(check(8, Kind::TypedName, 1), c.passes) << c.texts.join(u',').toStdString();
+        EXPECT_EQ(check(CharacterClass::ANY_KNOWN, Kind::TypedName, 1), c.passes) << c.texts.join(u',').toStdString();
         EXPECT_EQ(panel.getErrorText(), QString::fromUtf16(c.message)) << c.texts.join(u',').toStdString();
     }
     type({"", "", "", "", ""});
-    EXPECT_TRUE(check(2, Kind::Combination, 2));
+    EXPECT_TRUE(check(CharacterClass::NAME_CHARACTER, Kind::Combination, 2));
     EXPECT_EQ(panel.getErrorText(), QString());
 }
 

@@ -21,7 +21,7 @@ public:
     {
         SearchFixture::names(); // loaded before the feedback is watched
         conditions.nameDataMode = SearchConditions::ALL_NAME_KANJI;
-        conditions.luckCriterion = 3;
+        conditions.luckCriterion = LuckCriterion::THREE_GOOD;
         conditions.lengthMask = 1;
     }
     ~NameSearchJobTest() override { setAutoClose(0); }
@@ -86,7 +86,7 @@ TEST_F(NameSearchJobTest, EveryRunThatAddsNothingEndsNotBusyWithNoHits)
     // clang-format off
     struct Case { const char *what; std::function<void(NameSearchJobTest &)> prepare; int code; };
     const Case cases[] = {
-        {"refused as too loose", [](NameSearchJobTest &t) { t.conditions.luckCriterion = SearchConditions::ANYTHING_GOES; t.conditions.lengthMask = 2; },
+        {"refused as too loose", [](NameSearchJobTest &t) { t.conditions.luckCriterion = LuckCriterion::ANYTHING_GOES; t.conditions.lengthMask = 2; },
          Code::COMBINATION_TOO_LOOSE},
         {"contradictory", [](NameSearchJobTest &t) { t.conditions.readings[0] = QStringLiteral("はると"); t.conditions.initials[0] = QStringLiteral("K"); },
          Code::CONTRADICTION_OR_STOPPED},
@@ -107,7 +107,7 @@ TEST_F(NameSearchJobTest, EveryRunThatAddsNothingEndsNotBusyWithNoHits)
         feedback.onCall = nullptr;
         conditions = SearchFixture::tanaka();
         conditions.nameDataMode = SearchConditions::ALL_NAME_KANJI;
-        conditions.luckCriterion = 3;
+        conditions.luckCriterion = LuckCriterion::THREE_GOOD;
         conditions.lengthMask = 1;
         // A run with hits first, so a stale hit count would show.
         ASSERT_EQ(run(), Code::COMBINATION_HITS) << c.what;
@@ -152,7 +152,7 @@ TEST_F(NameSearchJobTest, TheNamingSheetIsAskedToCloseOnlyAfterHitsWithTheSettin
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "setting " << c.setting << (c.hits ? " with hits" : " without hits"));
         setAutoClose(c.setting);
-        conditions.luckCriterion = c.hits ? 3 : SearchConditions::ANYTHING_GOES;
+        conditions.luckCriterion = c.hits ? LuckCriterion::THREE_GOOD : LuckCriterion::ANYTHING_GOES;
         conditions.lengthMask = c.hits ? 1 : 2; // anything goes over two characters is refused
         int requests = 0;
         const QMetaObject::Connection connection = QObject::connect(&job, &NameSearchJob::namingSheetCloseRequested,

@@ -17,7 +17,7 @@ SearchConditions withMode(NameDataMode mode, int criterion, bool allReadings = f
 {
     SearchConditions c;
     c.nameDataMode = mode;
-    c.luckCriterion = criterion;
+    c.luckCriterion = LuckCriterion(criterion);
     c.allReadings = allReadings;
     return c;
 }

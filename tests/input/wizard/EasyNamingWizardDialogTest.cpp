@@ -219,7 +219,7 @@ TEST_F(EasyNamingWizardDialogTest, TheLastStepHandsEveryAnswerOnAndStartsAgainAt
     EXPECT_EQ(conditions.nameDataMode, SearchConditions::NATURAL_KANJI);
     EXPECT_EQ(conditions.lengthMask, 2);
     EXPECT_EQ(conditions.readingLength, 1);
-    EXPECT_EQ(conditions.luckCriterion, 3);
+    EXPECT_EQ(conditions.luckCriterion, LuckCriterion::THREE_GOOD);
     EXPECT_EQ(conditions.maxTotalStrokes, 30);
     EXPECT_EQ(conditions.countingMethod, CountingMethod::OLD_FORM);
     EXPECT_EQ(conditions.readings[0], QStringLiteral("ゆ"));
