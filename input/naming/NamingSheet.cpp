@@ -240,10 +240,10 @@ void NamingSheet::setTabOrderAsShown()
 
 void NamingSheet::setUpActions()
 {
-    m_searchAction = new SearchExecuteAction(*this);
+    m_searchAction = new SearchExecuteAction(*this, this);
     connect(m_searchButton, &QPushButton::clicked, m_searchAction, &SearchExecuteAction::actionPerformed);
     UiUtil::createHoverListener(m_searchButton, buttonHint(0));
-    m_stopAction = new EasySheetResetAction(*this);
+    m_stopAction = new EasySheetResetAction(*this, this);
     connect(m_stopButton, &QPushButton::clicked, m_stopAction, &EasySheetResetAction::actionPerformed);
     UiUtil::createHoverListener(m_stopButton, buttonHint(1));
     connect(m_closeButton, &QPushButton::clicked, this, &NamingSheet::closeByUser);
@@ -258,6 +258,19 @@ void NamingSheet::setCurrentList(NameListTableModel *model, NameSearchJob *job)
     m_searchJob = model ? job : nullptr;
     if (m_searchJob)
         connect(m_searchJob, &NameSearchJob::namingSheetCloseRequested, this, &NamingSheet::hideSheet);
+}
+
+void NamingSheet::showSearchRunning(bool running)
+{
+    if (running) {
+        m_searchButton->setEnabled(false);
+        m_stopButton->setEnabled(true);
+        setCursor(Qt::WaitCursor);
+        return;
+    }
+    unsetCursor();
+    m_stopButton->setEnabled(false);
+    m_searchButton->setEnabled(true);
 }
 
 void NamingSheet::applyDataChangeRule()
