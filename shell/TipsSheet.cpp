@@ -77,9 +77,7 @@ TipsSheet::TipsSheet(QWidget *owner)
     , m_dismissCheckBox(new QCheckBox)
     , m_closeButton(new QPushButton(QStringLiteral("閉じる")))
 {
-    setObjectName(QStringLiteral("tipsSheet"));
-    setWindowTitle(QStringLiteral("おたすけシート"));
-    setModal(false);
+    UiUtil::setUpModelessSheet(this, QStringLiteral("tipsSheet"), QStringLiteral("おたすけシート"));
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
 
     m_tipPane->setObjectName(QStringLiteral("tipPane"));

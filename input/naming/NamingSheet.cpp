@@ -4,6 +4,7 @@
 #include "input/search/NameSearchJob.h"
 #include "input/search/SearchExecuteAction.h"
 #include "ui/BackgroundImageLabel.h"
+#include "ui/Layouts.h"
 #include "ui/SheetHost.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
@@ -76,9 +77,7 @@ struct Cell
 QWidget *transparentRow(const std::vector<Cell> &cells)
 {
     auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::flush(new QHBoxLayout(row), 0);
     for (const Cell &cell : cells) {
         layout->addSpacing(cell.spacingBefore);
         layout->addWidget(cell.widget);
@@ -128,9 +127,7 @@ void NamingSheet::buildLayout()
 {
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
     // The strips run from edge to edge; the rows between them keep a margin.
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = Layouts::flush(new QVBoxLayout(this), 0);
     auto *content = new QWidget;
     auto *grid = new QGridLayout(content);
     grid->setContentsMargins(CONTENT_MARGINS);
@@ -148,9 +145,7 @@ void NamingSheet::buildLayout()
                     Qt::AlignHCenter);
     row += 5;
     auto *buttons = new QWidget;
-    auto *buttonRow = new QHBoxLayout(buttons);
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->setSpacing(4);
+    auto *buttonRow = Layouts::flush(new QHBoxLayout(buttons), 4);
     for (QPushButton *button : {m_searchButton, m_stopButton, m_closeButton})
         buttonRow->addWidget(button, 1);
     grid->addWidget(buttons, row, 0, 1, 4);
