@@ -6,8 +6,8 @@
 #include "dictionary/NameDictionary.h"
 #include "env/AppEnvironment.h"
 #include "list/NameListSheet.h"
+#include "support/FakeFeedback.h"
 #include "support/ReferenceCombinationSearch.h"
-#include "AnswerYes.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -16,7 +16,10 @@ namespace {
 
 void loadDictionaries()
 {
-    static AnswerYes answerYes;
+    // Shows nothing and answers yes, so a search that meets the list's capacity keeps its names.
+    static FakeFeedback answerYes;
+    answerYes.defaultAnswer = ApplicationFeedback::YES;
+    answerYes.keepCalls = false;
     AppEnvironment::setFeedback(&answerYes);
     KanjiDictionary::shared().load();
     NameDictionary::shared().load(KanjiDictionary::shared());

@@ -5,10 +5,10 @@
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 #include "env/AppEnvironment.h"
-#include "AnswerYes.h"
 #include "SearchGrid.h"
 #include "list/NameListSheet.h"
 #include "search/NameSearchEngine.h"
+#include "support/FakeFeedback.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +16,9 @@ namespace {
 
 using SearchGrid::processorNs;
 
-// Keeps the names when the list fills up, notes the longest time between two chances to process
-// events, and asks the run to stop once it has taken longer than the cap.
-class GridFeedback final : public AnswerYes
+// Notes the longest time between two chances to process events, and asks the run to stop once it
+// has taken longer than the cap.
+class GridWatch
 {
 public:
     void begin(NameSearchEngine *engine)
@@ -28,25 +28,31 @@ public:
         gaps.begin();
     }
 
-    void setProgressNow(int, int) override { eventChance(); }
-    void keepResponsive() override { eventChance(); }
-
-    SearchGrid::LongestGap gaps;
-
-private:
     void eventChance()
     {
         if (gaps.note() > m_capNs && m_engine)
             m_engine->cancel();
     }
 
+    SearchGrid::LongestGap gaps;
+
+private:
     NameSearchEngine *m_engine = nullptr;
     qint64 m_capNs = 0;
 };
 
 void BM_SearchGrid(benchmark::State &state)
 {
-    static GridFeedback feedback;
+    // Keeps the names when the list fills up; each progress report is a chance to process events.
+    static GridWatch watch;
+    static FakeFeedback feedback;
+    feedback.defaultAnswer = ApplicationFeedback::YES;
+    feedback.keepCalls = false;
+    feedback.onKeepResponsive = [] { watch.eventChance(); };
+    feedback.onCall = [](const FakeFeedback::Call &call) {
+        if (call.operation == u"setProgressNow")
+            watch.eventChance();
+    };
     AppEnvironment::setFeedback(&feedback);
     KanjiDictionary::shared().load();
     NameDictionary::shared().load(KanjiDictionary::shared());
@@ -58,12 +64,12 @@ void BM_SearchGrid(benchmark::State &state)
             NameListSheet list;
             NameSearchEngine engine(&list);
             engine.setConditions(each.conditions);
-            feedback.begin(&engine);
+            watch.begin(&engine);
             const qint64 started = processorNs();
             benchmark::DoNotOptimize(engine.run());
             // The time after the last chance counts too: the window waits for the run to return.
-            feedback.gaps.note();
-            tally.add(each.label, double(processorNs() - started) / 1e6, feedback.gaps.longestMs());
+            watch.gaps.note();
+            tally.add(each.label, double(processorNs() - started) / 1e6, watch.gaps.longestMs());
         }
         tally.report(state);
     }

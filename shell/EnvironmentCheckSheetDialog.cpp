@@ -23,9 +23,7 @@ EnvironmentCheckSheetDialog::EnvironmentCheckSheetDialog(QWidget *owner)
     , m_reportArea(new QPlainTextEdit)
     , m_closeButton(new QPushButton(QStringLiteral("閉じる")))
 {
-    setObjectName(QStringLiteral("environmentCheckSheet"));
-    setWindowTitle(QStringLiteral("環境チェックシート"));
-    setModal(false);
+    UiUtil::setUpModelessSheet(this, QStringLiteral("environmentCheckSheet"), QStringLiteral("環境チェックシート"));
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
 
     m_reportArea->setObjectName(QStringLiteral("report"));

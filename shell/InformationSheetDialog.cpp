@@ -60,9 +60,7 @@ InformationSheetDialog::InformationSheetDialog(SheetHost &host)
     , m_aboutPane(new QTextBrowser)
     , m_closeButton(new QPushButton(QStringLiteral("閉じる")))
 {
-    setObjectName(QStringLiteral("informationSheet"));
-    setWindowTitle(QStringLiteral("情報シート"));
-    setModal(false);
+    UiUtil::setUpModelessSheet(this, QStringLiteral("informationSheet"), QStringLiteral("情報シート"));
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
 
     m_aboutPane->setObjectName(QStringLiteral("about"));

@@ -6,6 +6,7 @@
 #include "sheets/panels/LuckInfoPanel.h"
 #include "sheets/panels/NameListStatusPanel.h"
 #include "sheets/list/QuickSearchPanel.h"
+#include "ui/Layouts.h"
 #include "ui/ScreenMetrics.h"
 #include "shell/ToolbarButton.h"
 #include "ui/UiUtil.h"
@@ -77,9 +78,7 @@ void MainWindowFrame::buildContent()
     m_splitArea->setStretchFactor(1, 1);
     m_splitArea->setChildrenCollapsible(false);
 
-    auto *grid = new QGridLayout(m_background);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    auto *grid = Layouts::flush(new QGridLayout(m_background), 0);
     grid->addWidget(m_topSpacer, 0, 0, 1, 10);
     QWidget *toolbar = buildToolbar();
     m_quickSearch = new QuickSearchPanel;
@@ -110,9 +109,7 @@ QWidget *MainWindowFrame::buildToolbar()
     m_toolbarPanel = new QWidget;
     m_toolbarPanel->setObjectName(QStringLiteral("toolbar"));
     UiUtil::setBackground(m_toolbarPanel, AppEnvironment::BACKGROUND_COLOR);
-    auto *grid = new QGridLayout(m_toolbarPanel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    Layouts::flush(new QGridLayout(m_toolbarPanel), 0);
     for (int number = 0; number < ToolbarButton::COUNT; ++number)
         m_buttons[number] = new ToolbarButton(this, number);
     arrangeToolbar(ToolbarShape::ThreeRows);

@@ -125,9 +125,7 @@ SettingsSheet::SettingsSheet(SheetHost &host)
     : QDialog(host.hostWindow())
     , m_host(host)
 {
-    setObjectName(QStringLiteral("settingsSheet"));
-    setWindowTitle(QStringLiteral("設定シート"));
-    setModal(false);
+    UiUtil::setUpModelessSheet(this, QStringLiteral("settingsSheet"), QStringLiteral("設定シート"));
 
     Settings &settings = Settings::getInstance();
     settings.load();

@@ -1,5 +1,6 @@
 #include "shell/StartWizardWindow.h"
 
+#include "ui/Layouts.h"
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
@@ -69,18 +70,14 @@ StartWizardWindow::StartWizardWindow(SheetHost &host)
     , m_host(host)
     , m_noticeLabel(new QLabel(QStringLiteral("はじめての方は「簡単命名シート」からどうぞ")))
 {
-    setObjectName(QStringLiteral("startWindow"));
-    setWindowTitle(QStringLiteral("ウィザードシート"));
-    setModal(false);
+    UiUtil::setUpModelessSheet(this, QStringLiteral("startWindow"), QStringLiteral("ウィザードシート"));
 
     auto *background = new ImageBackgroundPanel(QStringLiteral("common/wizard/wizard_bg.jpg"));
     background->setObjectName(QStringLiteral("background"));
     UiUtil::setBackground(background, AppEnvironment::BACKGROUND_COLOR);
     // The block of buttons stands centred on the picture, its first row 200 pixels below the
     // block's top so that the picture's title stays clear.
-    auto *grid = new QGridLayout(background);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    auto *grid = Layouts::flush(new QGridLayout(background), 0);
     grid->setRowStretch(0, 1);
     grid->setRowMinimumHeight(1, 200);
     grid->setColumnStretch(0, 1);
@@ -98,8 +95,7 @@ StartWizardWindow::StartWizardWindow(SheetHost &host)
     grid->addWidget(m_noticeLabel, 6, 1, 1, 3, Qt::AlignHCenter | Qt::AlignBottom);
     grid->setRowStretch(7, 1);
 
-    auto *content = new QVBoxLayout(this);
-    content->setContentsMargins(0, 0, 0, 0);
+    auto *content = Layouts::flush(new QVBoxLayout(this));
     content->addWidget(background);
     UiUtil::placeDialog(this, WIDTH, HEIGHT);
 }

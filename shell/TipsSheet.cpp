@@ -78,9 +78,7 @@ TipsSheet::TipsSheet(QWidget *owner)
     , m_dismissCheckBox(new QCheckBox)
     , m_closeButton(new QPushButton(QStringLiteral("閉じる")))
 {
-    setObjectName(QStringLiteral("tipsSheet"));
-    setWindowTitle(QStringLiteral("おたすけシート"));
-    setModal(false);
+    UiUtil::setUpModelessSheet(this, QStringLiteral("tipsSheet"), QStringLiteral("おたすけシート"));
     // A tip comes beside what the user does and leaves the keyboard where it is: the sheet or the main window the
     // user types in keeps its keys (Alt+F, Esc) until the user clicks the tip.
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes a header of a folder that its own folder may not use, so the
-# libraries and the folders inside core/ have no include cycles. Headers of core are included by their
+# libraries and the folders inside core/ and input/ have no include cycles. Headers of core are included by their
 # path inside core/ ("env/...", "list/..."), those of the window libraries by their path from the
 # project's top ("ui/...", "shell/...").
 #
@@ -23,9 +23,12 @@ set(layers
     "core/state      core/model"        # the plain state of the sheets
     "core/services   core/state"        # the process-wide services built from the folders below
     "ui              core/services"     # the window library every window builds on
-    "input           ui"                # the input sheets
+    "input/kanji     ui"                # the kanji dictionary sheet
+    "input/search    ui"                # the search job and its run, for whichever sheet starts it
+    "input/naming    input/search"      # the naming sheet and the condition panels
+    "input/wizard    input/naming"      # the easy naming wizard, on the naming sheet's panels
     "sheets          ui"                # the list and judgement sheets
-    "shell           input sheets"      # the main window and the program's start-up
+    "shell           input/kanji input/wizard sheets" # the main window and the program's start-up
 )
 
 # The folders each folder may include: itself and, through the rows before it, everything beneath.
@@ -45,9 +48,9 @@ foreach(row IN LISTS layers)
 endforeach()
 
 set(offences "")
-# Every folder of core/ needs a row, or its files would go unchecked.
-file(GLOB core_entries RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/core/*")
-foreach(entry IN LISTS core_entries)
+# Every folder of core/ and input/ needs a row, or its files would go unchecked.
+file(GLOB layered_entries RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/core/*" "${SOURCE_DIR}/input/*")
+foreach(entry IN LISTS layered_entries)
   if(IS_DIRECTORY "${SOURCE_DIR}/${entry}" AND NOT entry IN_LIST folders)
     list(APPEND offences "${entry}/ has no place in the layers")
   endif()
@@ -61,8 +64,12 @@ foreach(folder IN LISTS folders)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"(([^\"/]+)/[^\"]*)\".*" "\\1;\\2" parts "${line}")
       list(GET parts 0 header)
       list(GET parts 1 first)
-      # A window library by its own name, a folder of core by its name inside core/.
-      if(first IN_LIST folders)
+      string(REGEX MATCH "^[^/]+/[^/]+" area "${header}")
+      # An area of input/ by its path, a window library by its own name, a folder of core by its name
+      # inside core/.
+      if(area IN_LIST folders)
+        set(target "${area}")
+      elseif(first IN_LIST folders)
         set(target "${first}")
       else()
         set(target "core/${first}")

@@ -9,6 +9,7 @@
 #include "model/HintHtml.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QHash>
 #include <QLabel>
 #include <QPixmap>
@@ -125,6 +126,13 @@ void UiUtil::placeDialog(QWidget *window, int width, int height)
     height = std::min(height, ScreenMetrics::getScreenHeight());
     window->resize(width, height);
     centerOnScreen(window, QSize(width, height));
+}
+
+void UiUtil::setUpModelessSheet(QDialog *sheet, const QString &objectName, const QString &title)
+{
+    sheet->setObjectName(objectName);
+    sheet->setWindowTitle(title);
+    sheet->setModal(false);
 }
 
 void UiUtil::sizeToScreen(QWidget *window)

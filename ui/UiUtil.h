@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QLabel;
 class QWidget;
 
@@ -50,6 +51,9 @@ public:
     static bool isLargeScreen();
     static void centerOnScreen(QWidget *window, const QSize &size);
     static void placeDialog(QWidget *window, int width, int height);
+    // What every modeless sheet is given first: its object name, its title and no modality, so the
+    // main window and the other sheets stay in use beside it.
+    static void setUpModelessSheet(QDialog *sheet, const QString &objectName, const QString &title);
     // Gives the window's frame the screen less the desktop's panels (the main window).
     static void sizeToScreen(QWidget *window);
 

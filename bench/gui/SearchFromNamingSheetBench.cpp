@@ -5,8 +5,7 @@
 #include "ui/SheetHost.h"
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
-#include "env/AppEnvironment.h"
-#include "env/ApplicationFeedback.h"
+#include "support/FakeFeedback.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -41,33 +40,21 @@ private:
     std::array<QAction *, COMMAND_COUNT> m_actions{};
 };
 
-// Notes when progress was reported.
-class TimingFeedback final : public ApplicationFeedback
+// The longest time between two progress reports.
+struct ProgressGaps
 {
-public:
-    TimingFeedback() { clock.start(); }
-    void setProgress(int) override {}
-    void setProgressNow(int, int) override
+    ProgressGaps() { clock.start(); }
+    void note()
     {
         const qint64 now = clock.nsecsElapsed();
         if (last >= 0)
             longestGap = std::max(longestGap, now - last);
         last = now;
-        ++reports;
     }
-    void setStatusText(const QString &) override {}
-    int confirmYesNoCancel(const QString &, const QString &) override { return CANCEL; }
-    int showError(const QString &, const QString &) override { return 0; }
-    void setStatusTextEx(const QString &, int) override {}
-    // Keeps the names found when the list is full, as the road's parent does.
-    int confirmYesNo(const QString &, const QString &) override { return YES; }
-    int showPlain(const QString &, const QString &) override { return 0; }
-    int showInformation(const QString &, const QString &) override { return 0; }
 
     QElapsedTimer clock;
     qint64 last = -1;
     qint64 longestGap = 0;
-    int reports = 0;
 };
 
 struct OpenList
@@ -103,8 +90,15 @@ void BM_SearchFromNamingSheet(benchmark::State &state)
     NamingSheet sheet(host, &host.window, KanjiDictionary::shared(), NameDictionary::shared());
     enterRoad(sheet);
     sheet.show();
-    TimingFeedback feedback;
-    AppEnvironment::setFeedback(&feedback);
+    ProgressGaps gaps;
+    FakeFeedback feedback;
+    // Keeps the names found when the list is full, as the road's parent does.
+    feedback.defaultAnswer = ApplicationFeedback::YES;
+    feedback.keepCalls = false;
+    feedback.onCall = [&gaps](const FakeFeedback::Call &call) {
+        if (call.operation == u"setProgressNow")
+            gaps.note();
+    };
     int names = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -112,7 +106,7 @@ void BM_SearchFromNamingSheet(benchmark::State &state)
         sheet.setCurrentList(&list->model, &list->job);
         QCoreApplication::processEvents();
         // Gaps are measured within a run only.
-        feedback.last = -1;
+        gaps.last = -1;
         state.ResumeTiming();
         sheet.searchButton()->click();
         list->view.repaint();
@@ -122,10 +116,9 @@ void BM_SearchFromNamingSheet(benchmark::State &state)
         list.reset();
         state.ResumeTiming();
     }
-    AppEnvironment::setFeedback(nullptr);
     state.counters["names"] = names;
     // Each report repaints the progress bar and, every 50 ms, lets the window handle its events.
-    state.counters["longest_progress_gap_ms"] = double(feedback.longestGap) / 1e6;
+    state.counters["longest_progress_gap_ms"] = double(gaps.longestGap) / 1e6;
 }
 BENCHMARK(BM_SearchFromNamingSheet)->Unit(benchmark::kMillisecond);
 

@@ -20,3 +20,18 @@ enum class NameListColumn : int {
     INITIALS = 15,
     COUNT
 };
+
+// The seven columns that show a judgement level: the two compatibilities and the five grids.
+constexpr bool showsJudgementLevel(NameListColumn column)
+{
+    switch (column) {
+    case NameListColumn::HEAVEN_PERSON:
+    case NameListColumn::PERSON_EARTH:
+    case NameListColumn::HEAVEN:
+    case NameListColumn::PERSON:
+    case NameListColumn::EARTH:
+    case NameListColumn::OUTER:
+    case NameListColumn::TOTAL: return true;
+    default: return false;
+    }
+}

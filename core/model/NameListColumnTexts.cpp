@@ -80,6 +80,9 @@ QString headerHint(NameListColumn column)
 
 QString sortDirectionLabel(NameListColumn column, bool reverse)
 {
+    // The judgement levels, the yin-yang and the score go from the worse by fortune.
+    if (showsJudgementLevel(column) || column == NameListColumn::YIN_YANG || column == NameListColumn::SCORE)
+        return reverse ? QStringLiteral("良い順") : QStringLiteral("悪い順");
     switch (column) {
     case NameListColumn::FAVOURITE:
         return reverse ? QStringLiteral("お気に入り→お気に入りでない") : QStringLiteral("お気に入りでない→お気に入り");
@@ -92,16 +95,7 @@ QString sortDirectionLabel(NameListColumn column, bool reverse)
         return reverse
                    ? countingMethodName(CountingMethod::NEW_FORM) + u'→' + countingMethodName(CountingMethod::OLD_FORM)
                    : countingMethodName(CountingMethod::OLD_FORM) + u'→' + countingMethodName(CountingMethod::NEW_FORM);
-    case NameListColumn::HEAVEN_PERSON:
-    case NameListColumn::PERSON_EARTH:
-    case NameListColumn::HEAVEN:
-    case NameListColumn::PERSON:
-    case NameListColumn::EARTH:
-    case NameListColumn::OUTER:
-    case NameListColumn::TOTAL:
-    case NameListColumn::YIN_YANG:
-    case NameListColumn::SCORE: return reverse ? QStringLiteral("良い順") : QStringLiteral("悪い順");
-    case NameListColumn::COUNT: break;
+    default: break;
     }
     return QString();
 }

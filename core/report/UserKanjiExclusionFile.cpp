@@ -1,11 +1,9 @@
 #include "report/UserKanjiExclusionFile.h"
 
 #include "env/AppEnvironment.h"
-#include "env/ApplicationFeedback.h"
-#include "settings/TypedSettingsReader.h"
+#include "settings/SettingsFileRead.h"
 #include "settings/TypedSettingsWriter.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <cstdio>
 
@@ -36,19 +34,15 @@ QString UserKanjiExclusionFile::filePath()
 
 void UserKanjiExclusionFile::loadUserDictionary()
 {
-    const QString path = filePath();
-    if (!QFileInfo::exists(path))
+    const SettingsFileRead read = readSettingsFile(filePath());
+    if (read.outcome == SettingsFileRead::Outcome::NoFile)
         return;
-    const TypedSettingsReader reader(path);
-    if (!reader.isOk()) {
-        m_lastReadFailed = true;
-        AppEnvironment::getFeedback().showError(QStringLiteral("設定保存ファイルの読込に失敗しました。"),
-                                                QStringLiteral("設定保存ファイル読込エラー"));
+    m_lastReadFailed = read.outcome == SettingsFileRead::Outcome::Unreadable;
+    if (m_lastReadFailed)
         return;
-    }
-    m_lastReadFailed = false;
     m_deleteKanjiList.reset();
-    if (const auto value = reader.get(QString::fromLatin1(KEY)))
+    const auto value = read.values.constFind(QString::fromLatin1(KEY));
+    if (value != read.values.cend())
         if (const QString *text = std::get_if<QString>(&*value))
             m_deleteKanjiList = *text;
 }

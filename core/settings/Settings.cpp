@@ -1,11 +1,8 @@
 #include "settings/Settings.h"
 
 #include "env/AppEnvironment.h"
-#include "env/ApplicationFeedback.h"
-#include "settings/TypedSettingsReader.h"
+#include "settings/SettingsFileRead.h"
 #include "settings/TypedSettingsWriter.h"
-
-#include <QFileInfo>
 
 Settings::Settings()
 {
@@ -58,16 +55,8 @@ QString Settings::filePath()
 
 void Settings::load()
 {
-    const QString path = filePath();
-    if (!QFileInfo::exists(path))
-        return;
-    const TypedSettingsReader reader(path);
-    if (!reader.isOk()) {
-        AppEnvironment::getFeedback().showError(QStringLiteral("設定保存ファイルの読込に失敗しました。"),
-                                                QStringLiteral("設定保存ファイル読込エラー"));
-        return;
-    }
-    for (auto it = reader.values().cbegin(); it != reader.values().cend(); ++it)
+    const SettingsFileRead read = readSettingsFile(filePath());
+    for (auto it = read.values.cbegin(); it != read.values.cend(); ++it)
         m_values[it.key()] = it.value();
 }
 

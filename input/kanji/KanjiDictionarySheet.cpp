@@ -2,6 +2,7 @@
 
 #include "input/kanji/UserDictionaryTable.h"
 #include "ui/BackgroundImageLabel.h"
+#include "ui/Layouts.h"
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
 #include "dictionary/KanjiDictionary.h"
@@ -49,8 +50,7 @@ QWidget *labeledCombo(const QString &caption, QComboBox *combo, int captionChars
     for (int index = 0; index < combo->count(); ++index)
         widest = std::max(widest, QFontMetrics(font).horizontalAdvance(combo->itemText(index)));
     UiUtil::setFixedSize(combo, QSize(std::max(comboChars * h, widest + 2 * h), h + 10));
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = Layouts::flush(new QHBoxLayout(panel));
     row->addWidget(label);
     row->addWidget(combo);
     return panel;
@@ -65,9 +65,7 @@ KanjiDictionarySheet::KanjiDictionarySheet(QWidget *owner, SheetHost *host, Kanj
     , m_dictionary(dictionary)
     , m_service(service)
 {
-    setObjectName(QStringLiteral("kanjiDictionarySheet"));
-    setWindowTitle(QStringLiteral("漢字辞書シート"));
-    setModal(false);
+    UiUtil::setUpModelessSheet(this, QStringLiteral("kanjiDictionarySheet"), QStringLiteral("漢字辞書シート"));
 }
 
 void KanjiDictionarySheet::setVisible(bool visible)
@@ -161,9 +159,7 @@ void KanjiDictionarySheet::build()
         UiUtil::setBackground(button, AppEnvironment::BACKGROUND_COLOR);
 
     // The strips run edge to edge; the contents between them keep a margin.
-    auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->setSpacing(6);
+    auto *frame = Layouts::flush(new QVBoxLayout(this), 6);
     auto *upperStrip = new BackgroundImageLabel(stripImage());
     auto *lowerStrip = new BackgroundImageLabel(stripImage());
     upperStrip->setFixedHeight(20);

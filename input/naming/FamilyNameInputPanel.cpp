@@ -1,5 +1,6 @@
 #include "input/naming/FamilyNameInputPanel.h"
 
+#include "ui/Layouts.h"
 #include "state/NameInputChecks.h"
 
 #include <QGridLayout>
@@ -26,10 +27,8 @@ FamilyNameInputPanel::FamilyNameInputPanel(const QString &familyName, const QStr
     , m_familyNameField(new FamilyNameField(familyName, layoutMode))
     , m_readingField(new FamilyNameReadingField(reading, layoutMode))
 {
-    auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     // The fields sit side by side; the gap keeps the reading's caption from touching the name's field.
-    layout->setSpacing(FIELD_SPACING);
+    auto *layout = Layouts::flush(new QGridLayout(this), FIELD_SPACING);
     layout->addWidget(m_familyNameField, 0, 0);
     layout->addWidget(m_readingField, 0, 1);
 }

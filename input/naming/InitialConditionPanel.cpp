@@ -1,6 +1,7 @@
 #include "input/naming/InitialConditionPanel.h"
 
 #include "input/naming/ConditionFont.h"
+#include "ui/Layouts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -22,8 +23,7 @@ InitialConditionPanel::InitialConditionPanel(LayoutMode layoutMode, QWidget *par
 {
     m_caption->setFont(ConditionFont::font());
     m_caption->setTextFormat(Qt::PlainText);
-    auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::flush(new QGridLayout(this));
     layout->addWidget(m_caption, 0, 0);
     for (int i = 0; i < 2; ++i) {
         m_combos[std::size_t(i)] = new InitialComboBox;

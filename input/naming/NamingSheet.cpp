@@ -4,6 +4,7 @@
 #include "input/search/NameSearchJob.h"
 #include "input/search/SearchExecuteAction.h"
 #include "ui/BackgroundImageLabel.h"
+#include "ui/Layouts.h"
 #include "ui/SheetHost.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
@@ -76,9 +77,7 @@ struct Cell
 QWidget *transparentRow(const std::vector<Cell> &cells)
 {
     auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::flush(new QHBoxLayout(row), 0);
     for (const Cell &cell : cells) {
         layout->addSpacing(cell.spacingBefore);
         layout->addWidget(cell.widget);
@@ -128,9 +127,7 @@ void NamingSheet::buildLayout()
 {
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
     // The strips run from edge to edge; the rows between them keep a margin.
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = Layouts::flush(new QVBoxLayout(this), 0);
     auto *content = new QWidget;
     auto *grid = new QGridLayout(content);
     grid->setContentsMargins(CONTENT_MARGINS);
@@ -148,9 +145,7 @@ void NamingSheet::buildLayout()
                     Qt::AlignHCenter);
     row += 5;
     auto *buttons = new QWidget;
-    auto *buttonRow = new QHBoxLayout(buttons);
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->setSpacing(4);
+    auto *buttonRow = Layouts::flush(new QHBoxLayout(buttons), 4);
     for (QPushButton *button : {m_searchButton, m_stopButton, m_closeButton})
         buttonRow->addWidget(button, 1);
     grid->addWidget(buttons, row, 0, 1, 4);
@@ -240,10 +235,10 @@ void NamingSheet::setTabOrderAsShown()
 
 void NamingSheet::setUpActions()
 {
-    m_searchAction = new SearchExecuteAction(*this);
+    m_searchAction = new SearchExecuteAction(*this, this);
     connect(m_searchButton, &QPushButton::clicked, m_searchAction, &SearchExecuteAction::actionPerformed);
     UiUtil::createHoverListener(m_searchButton, buttonHint(0));
-    m_stopAction = new EasySheetResetAction(*this);
+    m_stopAction = new EasySheetResetAction(*this, this);
     connect(m_stopButton, &QPushButton::clicked, m_stopAction, &EasySheetResetAction::actionPerformed);
     UiUtil::createHoverListener(m_stopButton, buttonHint(1));
     connect(m_closeButton, &QPushButton::clicked, this, &NamingSheet::closeByUser);
@@ -258,6 +253,19 @@ void NamingSheet::setCurrentList(NameListTableModel *model, NameSearchJob *job)
     m_searchJob = model ? job : nullptr;
     if (m_searchJob)
         connect(m_searchJob, &NameSearchJob::namingSheetCloseRequested, this, &NamingSheet::hideSheet);
+}
+
+void NamingSheet::showSearchRunning(bool running)
+{
+    if (running) {
+        m_searchButton->setEnabled(false);
+        m_stopButton->setEnabled(true);
+        setCursor(Qt::WaitCursor);
+        return;
+    }
+    unsetCursor();
+    m_stopButton->setEnabled(false);
+    m_searchButton->setEnabled(true);
 }
 
 void NamingSheet::applyDataChangeRule()

@@ -6,6 +6,7 @@
 #include "input/naming/InitialConditionPanel.h"
 #include "input/naming/KanjiConditionPanel.h"
 #include "input/search/NameSearchJob.h"
+#include "input/search/SearchSheet.h"
 #include "search/SearchConditions.h"
 #include "state/SavedInputState.h"
 
@@ -24,7 +25,7 @@ class SheetHost;
 // The naming sheet: the family name and every search condition at once, and the buttons that start
 // and stop a search into the current name list. The widgets that depend on the name-data choice
 // are kept consistent with it; the input is checked before every search.
-class NamingSheet : public QDialog, public ConditionWidgetsAccess
+class NamingSheet : public QDialog, public ConditionWidgetsAccess, public SearchSheet
 {
     Q_OBJECT
 
@@ -33,15 +34,15 @@ public:
     ~NamingSheet() override;
 
     // The list the next search fills; none clears it, and the next search asks for a new list.
-    void setCurrentList(NameListTableModel *model, NameSearchJob *job);
+    void setCurrentList(NameListTableModel *model, NameSearchJob *job) override;
     NameListTableModel *currentModel() const { return m_model; }
-    NameSearchJob *searchJob() const { return m_searchJob; }
+    NameSearchJob *searchJob() const override { return m_searchJob; }
 
     // The check before a search; on false lastError() holds the message to show.
-    bool validateInput();
-    const QString &lastError() const { return m_lastError; }
+    bool validateInput() override;
+    const QString &lastError() const override { return m_lastError; }
     // The thirteen conditions as the widgets hold them; fields that are read-only give "".
-    SearchConditions conditions() const;
+    SearchConditions conditions() const override;
 
     // The inputs by choice positions, for the state kept between runs of the program.
     NamingInputs inputs() const;
@@ -50,14 +51,15 @@ public:
     // Hides the sheet as its close button does: the tip on how to show it again, the sheet menu follows.
     void hideSheet();
 
-    SheetHost &host() const { return m_host; }
-    const KanjiDictionary &kanjiDictionary() const { return m_kanji; }
+    SheetHost &host() const override { return m_host; }
+    const KanjiDictionary &kanjiDictionary() const override { return m_kanji; }
     SearchExecuteAction *searchAction() const { return m_searchAction; }
     EasySheetResetAction *stopAction() const { return m_stopAction; }
 
     QPushButton *searchButton() const { return m_searchButton; }
-    QPushButton *stopButton() const { return m_stopButton; }
+    QPushButton *stopButton() const override { return m_stopButton; }
     QPushButton *closeButton() const { return m_closeButton; }
+    void showSearchRunning(bool running) override;
 
 signals:
     // The user closed the sheet with its button: the easy naming wizard takes over what was entered here.

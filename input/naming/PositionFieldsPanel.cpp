@@ -1,13 +1,13 @@
 #include "input/naming/PositionFieldsPanel.h"
 
+#include "ui/Layouts.h"
+
 #include <QVBoxLayout>
 
 PositionFieldsPanel::PositionFieldsPanel(const QString &captionPrefix, int columns, QWidget *parent)
     : QWidget(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    auto *layout = Layouts::flush(new QVBoxLayout(this), 2);
     for (int n = 1; n <= POSITIONS; ++n) {
         auto *row = new LabeledTextFieldPanel(captionPrefix + QString::number(n) + QStringLiteral("文字目"), QString(),
                                               columns, LayoutMode::SideBySide);

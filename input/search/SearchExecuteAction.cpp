@@ -1,9 +1,9 @@
 #include "input/search/SearchExecuteAction.h"
 
-#include "input/naming/NamingSheet.h"
 #include "input/search/CooperativeRun.h"
 #include "input/search/NameSearchJob.h"
 #include "input/search/SearchAdvice.h"
+#include "input/search/SearchSheet.h"
 #include "ui/SheetHost.h"
 #include "env/AppEnvironment.h"
 
@@ -17,30 +17,23 @@ namespace {
 class RunningLook
 {
 public:
-    explicit RunningLook(NamingSheet &sheet)
+    explicit RunningLook(SearchSheet &sheet)
         : m_sheet(sheet)
     {
-        m_sheet.searchButton()->setEnabled(false);
-        m_sheet.stopButton()->setEnabled(true);
-        m_sheet.setCursor(Qt::WaitCursor);
+        m_sheet.showSearchRunning(true);
     }
-    ~RunningLook()
-    {
-        m_sheet.unsetCursor();
-        m_sheet.stopButton()->setEnabled(false);
-        m_sheet.searchButton()->setEnabled(true);
-    }
+    ~RunningLook() { m_sheet.showSearchRunning(false); }
     RunningLook(const RunningLook &) = delete;
     RunningLook &operator=(const RunningLook &) = delete;
 
 private:
-    NamingSheet &m_sheet;
+    SearchSheet &m_sheet;
 };
 
 } // namespace
 
-SearchExecuteAction::SearchExecuteAction(NamingSheet &sheet)
-    : QObject(&sheet)
+SearchExecuteAction::SearchExecuteAction(SearchSheet &sheet, QObject *parent)
+    : QObject(parent)
     , m_sheet(sheet)
 {
 }
@@ -107,8 +100,8 @@ void SearchExecuteAction::executeSearch()
     }
 }
 
-EasySheetResetAction::EasySheetResetAction(NamingSheet &sheet)
-    : QObject(&sheet)
+EasySheetResetAction::EasySheetResetAction(SearchSheet &sheet, QObject *parent)
+    : QObject(parent)
     , m_sheet(sheet)
 {
 }

@@ -2,16 +2,16 @@
 
 #include <QObject>
 
-class NamingSheet;
+class SearchSheet;
 
-// The naming sheet's search: checks the input, runs the current list's search job with the sheet's
+// The search of a sheet (the naming sheet): checks the input, runs the current list's search job with the sheet's
 // conditions, and turns the result into advice. The run keeps the window alive and stoppable.
 class SearchExecuteAction : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit SearchExecuteAction(NamingSheet &sheet);
+    SearchExecuteAction(SearchSheet &sheet, QObject *parent);
 
     // The search button: only the stop button is offered while the search runs.
     void actionPerformed();
@@ -19,7 +19,7 @@ public:
     bool isRunning() const { return m_running; }
 
 private:
-    NamingSheet &m_sheet;
+    SearchSheet &m_sheet;
     bool m_running = false;
 };
 
@@ -29,10 +29,10 @@ class EasySheetResetAction : public QObject
     Q_OBJECT
 
 public:
-    explicit EasySheetResetAction(NamingSheet &sheet);
+    EasySheetResetAction(SearchSheet &sheet, QObject *parent);
 
     void actionPerformed();
 
 private:
-    NamingSheet &m_sheet;
+    SearchSheet &m_sheet;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/BackgroundImageLabel.h"
 #include "ui/HelpPageText.h"
+#include "ui/Layouts.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 
@@ -78,10 +79,7 @@ WizardSheet::WizardSheet(QWidget *owner, const QString &stepTitle)
     // One size for every page: a longer page scrolls, so the window keeps its size and place from step to step.
     m_helpPane->setMinimumSize(HELP_WIDTH, HELP_HEIGHT);
 
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(4);
+    auto *grid = Layouts::flush(new QGridLayout(this), 4);
     auto *topStrip = new BackgroundImageLabel(stripImage());
     auto *bottomStrip = new BackgroundImageLabel(stripImage());
     for (BackgroundImageLabel *strip : {topStrip, bottomStrip}) {

@@ -2,6 +2,7 @@
 
 #include "sheets/judgement/GridBracketStrip.h"
 #include "ui/BackgroundImageLabel.h"
+#include "ui/Layouts.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
@@ -221,15 +222,12 @@ QWidget *NameDetailPanel::buildSummaryRows()
 {
     auto *block = new QWidget;
     UiUtil::setBackground(block, AppEnvironment::BACKGROUND_COLOR);
-    auto *grid = new QGridLayout(block);
-    grid->setContentsMargins(0, 0, 0, 0);
+    auto *grid = Layouts::flush(new QGridLayout(block));
     grid->setHorizontalSpacing(0);
     for (int c = 0; c < COLUMN_COUNT; ++c) {
         auto *column = new QWidget;
         UiUtil::setBackground(column, AppEnvironment::BACKGROUND_COLOR);
-        auto *stack = new QVBoxLayout(column);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->setSpacing(0);
+        auto *stack = Layouts::flush(new QVBoxLayout(column), 0);
         stack->addWidget(m_readingBoxes[std::size_t(c)] = textBox(QString(), 12, true, 3), 0, Qt::AlignHCenter);
         stack->addWidget(m_characterBoxes[std::size_t(c)] = textBox(QStringLiteral("□"), 42, false, 1), 0,
                          Qt::AlignHCenter);
@@ -274,8 +272,7 @@ QWidget *NameDetailPanel::buildInformationBlock()
     m_initialsLabel = new QLabel(QStringLiteral("K.K."));
     m_initialsLabel->setFont(scoreFont);
     auto *initialsCell = new QWidget;
-    auto *initialsRow = new QHBoxLayout(initialsCell);
-    initialsRow->setContentsMargins(0, 0, 0, 0);
+    auto *initialsRow = Layouts::flush(new QHBoxLayout(initialsCell));
     initialsRow->addWidget(imageLabel(QStringLiteral("common/html/detail_initial.gif")));
     initialsRow->addWidget(m_initialsLabel);
 

@@ -5,6 +5,7 @@
 #include "sheets/judgement/NameDropButton.h"
 #include "sheets/list/SelectedRow.h"
 #include "ui/HoverHintMouseListener.h"
+#include "ui/Layouts.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
@@ -114,9 +115,7 @@ QWidget *NameJudgementSheetDialog::buildToolbar()
 {
     auto *toolbar = new QWidget;
     UiUtil::setBackground(toolbar, AppEnvironment::BACKGROUND_COLOR);
-    auto *stack = new QVBoxLayout(toolbar);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(0);
+    auto *stack = Layouts::flush(new QVBoxLayout(toolbar), 0);
     for (int i = 0; i < BUTTON_COUNT; ++i) {
         const QString caption = text(BUTTONS[i].caption);
         CaptionButton *button = i == DROP ? new NameDropButton(

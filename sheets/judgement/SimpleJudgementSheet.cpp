@@ -4,6 +4,7 @@
 #include "sheets/list/NameListRowActions.h"
 #include "sheets/list/SelectedRow.h"
 #include "ui/HoverHintMouseListener.h"
+#include "ui/Layouts.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
@@ -81,15 +82,11 @@ void SimpleJudgementSheet::buildLayout()
 
     m_nameColumn = new QWidget;
     UiUtil::setBackground(m_nameColumn, AppEnvironment::BACKGROUND_COLOR);
-    auto *names = new QVBoxLayout(m_nameColumn);
-    names->setContentsMargins(0, 0, 0, 0);
-    names->setSpacing(0);
+    auto *names = Layouts::flush(new QVBoxLayout(m_nameColumn), 0);
     for (int p = 0; p < POSITIONS; ++p) {
         auto *row = m_nameRows[std::size_t(p)] = new QWidget;
         UiUtil::setBackground(row, AppEnvironment::BACKGROUND_COLOR);
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(0);
+        auto *line = Layouts::flush(new QHBoxLayout(row), 0);
         line->addWidget(m_characterBoxes[std::size_t(p)] = new SimpleTextBox(SimpleTextBox::CHARACTER));
         line->addWidget(m_readingBoxes[std::size_t(p)] = new SimpleTextBox(SimpleTextBox::READING));
         m_characterBoxes[std::size_t(p)]->setBoxText(QStringLiteral("□"));
@@ -99,15 +96,11 @@ void SimpleJudgementSheet::buildLayout()
 
     auto *gridColumn = new QWidget;
     UiUtil::setBackground(gridColumn, AppEnvironment::BACKGROUND_COLOR);
-    auto *grids = new QVBoxLayout(gridColumn);
-    grids->setContentsMargins(0, 0, 0, 0);
-    grids->setSpacing(0);
+    auto *grids = Layouts::flush(new QVBoxLayout(gridColumn), 0);
     for (int g = 0; g < GRIDS; ++g) {
         auto *row = new QWidget;
         UiUtil::setBackground(row, AppEnvironment::BACKGROUND_COLOR);
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(0);
+        auto *line = Layouts::flush(new QHBoxLayout(row), 0);
         SimpleTextBox *caption = m_captionBoxes[std::size_t(g)] = new SimpleTextBox(SimpleTextBox::CAPTION);
         caption->setBoxText(EMPTY_CAPTIONS[g]);
         caption->setBoxBackground(colour(AppEnvironment::JUDGEMENT_PANEL_COLORS[std::size_t(g)]));
@@ -147,8 +140,7 @@ QWidget *SimpleJudgementSheet::buildButtonBar()
 {
     auto *bar = new QWidget;
     UiUtil::setBackground(bar, AppEnvironment::BACKGROUND_COLOR);
-    auto *row = new QGridLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = Layouts::flush(new QGridLayout(bar));
     m_summaryLabel = new QLabel(FULL_SPACE);
     m_summaryLabel->setTextFormat(Qt::PlainText);
     m_summaryLabel->setFont(UiUtil::applicationFont(12));

@@ -9,15 +9,10 @@ namespace NameListCellRenderers {
 
 Kind kindOf(NameListColumn column)
 {
+    if (showsJudgementLevel(column))
+        return Kind::JudgementIcon;
     switch (column) {
     case NameListColumn::FAVOURITE: return Kind::CheckBox;
-    case NameListColumn::HEAVEN_PERSON:
-    case NameListColumn::PERSON_EARTH:
-    case NameListColumn::HEAVEN:
-    case NameListColumn::PERSON:
-    case NameListColumn::EARTH:
-    case NameListColumn::OUTER:
-    case NameListColumn::TOTAL: return Kind::JudgementIcon;
     case NameListColumn::YIN_YANG: return Kind::YinYangIcon;
     case NameListColumn::SCORE: return Kind::Score;
     case NameListColumn::SEX: return Kind::GenderIcon;

@@ -2,6 +2,7 @@
 
 #include "sheets/list/StyledComboBox.h"
 #include "ui/FixedSizeButton.h"
+#include "ui/Layouts.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
@@ -240,9 +241,7 @@ QWidget *QuickSearchPanel::buildPage(int tab)
 QWidget *QuickSearchPanel::buildButtonPanel(QBoxLayout::Direction direction)
 {
     m_buttonPanel = new QWidget;
-    auto *stack = new QBoxLayout(direction, m_buttonPanel);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(4);
+    auto *stack = Layouts::flush(new QBoxLayout(direction, m_buttonPanel), 4);
     m_undoButton = new FiveCharButton(QStringLiteral("戻す"));
     m_runButton = new FixedSizeButton(QStringLiteral("実行"), 5);
     for (FixedSizeButton *button : {m_runButton, m_undoButton}) {

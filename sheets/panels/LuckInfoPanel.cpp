@@ -1,5 +1,6 @@
 #include "sheets/panels/LuckInfoPanel.h"
 
+#include "ui/Layouts.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
@@ -24,8 +25,7 @@ LuckInfoPanel::LuckInfoPanel(QWidget *parent)
 {
     setObjectName(QStringLiteral("luckInfoPanel"));
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
+    auto *grid = Layouts::flush(new QGridLayout(this));
 
     m_pictureLabel->setObjectName(QStringLiteral("picture"));
     const QImage picture = UiUtil::loadImage(this, QStringLiteral("common/luckinfo150.gif"));

@@ -1,6 +1,7 @@
 #include "sheets/panels/NameListStatusPanel.h"
 
 #include "ui/ElidedLabel.h"
+#include "ui/Layouts.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
@@ -21,9 +22,7 @@ QLabel *addCountLabel(QGridLayout *grid, int column, const QString &image, const
 {
     auto *cell = new QWidget;
     cell->setMinimumWidth(50);
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    auto *row = Layouts::flush(new QHBoxLayout(cell), 2);
     row->addStretch();
     auto *number = new QLabel;
     number->setObjectName(name);

@@ -40,9 +40,11 @@ std::vector<int> FakeFeedback::progressValues() const
 
 void FakeFeedback::record(const QString &operation, const QString &text, const QString &title, int value)
 {
-    calls.push_back({operation, text, title, value});
+    const Call call{operation, text, title, value};
+    if (keepCalls)
+        calls.push_back(call);
     if (onCall)
-        onCall(calls.back());
+        onCall(call);
 }
 
 int FakeFeedback::answer(const QString &operation, const QString &message, const QString &title)
@@ -63,6 +65,11 @@ void FakeFeedback::setProgress(int value)
 void FakeFeedback::setProgressNow(int value, int)
 {
     record(QStringLiteral("setProgressNow"), {}, {}, value);
+}
+void FakeFeedback::keepResponsive()
+{
+    if (onKeepResponsive)
+        onKeepResponsive();
 }
 void FakeFeedback::setStatusText(const QString &text)
 {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-// A feedback object for tests: registers itself while it lives, records every call in order and
-// answers the questions from a script (then with defaultAnswer).
+// The feedback of the tests and the benchmarks: registers itself while it lives, records every call in
+// order and answers the questions from a script (then with defaultAnswer).
 class FakeFeedback final : public ApplicationFeedback
 {
 public:
@@ -31,6 +31,11 @@ public:
     int defaultAnswer = NO;
     // Runs after each call is recorded: lets a test act in the middle of a long operation.
     std::function<void(const Call &)> onCall;
+    // Runs at each chance that long work gives the window between its reports (keepResponsive). A run
+    // gives thousands, so they are not recorded.
+    std::function<void()> onKeepResponsive;
+    // Off for a benchmark's millions of calls: onCall still sees each, none is kept in calls.
+    bool keepCalls = true;
 
     std::vector<Call> callsOf(const QString &operation) const;
     QStringList messagesOf(const QString &operation) const;
@@ -38,6 +43,7 @@ public:
 
     void setProgress(int value) override;
     void setProgressNow(int value, int flag) override;
+    void keepResponsive() override;
     void setStatusText(const QString &text) override;
     int confirmYesNoCancel(const QString &message, const QString &title) override;
     int showError(const QString &message, const QString &title) override;

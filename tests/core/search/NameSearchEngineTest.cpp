@@ -243,49 +243,53 @@ TEST_F(NameSearchEngineTest, StopInTheMiddleRemovesTheRunsNames)
     EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation")).front().title, u"検索中止");
 }
 
-// Stands for a window that takes the stop button's click whenever the search gives it the chance
-// between two progress reports, at the chance given.
-class StopBetweenReports final : public ApplicationFeedback
+// Makes the feedback stand for a window that takes the stop button's click whenever the search gives
+// it the chance between two progress reports, at the chance given, and answers every question yes.
+// The feedback is as it was once this goes.
+class StopBetweenReports
 {
 public:
-    StopBetweenReports(NameSearchEngine &engine, int stopAtChance)
-        : m_engine(engine)
-        , m_stopAtChance(stopAtChance)
-        , m_previous(AppEnvironment::getFeedback())
+    StopBetweenReports(FakeFeedback &feedback, NameSearchEngine &engine, int stopAtChance)
+        : m_feedback(feedback)
+        , m_firstCall(feedback.calls.size())
+        , m_previousAnswer(feedback.defaultAnswer)
     {
-        AppEnvironment::setFeedback(this);
+        feedback.defaultAnswer = ApplicationFeedback::YES;
+        feedback.onKeepResponsive = [this, &engine, stopAtChance] {
+            if (++chances == stopAtChance)
+                engine.cancel();
+        };
+        feedback.onCall = [this, stopAtChance](const FakeFeedback::Call &call) {
+            if (call.operation == u"setProgressNow")
+                reportsAfterStop += chances >= stopAtChance;
+        };
     }
-    ~StopBetweenReports() override { AppEnvironment::setFeedback(&m_previous); }
+    ~StopBetweenReports()
+    {
+        m_feedback.onCall = nullptr;
+        m_feedback.onKeepResponsive = nullptr;
+        m_feedback.defaultAnswer = m_previousAnswer;
+    }
     StopBetweenReports(const StopBetweenReports &) = delete;
     StopBetweenReports &operator=(const StopBetweenReports &) = delete;
 
-    void keepResponsive() override
+    // The information boxes shown since this began.
+    QStringList informations() const
     {
-        if (++chances == m_stopAtChance)
-            m_engine.cancel();
-    }
-    void setProgress(int) override {}
-    void setProgressNow(int, int) override { reportsAfterStop += chances >= m_stopAtChance; }
-    void setStatusText(const QString &) override {}
-    int confirmYesNoCancel(const QString &, const QString &) override { return YES; }
-    int showError(const QString &, const QString &) override { return 0; }
-    void setStatusTextEx(const QString &, int) override {}
-    int confirmYesNo(const QString &, const QString &) override { return YES; }
-    int showPlain(const QString &, const QString &) override { return 0; }
-    int showInformation(const QString &message, const QString &) override
-    {
-        informations.append(message);
-        return 0;
+        QStringList shown;
+        for (std::size_t at = m_firstCall; at < m_feedback.calls.size(); ++at)
+            if (m_feedback.calls[at].operation == u"showInformation")
+                shown.append(m_feedback.calls[at].text);
+        return shown;
     }
 
     int chances = 0;
     int reportsAfterStop = 0;
-    QStringList informations;
 
 private:
-    NameSearchEngine &m_engine;
-    const int m_stopAtChance;
-    ApplicationFeedback &m_previous;
+    FakeFeedback &m_feedback;
+    const std::size_t m_firstCall;
+    const int m_previousAnswer;
 };
 
 TEST_F(NameSearchEngineTest, StopBetweenReportsActsAtOnce)
@@ -300,11 +304,11 @@ TEST_F(NameSearchEngineTest, StopBetweenReportsActsAtOnce)
         conditions.lengthMask = 8;
         conditions.readingLength = readingLength;
         conditions.luckCriterion = LuckCriterion::ALL_NOT_BAD;
-        StopBetweenReports window(engine, 40);
+        StopBetweenReports window(feedback, engine, 40);
         EXPECT_EQ(run(conditions), Code::CONTRADICTION_OR_STOPPED);
         EXPECT_EQ(window.chances, 40) << "the search went on after the stop";
         EXPECT_EQ(window.reportsAfterStop, 0);
-        EXPECT_EQ(window.informations, QStringList{QStringLiteral("検索を中止しました")});
+        EXPECT_EQ(window.informations(), QStringList{QStringLiteral("検索を中止しました")});
         ASSERT_EQ(list.size(), 1);
         EXPECT_EQ(engine.hitCount(), 0);
         list.removeLeading(1);
@@ -379,7 +383,7 @@ TEST_F(NameSearchEngineTest, TypedNameWithEveryReadingLetsTheWindowInAfterEachNa
     conditions.allReadings = true;
     conditions.kanji[0] = kanjiWith(8);
     conditions.kanji[1] = kanjiWith(11);
-    const StopBetweenReports window(engine, 0);
+    const StopBetweenReports window(feedback, engine, 0);
     EXPECT_EQ(run(conditions), Code::JUDGEMENT_HITS);
     EXPECT_GE(window.chances, list.size());
     // Every reading of the first character with every reading of the second, the second varying
