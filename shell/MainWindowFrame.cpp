@@ -32,7 +32,6 @@ QWidget *spacer(const QString &name)
 
 MainWindowFrame::MainWindowFrame()
 {
-    buildMenuBar();
     buildContent();
     UiUtil::sizeToScreen(this);
     const int leftWidth = ScreenMetrics::getScreenHeight() < SMALL_SCREEN_HEIGHT ? 50

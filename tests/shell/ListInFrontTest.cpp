@@ -1,4 +1,5 @@
 #include "support/ListCommandsFixture.h"
+#include "shell/MainMenuBar.h"
 #include "input/kanji/KanjiDictionarySheet.h"
 #include "sheets/judgement/SimpleJudgementSheet.h"
 #include "sheets/judgement/SimpleTextBoxes.h"
@@ -189,7 +190,7 @@ TEST_F(ListInFront, ShowingTheKanjiDictionarySheetKeepsAnOpenSheetOpen)
         SCOPED_TRACE(time);
         window.showSheet(SheetId::KanjiDictionary);
         EXPECT_TRUE(kanjiSheet()->isVisible());
-        EXPECT_TRUE(window.menuItem(MainWindow::SHEET_MENU, 8)->isChecked());
+        EXPECT_TRUE(window.mainMenu().sheetItem(SheetId::KanjiDictionary)->isChecked());
     }
     kanjiSheet()->close();
 }

@@ -1,3 +1,4 @@
+#include "shell/MainMenuBar.h"
 #include "shell/MainWindowFrame.h"
 
 #include "input/kanji/KanjiDictionarySheet.h"
@@ -30,7 +31,7 @@ TEST(NamingInputSheets, TheWizardIsOfferedAndItsClosingTipFollowsItsStep)
     EXPECT_TRUE(wizard->isVisible());
     QTest::mouseClick(wizard->getButton(2), Qt::LeftButton);
     EXPECT_FALSE(wizard->isVisible());
-    EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 2)->isChecked());
+    EXPECT_FALSE(frame.mainMenu().sheetItem(SheetId::EasyWizard)->isChecked());
     EXPECT_EQ(frame.tipsSheet()->currentTip(), 10);
 }
 
@@ -46,11 +47,11 @@ TEST(NamingInputSheets, TheKanjiDictionaryCommandShowsTheSheetWithItsTip)
     ASSERT_TRUE(command->isEnabled());
     command->trigger();
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_TRUE(frame.menuItem(MainWindow::SHEET_MENU, 8)->isChecked());
+    EXPECT_TRUE(frame.mainMenu().sheetItem(SheetId::KanjiDictionary)->isChecked());
     EXPECT_EQ(frame.tipsSheet()->currentTip(), 111);
     sheet->close();
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 8)->isChecked());
+    EXPECT_FALSE(frame.mainMenu().sheetItem(SheetId::KanjiDictionary)->isChecked());
     EXPECT_EQ(frame.tipsSheet()->currentTip(), 110);
 }
 
@@ -78,7 +79,7 @@ int tipAfterFinishingTheWizard(const QByteArray &tipsState)
         QTest::mouseClick(wizard->getButton(1), Qt::LeftButton);
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_EQ(wizard->state().currentStep(), 0);
-    EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 2)->isChecked());
+    EXPECT_FALSE(frame.mainMenu().sheetItem(SheetId::EasyWizard)->isChecked());
     return frame.tipsSheet()->currentTip();
 }
 
@@ -103,8 +104,8 @@ TEST(NamingInputSheets, FinishingTheWizardFillsAndShowsTheNamingSheetAndItsClose
         QTest::mouseClick(wizard->getButton(1), Qt::LeftButton);
 
     ASSERT_TRUE(naming->isVisible());
-    EXPECT_TRUE(frame.menuItem(MainWindow::SHEET_MENU, 3)->isChecked());
-    EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 2)->isChecked());
+    EXPECT_TRUE(frame.mainMenu().sheetItem(SheetId::NamingSheet)->isChecked());
+    EXPECT_FALSE(frame.mainMenu().sheetItem(SheetId::EasyWizard)->isChecked());
     EXPECT_EQ(naming->familyNameInput()->getFamilyNameField()->textField()->text(), QStringLiteral("田中"));
     EXPECT_EQ(naming->familyNameInput()->getReadingField()->textField()->text(), QStringLiteral("たなか"));
     EXPECT_TRUE(naming->sexSelector()->buttons()[1]->isChecked());

@@ -3,6 +3,7 @@
 #include "sheets/list/NameListCellDelegate.h"
 #include "shell/NameListSheetBundle.h"
 
+#include "shell/MainMenuBar.h"
 #include "shell/MainWindowFrame.h"
 #include "input/kanji/KanjiDictionarySheet.h"
 #include "input/kanji/UserDictionaryTable.h"
@@ -64,7 +65,7 @@ protected:
         return qobject_cast<SettingsSheet *>(m_frame->sheet(SheetId::Settings));
     }
 
-    QAction *menuItem() const { return m_frame->menuItem(MainWindow::SHEET_MENU, 6); }
+    QAction *menuItem() const { return m_frame->mainMenu().sheetItem(SheetId::Settings); }
 
     std::unique_ptr<MainWindowFrame> m_frame;
 };
