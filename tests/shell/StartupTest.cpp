@@ -251,12 +251,45 @@ TEST(Startup, EndsWithTheMainWindowShownAndTheSplashGone)
 
 TEST(Startup, ReportsBeforeTheMainWindowChangeNothing)
 {
+    // Every window shown and every paint while the reports run.
+    class Watch : public QObject
+    {
+    public:
+        int shown = 0;
+        int painted = 0;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWidgetType())
+                ++shown;
+            if (event->type() == QEvent::Paint)
+                ++painted;
+            return false;
+        }
+    } watch;
     Application application;
+    const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+    qApp->installEventFilter(&watch);
     application.setProgress(40);
     application.setProgressNow(40, 1);
     application.setStatusText(QStringLiteral("読込中"));
     application.setStatusTextEx(QStringLiteral("読込中"), 1);
-    EXPECT_EQ(Application::getMainWindow(), nullptr);
+    // A report held back or queued would be carried out now.
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.shown, 0);
+    EXPECT_EQ(watch.painted, 0);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // Nor are they kept for the main window that start-up builds: its bar has not moved, and its status line
+    // shows start-up's own text.
+    ASSERT_TRUE(application.start());
+    MainWindowFrame *frame = Application::getMainWindow();
+    EXPECT_EQ(frame->progressBar()->value(), 0);
+    EXPECT_EQ(frame->listStatusPanel()->statusText(),
+              NameListStatusPanel::formatStatusText(Application::oneLineTitle()));
 }
 
 TEST(Startup, ReportsAfterStartUpReachTheStatusBar)
