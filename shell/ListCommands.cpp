@@ -301,8 +301,8 @@ void ListCommands::printFavouritesToBrowser()
         && feedback().confirmYesNo(printQuestion(count), QStringLiteral("おなまえリストシート登録名前数警告"))
                != ApplicationFeedback::YES)
         return;
-    if (!m_window.showTip(93))
-        m_window.showTip(94);
+    if (!m_window.showTip(Tip::PrintInBrowser))
+        m_window.showTip(Tip::PrintBackground);
     m_window.setStatusLabel(QStringLiteral("おなまえリストシートの内容を印刷用にブラウザに作成中"));
     ResultReportExporter &exporter = AppServices::getUserDictionaryService();
     std::optional<QString> page;

@@ -159,9 +159,9 @@ void MainWindow::registerSheet(SheetId which, QWidget *sheet)
     action(sheetCommand(which))->setEnabled(true);
 }
 
-bool MainWindow::showTip(int n)
+bool MainWindow::showTip(Tip tip)
 {
-    return m_tipsSheet && m_tipsSheet->showTip(n);
+    return m_tipsSheet && m_tipsSheet->showTip(tip);
 }
 
 void MainWindow::showHideTip(SheetId which)
@@ -169,19 +169,19 @@ void MainWindow::showHideTip(SheetId which)
     switch (which) {
     case SheetId::EasyWizard:
         if (m_wizardAtLastStep) {
-            if (!showTip(11))
-                showTip(10);
+            if (!showTip(Tip::WizardInputsGoToNamingSheet))
+                showTip(Tip::ReopenEasyWizard);
         } else {
-            showTip(10);
+            showTip(Tip::ReopenEasyWizard);
         }
         break;
-    case SheetId::NamingSheet: showTip(20); break;
+    case SheetId::NamingSheet: showTip(Tip::ReopenNamingSheet); break;
     case SheetId::SimpleJudgement:
-        if (!showTip(40))
-            showTip(41);
+        if (!showTip(Tip::ReopenSimpleJudgement))
+            showTip(Tip::SimpleJudgementShowsByItself);
         break;
-    case SheetId::NameJudgement: showTip(50); break;
-    case SheetId::Settings: showTip(60); break;
+    case SheetId::NameJudgement: showTip(Tip::ReopenNameJudgement); break;
+    case SheetId::Settings: showTip(Tip::ReopenSettings); break;
     default: break;
     }
 }
@@ -189,9 +189,9 @@ void MainWindow::showHideTip(SheetId which)
 void MainWindow::showShowTip(SheetId which)
 {
     if (which == SheetId::NameJudgement)
-        showTip(51);
+        showTip(Tip::AddToNameJudgement);
     else if (which == SheetId::Settings)
-        showTip(61);
+        showTip(Tip::UsingTheSettings);
 }
 
 void MainWindow::toggleSheet(SheetId which)

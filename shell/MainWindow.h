@@ -67,7 +67,7 @@ public:
     NamingSheet *namingSheet() const { return m_namingSheet; }
     // The naming sheet's last inputs and the recent name-list files, kept between runs of the program.
     SavedInputState &savedInputState() { return m_inputState; }
-    bool showTip(int n) override;
+    bool showTip(Tip tip) override;
     void sheetVisibilityChanged(SheetId sheet) override { updateSheetMenuState(sheet); }
     void showSheet(SheetId which) override;
     void setWizardAtLastStep(bool atLastStep) override { m_wizardAtLastStep = atLastStep; }

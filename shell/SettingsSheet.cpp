@@ -335,6 +335,6 @@ void SettingsSheet::reject()
 void SettingsSheet::hideSheet()
 {
     hide();
-    m_host.showTip(60);
+    m_host.showTip(Tip::ReopenSettings);
     m_host.sheetVisibilityChanged(SheetId::Settings);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/Command.h"
 #include "ui/SheetId.h"
+#include "ui/Tip.h"
 
 #include <QRect>
 #include <QString>
@@ -20,8 +21,8 @@ public:
 
     // The action of a command; never none.
     virtual QAction *action(Command command) const = 0;
-    // Shows tip n unless there is no tips sheet or the user dismissed the tip.
-    virtual bool showTip(int n) = 0;
+    // Shows the tip unless there is no tips sheet or the user dismissed the tip.
+    virtual bool showTip(Tip tip) = 0;
     // A sheet was shown or hidden by other means than its command: the sheet menu follows.
     virtual void sheetVisibilityChanged(SheetId sheet) = 0;
     // Brings a sheet up as its command does when the sheet is hidden; a sheet already open stays open

@@ -27,7 +27,7 @@ public:
             m_actions[std::size_t(each)] = new QAction(&window);
     }
     QAction *action(Command command) const override { return m_actions[std::size_t(command)]; }
-    bool showTip(int) override { return false; }
+    bool showTip(Tip) override { return false; }
     void sheetVisibilityChanged(SheetId) override {}
     void showSheet(SheetId) override {}
     void setWizardAtLastStep(bool) override {}

@@ -24,8 +24,6 @@
 namespace {
 
 constexpr int STROKE_CHOICES = 25;
-constexpr int SHOW_TIP = 111;
-constexpr int HIDE_TIP = 110;
 constexpr int CHARACTERS_PER_LINE = 35;
 
 // The decorative strips above and below the contents.
@@ -89,7 +87,7 @@ void KanjiDictionarySheet::setVisible(bool visible)
     QDialog::setVisible(visible);
     if (!changed || !m_host)
         return;
-    m_host->showTip(visible ? SHOW_TIP : HIDE_TIP);
+    m_host->showTip(visible ? Tip::KanjiDictionaryUses : Tip::ReopenKanjiDictionary);
     m_host->sheetVisibilityChanged(SheetId::KanjiDictionary);
 }
 

@@ -351,7 +351,7 @@ void NamingSheet::applyInputs(const NamingInputs &inputs)
 void NamingSheet::hideSheet()
 {
     hide();
-    m_host.showTip(20);
+    m_host.showTip(Tip::ReopenNamingSheet);
     m_host.sheetVisibilityChanged(SheetId::NamingSheet);
 }
 

@@ -59,7 +59,6 @@ const QString HELP_TITLE = QStringLiteral("ヘルプ");
 const QString ERROR_TITLE = QStringLiteral("エラー");
 const QString BROWSER_TITLE = QStringLiteral("ブラウザへの名前の表示について");
 constexpr double SCREEN_SHARE = 0.8;
-constexpr int NAME_JUDGEMENT_HIDE_TIP = 50;
 
 ApplicationFeedback &feedback()
 {
@@ -341,7 +340,7 @@ void NameJudgementSheetDialog::closeSheet()
 {
     hide();
     if (SheetHost *main = host()) {
-        main->showTip(NAME_JUDGEMENT_HIDE_TIP);
+        main->showTip(Tip::ReopenNameJudgement);
         main->sheetVisibilityChanged(SheetId::NameJudgement);
     }
 }
@@ -363,7 +362,7 @@ void NameJudgementSheetDialog::showFavouritesInBrowser()
     if (isHidden()) {
         show();
         if (SheetHost *main = host()) {
-            main->showTip(51);
+            main->showTip(Tip::AddToNameJudgement);
             main->sheetVisibilityChanged(SheetId::NameJudgement);
         }
     }

@@ -249,8 +249,8 @@ void SimpleJudgementSheet::reject()
 {
     hide();
     if (SheetHost *main = host()) {
-        if (!main->showTip(40))
-            main->showTip(41);
+        if (!main->showTip(Tip::ReopenSimpleJudgement))
+            main->showTip(Tip::SimpleJudgementShowsByItself);
         main->sheetVisibilityChanged(SheetId::SimpleJudgement);
     }
 }

@@ -175,12 +175,12 @@ TEST(MainWindowSheets, ClosingTheSettingsSheetShowsItsTipAndClearsItsMark)
     QAction *item = frame.mainMenu().sheetItem(SheetId::Settings);
     item->trigger();
     EXPECT_TRUE(item->isChecked());
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 61);
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::UsingTheSettings);
 
     settings->close();
     EXPECT_FALSE(settings->isVisible());
     EXPECT_FALSE(item->isChecked());
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 60);
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::ReopenSettings);
     EXPECT_TRUE(frame.tipsSheet()->isVisible());
 }
 
@@ -193,7 +193,7 @@ TEST(MainWindowSheets, SimpleJudgementFallsBackToTheSecondTipWhenTheFirstIsDismi
     frame.registerSheet(SheetId::SimpleJudgement, simple);
     simple->show();
     simple->close();
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 41);
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::SimpleJudgementShowsByItself);
 }
 
 TEST(MainWindowMenus, EveryCommandHasItsNamedActionInTableOrder)

@@ -32,7 +32,7 @@ TEST(NamingInputSheets, TheWizardIsOfferedAndItsClosingTipFollowsItsStep)
     QTest::mouseClick(wizard->getButton(2), Qt::LeftButton);
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_FALSE(frame.mainMenu().sheetItem(SheetId::EasyWizard)->isChecked());
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 10);
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::ReopenEasyWizard);
 }
 
 TEST(NamingInputSheets, TheKanjiDictionaryCommandShowsTheSheetWithItsTip)
@@ -48,11 +48,11 @@ TEST(NamingInputSheets, TheKanjiDictionaryCommandShowsTheSheetWithItsTip)
     command->trigger();
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(frame.mainMenu().sheetItem(SheetId::KanjiDictionary)->isChecked());
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 111);
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::KanjiDictionaryUses);
     sheet->close();
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_FALSE(frame.mainMenu().sheetItem(SheetId::KanjiDictionary)->isChecked());
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 110);
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::ReopenKanjiDictionary);
 }
 
 // The sheets of a main window, with the wizard opened from its command and a family name typed into step 1.
@@ -68,7 +68,7 @@ EasyNamingWizardDialog *openWizardWithFamilyName(MainWindowFrame &frame, const Q
 }
 
 // The tip the tips sheet shows after the wizard's last step, with the given tips state file.
-int tipAfterFinishingTheWizard(const QByteArray &tipsState)
+std::optional<Tip> tipAfterFinishingTheWizard(const QByteArray &tipsState)
 {
     writeUserFile(QString::fromLatin1(TipsSheet::STATE_FILE_NAME), tipsState);
     FakeFeedback feedback;
@@ -85,8 +85,8 @@ int tipAfterFinishingTheWizard(const QByteArray &tipsState)
 
 TEST(NamingInputSheets, FinishingTheWizardShowsTheNextStepTipOrElseTheShowAgainTip)
 {
-    EXPECT_EQ(tipAfterFinishingTheWizard(""), 11);
-    EXPECT_EQ(tipAfterFinishingTheWizard("11,Integer,0\n"), 10);
+    EXPECT_EQ(tipAfterFinishingTheWizard(""), Tip::WizardInputsGoToNamingSheet);
+    EXPECT_EQ(tipAfterFinishingTheWizard("11,Integer,0\n"), Tip::ReopenEasyWizard);
 }
 
 TEST(NamingInputSheets, FinishingTheWizardFillsAndShowsTheNamingSheetAndItsCloseButtonHandsTheInputsBack)

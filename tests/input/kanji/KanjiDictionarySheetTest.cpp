@@ -120,16 +120,17 @@ TEST_F(KanjiDictionarySheetTest, BeforeTheDictionaryHasLoadedShowingExplainsAndH
     sheet.showSheet(true);
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_TRUE(sheet.isBuilt());
-    EXPECT_EQ(host.tips, std::vector<int>{111});
+    EXPECT_EQ(host.tips, std::vector<Tip>{Tip::KanjiDictionaryUses});
     EXPECT_EQ(host.visibilityChanges, std::vector<SheetId>{SheetId::KanjiDictionary});
     button(QStringLiteral("閉じる"))->click();
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tips, (std::vector<int>{111, 110}));
+    EXPECT_EQ(host.tips, (std::vector<Tip>{Tip::KanjiDictionaryUses, Tip::ReopenKanjiDictionary}));
     // Esc hides the same way.
     sheet.showSheet(true);
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tips, (std::vector<int>{111, 110, 111, 110}));
+    EXPECT_EQ(host.tips, (std::vector<Tip>{Tip::KanjiDictionaryUses, Tip::ReopenKanjiDictionary,
+                                           Tip::KanjiDictionaryUses, Tip::ReopenKanjiDictionary}));
     EXPECT_EQ(host.visibilityChanges.size(), 4u);
 }
 

@@ -24,10 +24,10 @@ public:
             command = std::make_unique<QAction>();
     }
     QAction *action(Command command) const override { return commands[std::size_t(command)].get(); }
-    bool showTip(int n) override
+    bool showTip(Tip tip) override
     {
-        tips.append(n);
-        return !dismissedTips.contains(n);
+        tips.append(tip);
+        return !dismissedTips.contains(tip);
     }
     void sheetVisibilityChanged(SheetId sheet) override { visibilityChanges.append(sheet); }
     void showSheet(SheetId) override {}
@@ -38,8 +38,8 @@ public:
     QWidget *hostWindow() override { return &window; }
 
     std::array<std::unique_ptr<QAction>, COMMAND_COUNT> commands;
-    QList<int> tips;
-    QList<int> dismissedTips;
+    QList<Tip> tips;
+    QList<Tip> dismissedTips;
     QList<SheetId> visibilityChanges;
     QStringList hints;
     QWidget window;

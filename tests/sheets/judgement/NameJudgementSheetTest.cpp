@@ -335,7 +335,7 @@ TEST_F(NameJudgementSheetTest, FavouritesInTheBrowserShowTheSheet)
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_TRUE(ReportFixture::readText(launches[0].arguments.last()).contains(u"雪"_qs));
     EXPECT_TRUE(sheet.isVisible());
-    EXPECT_EQ(host.tips, QList<int>{51});
+    EXPECT_EQ(host.tips, QList<Tip>{Tip::AddToNameJudgement});
 }
 
 TEST_F(NameJudgementSheetTest, CloseAndEscapeHideTheSheetWithItsTip)
@@ -346,7 +346,7 @@ TEST_F(NameJudgementSheetTest, CloseAndEscapeHideTheSheetWithItsTip)
     sheet.show();
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tips, (QList<int>{50, 50}));
+    EXPECT_EQ(host.tips, (QList<Tip>{Tip::ReopenNameJudgement, Tip::ReopenNameJudgement}));
     EXPECT_EQ(host.visibilityChanges, (QList<SheetId>{SheetId::NameJudgement, SheetId::NameJudgement}));
 }
 
