@@ -90,7 +90,7 @@ NameListSheetBundle *ListCommands::currentBundle() const
 
 NameListSheetBundle *ListCommands::createBundle(const QString &title)
 {
-    auto *bundle = new NameListSheetBundle(title);
+    auto *bundle = new NameListSheetBundle(title, KanjiDictionary::shared(), NameDictionary::shared());
     // "Yes" to the close question saves this window's own list, whichever window is current.
     bundle->frame()->setSaveRequest([this, bundle] { return saveListSheetAs(bundle); });
     connect(bundle->table(), &NameListTable::hoverHintRequested, this,
@@ -203,7 +203,7 @@ bool ListCommands::writeList(NameListSheetBundle &bundle, const QString &path)
     bool saved = false;
     {
         const WaitCursor wait;
-        saved = NameListFileWriter().save(bundle.sheet(), path);
+        saved = NameListFileWriter(KanjiDictionary::shared()).save(bundle.sheet(), path);
     }
     if (!saved) {
         m_window.setStatusLabel(QStringLiteral("おなまえリストシートを%1に保存できませんでした").arg(path));

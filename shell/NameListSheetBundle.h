@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class KanjiDictionary;
+class NameDictionary;
 class NameListSheetFrame;
 class NameListTable;
 class NameListTableModel;
@@ -20,7 +22,8 @@ class NameListSheetBundle : public QObject
     Q_OBJECT
 
 public:
-    explicit NameListSheetBundle(const QString &title);
+    // The list is searched with the dictionaries, and read from its files with the kanji dictionary.
+    NameListSheetBundle(const QString &title, const KanjiDictionary &kanji, const NameDictionary &names);
     ~NameListSheetBundle() override;
 
     // The bundle of a name-list window; none for any other window.

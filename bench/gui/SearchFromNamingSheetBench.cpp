@@ -80,7 +80,7 @@ struct OpenList
     }
     NameListSheet list;
     NameListTableModel model{list};
-    NameSearchJob job{model};
+    NameSearchJob job{model, KanjiDictionary::shared(), NameDictionary::shared()};
     QTableView view;
 };
 

@@ -52,6 +52,7 @@ public:
 
     SheetHost &host() const { return m_host; }
     const KanjiDictionary &kanjiDictionary() const { return m_kanji; }
+    const NameDictionary &nameDictionary() const { return m_names; }
     SearchExecuteAction *searchAction() const { return m_searchAction; }
     EasySheetResetAction *stopAction() const { return m_stopAction; }
 

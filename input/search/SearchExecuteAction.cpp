@@ -77,7 +77,7 @@ void SearchExecuteAction::executeSearch()
         NameSearchJob *job = m_sheet.searchJob();
         if (!job) {
             // No list could be opened: the run without a list explains that to the user.
-            NameSearchEngine withoutList(nullptr, m_sheet.kanjiDictionary());
+            NameSearchEngine withoutList(nullptr, m_sheet.kanjiDictionary(), m_sheet.nameDictionary());
             withoutList.setConditions(conditions);
             const int code = withoutList.run();
             SearchAdvice::show(feedback, code, withoutList.getMessage(), conditions, false);

@@ -139,7 +139,7 @@ protected:
     {
         NameListSheetBundle *bundle = newListWith(count);
         const QString file = path(name);
-        EXPECT_TRUE(NameListFileWriter().save(bundle->sheet(), file));
+        EXPECT_TRUE(NameListFileWriter(KanjiDictionary::shared()).save(bundle->sheet(), file));
         bundle->frame()->close();
         settle();
         return file;

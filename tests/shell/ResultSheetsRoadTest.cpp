@@ -77,7 +77,7 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     NameListSheet list;
     NameListTableModel model(list);
     QItemSelectionModel selection(&model);
-    NameSearchJob job(model);
+    NameSearchJob job(model, kanji, NameDictionary::shared());
     SearchConditions conditions;
     conditions.familyName = u"田中"_qs;
     conditions.familyReading = u"たなか"_qs;
