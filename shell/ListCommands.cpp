@@ -304,7 +304,7 @@ void ListCommands::printFavouritesToBrowser()
     if (!m_window.showTip(Tip::PrintInBrowser))
         m_window.showTip(Tip::PrintBackground);
     m_window.setStatusLabel(QStringLiteral("おなまえリストシートの内容を印刷用にブラウザに作成中"));
-    ResultReportExporter &exporter = AppServices::getUserDictionaryService();
+    ResultReportExporter &exporter = AppServices::reportExporter();
     std::optional<QString> page;
     {
         const WaitCursor wait;

@@ -379,8 +379,9 @@ void MainWindow::createEnvironmentCheckSheet()
 
 void MainWindow::createKanjiDictionarySheet()
 {
-    registerSheet(SheetId::KanjiDictionary, new KanjiDictionarySheet(this, this, KanjiDictionary::shared(),
-                                                                     AppServices::getUserDictionaryService()));
+    registerSheet(SheetId::KanjiDictionary,
+                  new KanjiDictionarySheet(this, this, KanjiDictionary::shared(), AppServices::kanjiExclusions(),
+                                           AppServices::kanjiSheetView(), AppServices::reportExporter()));
 }
 
 void MainWindow::createInformationSheet()

@@ -260,7 +260,7 @@ void NameJudgementSheetDialog::addFavourites()
 
 void NameJudgementSheetDialog::openReport(const std::vector<NameRecordPtr> &records)
 {
-    ResultReportExporter &exporter = AppServices::getUserDictionaryService();
+    ResultReportExporter &exporter = AppServices::reportExporter();
     if (const auto file = exporter.writeReportFile(records))
         exporter.openInBrowser(*file);
 }
@@ -354,7 +354,7 @@ void NameJudgementSheetDialog::showFavouritesInBrowser()
 {
     if (!m_currentModel)
         return;
-    ResultReportExporter &exporter = AppServices::getUserDictionaryService();
+    ResultReportExporter &exporter = AppServices::reportExporter();
     const auto file = exporter.showFavouritesInBrowser(m_currentModel->list());
     if (!file)
         return;

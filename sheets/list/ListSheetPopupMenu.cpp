@@ -9,6 +9,7 @@
 #include "model/NameListTableModel.h"
 #include "report/OnlineDictionaryAddress.h"
 #include "report/ResultReportExporter.h"
+#include "report/UserKanjiExclusionFile.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -84,12 +85,14 @@ void ListSheetPopupMenu::setJudgementCommands(JudgementCommands commands)
 }
 
 ListSheetPopupMenu::ListSheetPopupMenu(NameListTableModel *model, QItemSelectionModel *selection, QWidget *parent,
-                                       SheetHost *host, ResultReportExporter *exporter)
+                                       SheetHost *host, UserKanjiExclusionFile *exclusions,
+                                       ResultReportExporter *browser)
     : QMenu(parent)
     , m_model(model)
     , m_selection(selection)
     , m_host(host)
-    , m_exporter(exporter)
+    , m_exclusions(exclusions)
+    , m_browser(browser)
     , m_screenHeight(ScreenMetrics::getScreenHeight())
 {
     buildMenus();
@@ -100,9 +103,14 @@ SheetHost *ListSheetPopupMenu::host() const
     return m_host ? m_host : SheetHost::instance();
 }
 
-ResultReportExporter &ListSheetPopupMenu::exporter() const
+UserKanjiExclusionFile &ListSheetPopupMenu::exclusions() const
 {
-    return m_exporter ? *m_exporter : AppServices::getUserDictionaryService();
+    return m_exclusions ? *m_exclusions : AppServices::kanjiExclusions();
+}
+
+ResultReportExporter &ListSheetPopupMenu::browser() const
+{
+    return m_browser ? *m_browser : AppServices::reportExporter();
 }
 
 void ListSheetPopupMenu::buildMenus()
@@ -211,9 +219,9 @@ void ListSheetPopupMenu::setCharacterIncluded(int position, bool included)
 {
     // The exclusions are loaded at start-up, so this works whether or not the kanji dictionary
     // sheet has been shown. Saving writes the file at once and rebuilds the user index.
-    ResultReportExporter &service = exporter();
-    service.applyDeleteList(getCharacterAt(position), included);
-    service.saveUserDictionary();
+    UserKanjiExclusionFile &saved = exclusions();
+    saved.applyDeleteList(getCharacterAt(position), included);
+    saved.saveUserDictionary();
     emit kanjiSelectionChanged();
 }
 
@@ -225,5 +233,5 @@ void ListSheetPopupMenu::lookUpOnline(int position)
                                                       QStringLiteral("エラー"));
         return;
     }
-    exporter().openInBrowser(*address);
+    browser().openInBrowser(*address);
 }

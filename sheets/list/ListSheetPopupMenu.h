@@ -11,6 +11,7 @@
 
 class ResultReportExporter;
 class SheetHost;
+class UserKanjiExclusionFile;
 
 // The context menu of a name-list table. It acts on the name of the row it was opened for: the
 // name itself (delete, toggle the favourite, add to the name judgement sheet), one submenu per
@@ -33,9 +34,10 @@ public:
     };
     static void setJudgementCommands(JudgementCommands commands);
 
-    // Without an exporter the menu uses the program's one; without a host the main window of the moment.
+    // Without exclusions and a browser the menu uses the program's; without a host the main window of the moment.
     ListSheetPopupMenu(NameListTableModel *model, QItemSelectionModel *selection, QWidget *parent = nullptr,
-                       SheetHost *host = nullptr, ResultReportExporter *exporter = nullptr);
+                       SheetHost *host = nullptr, UserKanjiExclusionFile *exclusions = nullptr,
+                       ResultReportExporter *browser = nullptr);
 
     // Adapts the menu to the selected row and shows it at the screen position; false, showing
     // nothing, when no row is selected.
@@ -63,12 +65,14 @@ private:
     void setCharacterIncluded(int position, bool included);
     void lookUpOnline(int position);
     SheetHost *host() const;
-    ResultReportExporter &exporter() const;
+    UserKanjiExclusionFile &exclusions() const;
+    ResultReportExporter &browser() const;
 
     QPointer<NameListTableModel> m_model;
     QPointer<QItemSelectionModel> m_selection;
     SheetHost *m_host;
-    ResultReportExporter *m_exporter;
+    UserKanjiExclusionFile *m_exclusions;
+    ResultReportExporter *m_browser;
     int m_popupRow = -1;
     NameEntry m_givenEntries;
     std::vector<QMenu *> m_characterMenus;

@@ -7,6 +7,7 @@
 #include "sheets/list/QuickSearchPanel.h"
 #include "sheets/list/StyledComboBox.h"
 #include "ui/FixedSizeButton.h"
+#include "model/KanjiSheetView.h"
 #include "model/UserDictionaryTableModel.h"
 #include "report/UserKanjiExclusionFile.h"
 
@@ -140,8 +141,8 @@ TEST_F(ListInFront, ThePopupMenusKanjiSelectionShowsInTheOpenKanjiDictionaryShee
 {
     loadDictionaries();
     window.createSheets();
-    ResultReportExporter &service = AppServices::getUserDictionaryService();
-    service.setSelectedStrokes(3); // 子
+    KanjiSheetView &view = AppServices::kanjiSheetView();
+    view.setSelectedStrokes(3); // 子
     window.showSheet(SheetId::KanjiDictionary);
     ASSERT_TRUE(kanjiSheet()->isVisible());
     UserDictionaryTableModel *shown = kanjiSheet()->tableModel();
@@ -177,7 +178,7 @@ TEST_F(ListInFront, ThePopupMenusKanjiSelectionShowsInTheOpenKanjiDictionaryShee
         EXPECT_GT(reset.count() + changed.count(), 0) << "the sheet's table was not told";
     }
     kanjiSheet()->close();
-    service.setSelectedStrokes(1);
+    view.setSelectedStrokes(1);
     QFile::remove(UserKanjiExclusionFile::filePath());
 }
 

@@ -32,13 +32,11 @@ class NameJudgementSheetTest : public ::testing::Test
 protected:
     NameJudgementSheetTest()
     {
-        AppServices::getUserDictionaryService().setBrowserLauncher(
-            std::make_unique<ReportFixture::RecordingLauncher>(launches));
+        AppServices::reportExporter().setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
     }
     ~NameJudgementSheetTest() override
     {
-        AppServices::getUserDictionaryService().setBrowserLauncher(
-            std::make_unique<ReportFixture::RecordingLauncher>(discarded));
+        AppServices::reportExporter().setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(discarded));
     }
 
     QStringList tabTitles() const

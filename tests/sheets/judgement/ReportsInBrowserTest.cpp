@@ -145,7 +145,7 @@ TEST(ReportsInBrowser, JudgementFavouritesAndListPagesRenderWithEveryNamesGrids)
 
     FakeFeedback feedback;
     std::vector<ReportFixture::Launch> launches;
-    ResultReportExporter &exporter = AppServices::getUserDictionaryService();
+    ResultReportExporter &exporter = AppServices::reportExporter();
     exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
     JudgementFixture::RecordingHost host;
     const ListFixture::Characters c;

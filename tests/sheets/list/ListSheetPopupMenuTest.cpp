@@ -76,9 +76,9 @@ protected:
     KanjiDictionary dictionary;
     QTemporaryDir pages;
     std::vector<ReportFixture::Launch> launches;
-    ResultReportExporter exporter{dictionary, std::make_unique<ReportFixture::RecordingLauncher>(launches),
-                                  pages.path()};
-    ListSheetPopupMenu menu{&active.model, &active.selection, nullptr, &host, &exporter};
+    UserKanjiExclusionFile exclusions{dictionary};
+    ResultReportExporter browser{std::make_unique<ReportFixture::RecordingLauncher>(launches), pages.path()};
+    ListSheetPopupMenu menu{&active.model, &active.selection, nullptr, &host, &exclusions, &browser};
 };
 
 } // namespace
@@ -105,7 +105,7 @@ TEST_F(ListSheetPopupMenuTest, OneSubmenuPerCharacterOfTheGivenName)
     ListFixture::append(names, c.tanaka, {{&c.hiro}, {&c.kou, &c.shi, &c.mi}, {&c.yuki, &c.mi}});
     NameListTableModel model(names);
     QItemSelectionModel selection(&model);
-    ListSheetPopupMenu popup(&model, &selection, nullptr, &host, &exporter);
+    ListSheetPopupMenu popup(&model, &selection, nullptr, &host, &exclusions, &browser);
     const int counts[] = {1, 3, 2};
     for (int row = 0; row < 3; ++row) {
         ASSERT_TRUE(popup.prepareFor(row));
