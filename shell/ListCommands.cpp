@@ -3,6 +3,7 @@
 #include "shell/MainWindow.h"
 #include "shell/NameListSheetBundle.h"
 #include "input/kanji/KanjiDictionarySheet.h"
+#include "sheets/judgement/NameJudgementSheetDialog.h"
 #include "sheets/judgement/SimpleJudgementSheet.h"
 #include "sheets/list/NameListSheetFrame.h"
 #include "sheets/list/NameListTable.h"
@@ -90,7 +91,8 @@ NameListSheetBundle *ListCommands::currentBundle() const
 
 NameListSheetBundle *ListCommands::createBundle(const QString &title)
 {
-    auto *bundle = new NameListSheetBundle(title, KanjiDictionary::shared(), NameDictionary::shared());
+    auto *bundle = new NameListSheetBundle(title, KanjiDictionary::shared(), NameDictionary::shared(),
+                                           {m_window, AppServices::kanjiExclusions(), AppServices::reportExporter()});
     // "Yes" to the close question saves this window's own list, whichever window is current.
     bundle->frame()->setSaveRequest([this, bundle] { return saveListSheetAs(bundle); });
     connect(bundle->table(), &NameListTable::hoverHintRequested, this,
@@ -98,6 +100,18 @@ NameListSheetBundle *ListCommands::createBundle(const QString &title)
     connect(bundle->table(), &NameListTable::kanjiSelectionChanged, this, [this] {
         if (auto *kanjiSheet = qobject_cast<KanjiDictionarySheet *>(m_window.sheet(SheetId::KanjiDictionary)))
             kanjiSheet->showSelectionChanges();
+    });
+    // The popup menu's judgement items act on the name judgement sheet.
+    const auto nameJudgement = [this] {
+        return qobject_cast<NameJudgementSheetDialog *>(m_window.sheet(SheetId::NameJudgement));
+    };
+    connect(bundle->table(), &NameListTable::addToNameJudgementRequested, this, [nameJudgement] {
+        if (NameJudgementSheetDialog *sheet = nameJudgement())
+            sheet->addSelected();
+    });
+    connect(bundle->table(), &NameListTable::favouritesReportRequested, this, [nameJudgement] {
+        if (NameJudgementSheetDialog *sheet = nameJudgement())
+            sheet->showFavouritesInBrowser();
     });
     // A closed list leaves nothing on the simple judgement sheet: no name of it, and no button that
     // would act on a list that is gone.

@@ -16,7 +16,6 @@
 #include "shell/TipsSheet.h"
 #include "sheets/judgement/NameJudgementSheetDialog.h"
 #include "sheets/judgement/SimpleJudgementSheet.h"
-#include "sheets/list/ListSheetPopupMenu.h"
 #include "sheets/list/NameListTable.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
@@ -32,7 +31,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QProgressBar>
 #include <algorithm>
 
@@ -338,7 +336,7 @@ void MainWindow::createStartWindow()
 
 void MainWindow::createEasyWizard()
 {
-    registerSheet(SheetId::EasyWizard, new EasyNamingWizardDialog(this, this, KanjiDictionary::shared()));
+    registerSheet(SheetId::EasyWizard, new EasyNamingWizardDialog(this, *this, KanjiDictionary::shared()));
 }
 
 void MainWindow::createNamingSheet()
@@ -349,22 +347,12 @@ void MainWindow::createNamingSheet()
 
 void MainWindow::createSimpleJudgementSheet()
 {
-    registerSheet(SheetId::SimpleJudgement, new SimpleJudgementSheet(this));
+    registerSheet(SheetId::SimpleJudgement, new SimpleJudgementSheet(this, *this));
 }
 
 void MainWindow::createNameJudgementSheet()
 {
-    auto *judgement = new NameJudgementSheetDialog(this);
-    registerSheet(SheetId::NameJudgement, judgement);
-    const QPointer<NameJudgementSheetDialog> sheet = judgement;
-    ListSheetPopupMenu::setJudgementCommands({[sheet] {
-                                                  if (sheet)
-                                                      sheet->addSelected();
-                                              },
-                                              [sheet] {
-                                                  if (sheet)
-                                                      sheet->showFavouritesInBrowser();
-                                              }});
+    registerSheet(SheetId::NameJudgement, new NameJudgementSheetDialog(this, *this));
 }
 
 void MainWindow::createTipsSheet()
@@ -380,7 +368,7 @@ void MainWindow::createEnvironmentCheckSheet()
 void MainWindow::createKanjiDictionarySheet()
 {
     registerSheet(SheetId::KanjiDictionary,
-                  new KanjiDictionarySheet(this, this, KanjiDictionary::shared(), AppServices::kanjiExclusions(),
+                  new KanjiDictionarySheet(this, *this, KanjiDictionary::shared(), AppServices::kanjiExclusions(),
                                            AppServices::kanjiSheetView(), AppServices::reportExporter()));
 }
 

@@ -81,7 +81,7 @@ void MainWindowFrame::buildContent()
     grid->setSpacing(0);
     grid->addWidget(m_topSpacer, 0, 0, 1, 10);
     QWidget *toolbar = buildToolbar();
-    m_quickSearch = new QuickSearchPanel;
+    m_quickSearch = new QuickSearchPanel(nullptr, *this);
     // The tool bar's usual three rows with the quick name search beside them are wider than a small screen: there
     // the buttons stand in four rows of three, each column one of the usual rows.
     const int headerWidth = toolbar->minimumSizeHint().width() + m_quickSearch->minimumSizeHint().width();
@@ -113,7 +113,7 @@ QWidget *MainWindowFrame::buildToolbar()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     for (int number = 0; number < ToolbarButton::COUNT; ++number)
-        m_buttons[number] = new ToolbarButton(this, number);
+        m_buttons[number] = new ToolbarButton(*this, number);
     arrangeToolbar(ToolbarShape::ThreeRows);
     return m_toolbarPanel;
 }

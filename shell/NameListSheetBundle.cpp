@@ -7,10 +7,10 @@
 #include "model/NameListTableModel.h"
 
 NameListSheetBundle::NameListSheetBundle(const QString &title, const KanjiDictionary &kanji,
-                                         const NameDictionary &names)
+                                         const NameDictionary &names, const ListMenuServices &menuServices)
     : m_sheet(std::make_unique<NameListSheet>())
     , m_model(std::make_unique<NameListTableModel>(*m_sheet))
-    , m_table(new NameListTable(*m_model))
+    , m_table(new NameListTable(*m_model, menuServices))
     , m_searchJob(std::make_unique<NameSearchJob>(*m_model, kanji, names))
     , m_frame(new NameListSheetFrame(title, m_table))
 {

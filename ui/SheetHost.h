@@ -11,14 +11,11 @@ class QAction;
 class QWidget;
 class SheetFileChooser;
 
-// What the sheets and list windows may ask of the main window. The main window implements it;
-// nothing below the shell knows the main window itself.
+// What the sheets and list windows may ask of the main window. The main window implements it and
+// hands itself to every window it makes; nothing below the shell knows the main window itself.
 class SheetHost
 {
 public:
-    // The main window while it lives, else none.
-    static SheetHost *instance();
-
     // The action of a command; never none.
     virtual QAction *action(Command command) const = 0;
     // Shows the tip unless there is no tips sheet or the user dismissed the tip.
@@ -42,8 +39,8 @@ public:
     virtual QRect sheetArea();
 
 protected:
-    SheetHost();
-    virtual ~SheetHost();
+    SheetHost() = default;
+    virtual ~SheetHost() = default;
     SheetHost(const SheetHost &) = delete;
     SheetHost &operator=(const SheetHost &) = delete;
 };

@@ -58,7 +58,7 @@ QWidget *labeledCombo(const QString &caption, QComboBox *combo, int captionChars
 
 } // namespace
 
-KanjiDictionarySheet::KanjiDictionarySheet(QWidget *owner, SheetHost *host, KanjiDictionary &dictionary,
+KanjiDictionarySheet::KanjiDictionarySheet(QWidget *owner, SheetHost &host, KanjiDictionary &dictionary,
                                            UserKanjiExclusionFile &exclusions, KanjiSheetView &view,
                                            ResultReportExporter &browser)
     : QDialog(owner)
@@ -90,10 +90,10 @@ void KanjiDictionarySheet::setVisible(bool visible)
     }
     const bool changed = visible != isVisible();
     QDialog::setVisible(visible);
-    if (!changed || !m_host)
+    if (!changed)
         return;
-    m_host->showTip(visible ? Tip::KanjiDictionaryUses : Tip::ReopenKanjiDictionary);
-    m_host->sheetVisibilityChanged(SheetId::KanjiDictionary);
+    m_host.showTip(visible ? Tip::KanjiDictionaryUses : Tip::ReopenKanjiDictionary);
+    m_host.sheetVisibilityChanged(SheetId::KanjiDictionary);
 }
 
 void KanjiDictionarySheet::reject()
@@ -107,7 +107,7 @@ QPushButton *KanjiDictionarySheet::addButton(const QString &caption, const QStri
     auto *button = new QPushButton(caption);
     button->setAutoDefault(false);
     button->setFont(UiUtil::applicationFont(12));
-    UiUtil::createHoverListener(button, UiUtil::hintHtml(hintTitle, hintText));
+    UiUtil::createHoverListener(button, UiUtil::hintHtml(hintTitle, hintText), m_host);
     if (action)
         connect(button, &QPushButton::clicked, this, action);
     return button;

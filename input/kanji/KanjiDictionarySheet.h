@@ -25,7 +25,7 @@ class KanjiDictionarySheet : public QDialog
     Q_OBJECT
 
 public:
-    KanjiDictionarySheet(QWidget *owner, SheetHost *host, KanjiDictionary &dictionary,
+    KanjiDictionarySheet(QWidget *owner, SheetHost &host, KanjiDictionary &dictionary,
                          UserKanjiExclusionFile &exclusions, KanjiSheetView &view, ResultReportExporter &browser);
 
     bool isBuilt() const { return m_built; }
@@ -59,7 +59,7 @@ private:
     QPushButton *addButton(const QString &caption, const QString &hintTitle, const QString &hintText,
                            void (KanjiDictionarySheet::*action)());
 
-    SheetHost *m_host;
+    SheetHost &m_host;
     KanjiDictionary &m_dictionary;
     UserKanjiExclusionFile &m_exclusions;
     KanjiSheetView &m_view;

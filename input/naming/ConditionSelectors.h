@@ -62,7 +62,7 @@ class GenderSelector : public SettingOptionPanel
 {
     Q_OBJECT
 public:
-    explicit GenderSelector(LayoutMode layoutMode, QWidget *parent = nullptr);
+    GenderSelector(LayoutMode layoutMode, SheetHost &host, QWidget *parent = nullptr);
     static const ChoiceList &choiceTable();
     // Male when nothing is selected, as the judgement treats a name without a sex.
     Sex selectedSex() const;
@@ -73,7 +73,7 @@ class StrokeCountMethodSelector : public SettingOptionPanel
 {
     Q_OBJECT
 public:
-    explicit StrokeCountMethodSelector(LayoutMode layoutMode, QWidget *parent = nullptr);
+    StrokeCountMethodSelector(LayoutMode layoutMode, SheetHost &host, QWidget *parent = nullptr);
     static const ChoiceList &choiceTable();
 };
 
@@ -81,6 +81,6 @@ class AllReadingsSelector : public SettingOptionPanel
 {
     Q_OBJECT
 public:
-    explicit AllReadingsSelector(LayoutMode layoutMode, QWidget *parent = nullptr);
+    AllReadingsSelector(LayoutMode layoutMode, SheetHost &host, QWidget *parent = nullptr);
     static const ChoiceList &choiceTable();
 };

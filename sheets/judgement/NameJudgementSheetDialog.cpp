@@ -75,17 +75,12 @@ bool startsGroup(int button)
 
 } // namespace
 
-NameJudgementSheetDialog::NameJudgementSheetDialog(QWidget *parent, SheetHost *host)
+NameJudgementSheetDialog::NameJudgementSheetDialog(QWidget *parent, SheetHost &host)
     : QDialog(parent)
     , m_host(host)
 {
     setWindowTitle(QStringLiteral("姓名判断シート"));
     buildLayout();
-}
-
-SheetHost *NameJudgementSheetDialog::host() const
-{
-    return m_host ? m_host : SheetHost::instance();
 }
 
 void NameJudgementSheetDialog::buildLayout()
@@ -339,10 +334,8 @@ void NameJudgementSheetDialog::selectHelpPage()
 void NameJudgementSheetDialog::closeSheet()
 {
     hide();
-    if (SheetHost *main = host()) {
-        main->showTip(Tip::ReopenNameJudgement);
-        main->sheetVisibilityChanged(SheetId::NameJudgement);
-    }
+    m_host.showTip(Tip::ReopenNameJudgement);
+    m_host.sheetVisibilityChanged(SheetId::NameJudgement);
 }
 
 void NameJudgementSheetDialog::reject()
@@ -361,9 +354,7 @@ void NameJudgementSheetDialog::showFavouritesInBrowser()
     exporter.openInBrowser(*file);
     if (isHidden()) {
         show();
-        if (SheetHost *main = host()) {
-            main->showTip(Tip::AddToNameJudgement);
-            main->sheetVisibilityChanged(SheetId::NameJudgement);
-        }
+        m_host.showTip(Tip::AddToNameJudgement);
+        m_host.sheetVisibilityChanged(SheetId::NameJudgement);
     }
 }

@@ -54,7 +54,7 @@ QColor colour(const Rgb &rgb)
 
 } // namespace
 
-SimpleJudgementSheet::SimpleJudgementSheet(QWidget *parent, SheetHost *host)
+SimpleJudgementSheet::SimpleJudgementSheet(QWidget *parent, SheetHost &host)
     : QDialog(parent)
     , m_host(host)
 {
@@ -64,11 +64,6 @@ SimpleJudgementSheet::SimpleJudgementSheet(QWidget *parent, SheetHost *host)
     m_shownGivenReading = QStringLiteral("　　　");
     m_shownLevels = INITIAL_LEVELS;
     buildLayout();
-}
-
-SheetHost *SimpleJudgementSheet::host() const
-{
-    return m_host ? m_host : SheetHost::instance();
 }
 
 void SimpleJudgementSheet::buildLayout()
@@ -248,11 +243,9 @@ void SimpleJudgementSheet::showEvent(QShowEvent *event)
 void SimpleJudgementSheet::reject()
 {
     hide();
-    if (SheetHost *main = host()) {
-        if (!main->showTip(Tip::ReopenSimpleJudgement))
-            main->showTip(Tip::SimpleJudgementShowsByItself);
-        main->sheetVisibilityChanged(SheetId::SimpleJudgement);
-    }
+    if (!m_host.showTip(Tip::ReopenSimpleJudgement))
+        m_host.showTip(Tip::SimpleJudgementShowsByItself);
+    m_host.sheetVisibilityChanged(SheetId::SimpleJudgement);
 }
 
 void SimpleJudgementSheet::showRecord(const NameRecordPtr &record)

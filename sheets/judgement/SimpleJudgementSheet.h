@@ -28,7 +28,7 @@ public:
     static constexpr int POSITIONS = 6;
     static constexpr int GRIDS = 5;
 
-    explicit SimpleJudgementSheet(QWidget *parent = nullptr, SheetHost *host = nullptr);
+    SimpleJudgementSheet(QWidget *parent, SheetHost &host);
 
     // The active list's model and its table's selection, or none; the display follows the selection
     // from now on and does not change at once.
@@ -66,13 +66,12 @@ protected:
 private:
     void buildLayout();
     QWidget *buildButtonBar();
-    SheetHost *host() const;
     void selectionChanged();
     NameRecordPtr selectedRecord() const;
     NameListRowActions rowActions() const;
     int rowCount() const;
 
-    SheetHost *m_host;
+    SheetHost &m_host;
     QPointer<NameListTableModel> m_model;
     QPointer<QItemSelectionModel> m_selection;
     QMetaObject::Connection m_selectionConnection;

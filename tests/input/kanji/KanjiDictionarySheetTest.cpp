@@ -97,7 +97,7 @@ public:
     QStringList started;
     KanjiDictionary dictionary;
     KanjiSheetFixture::SheetServices services{dictionary, &started};
-    KanjiDictionarySheet sheet{nullptr, &host, dictionary, services.exclusions, services.view, services.browser};
+    KanjiDictionarySheet sheet{nullptr, host, dictionary, services.exclusions, services.view, services.browser};
 };
 
 TEST_F(KanjiDictionarySheetTest, BeforeTheDictionaryHasLoadedShowingExplainsAndHidingDoesNothing)
@@ -190,7 +190,7 @@ TEST_F(KanjiDictionarySheetTest, UntickingSavingSearchingAndRestartingAgree)
     KanjiSheetFixture::SheetServices restartedServices{restarted, &restartedBrowser};
     restartedServices.exclusions.applySavedExclusions();
     EXPECT_FALSE(userSelectionNames(restarted).contains(QStringLiteral("聖")));
-    KanjiDictionarySheet restartedSheet(nullptr, &host, restarted, restartedServices.exclusions, restartedServices.view,
+    KanjiDictionarySheet restartedSheet(nullptr, host, restarted, restartedServices.exclusions, restartedServices.view,
                                         restartedServices.browser);
     restartedSheet.showSheet(true);
     restartedSheet.findChild<QComboBox *>(QStringLiteral("strokes"))->setCurrentIndex(12);

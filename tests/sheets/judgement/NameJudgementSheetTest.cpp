@@ -80,10 +80,10 @@ protected:
     std::vector<ReportFixture::Launch> launches;
     std::vector<ReportFixture::Launch> discarded;
     FakeFeedback feedback;
-    JudgementFixture::RecordingHost host;
+    RecordingSheetHost host;
     const ListFixture::Characters c;
     JudgementFixture::ActiveList active{c};
-    NameJudgementSheetDialog sheet{nullptr, &host};
+    NameJudgementSheetDialog sheet{nullptr, host};
     Qt::DropAction lastDropAction = Qt::IgnoreAction;
 };
 
@@ -363,12 +363,12 @@ TEST_F(NameJudgementSheetTest, AClosedListLeavesTheSheetWithoutOne)
 TEST(NameJudgementSheet, APageFitsTheSheetsWidthOnCommonScreens)
 {
     FakeFeedback feedback;
-    JudgementFixture::RecordingHost host;
+    RecordingSheetHost host;
     const ListFixture::Characters c;
     JudgementFixture::ActiveList active(c);
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1200)}) {
         ScreenMetrics::setScreenSize(screen);
-        NameJudgementSheetDialog sheet(nullptr, &host);
+        NameJudgementSheetDialog sheet(nullptr, host);
         sheet.setCurrentList(&active.model, &active.selection);
         sheet.addDroppedRecords({active.list.getRecord(2)});
         sheet.show();

@@ -55,10 +55,10 @@ protected:
     }
 
     FakeFeedback feedback;
-    JudgementFixture::RecordingHost host;
+    RecordingSheetHost host;
     const ListFixture::Characters c;
     JudgementFixture::ActiveList active{c};
-    SimpleJudgementSheet sheet{nullptr, &host};
+    SimpleJudgementSheet sheet{nullptr, host};
 };
 
 } // namespace
