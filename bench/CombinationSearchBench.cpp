@@ -44,7 +44,7 @@ void BM_CombinationSearch(benchmark::State &state, const std::function<void(Sear
     for (auto _ : state) {
         state.PauseTiming();
         auto list = std::make_unique<NameListSheet>();
-        ReferenceCombinationSearch engine(list.get());
+        ReferenceCombinationSearch engine(list.get(), KanjiDictionary::shared(), NameDictionary::shared());
         engine.setConditions(conditions);
         state.ResumeTiming();
         const int code = reference ? engine.runReference() : engine.run();

@@ -2,9 +2,8 @@
 // method, and re-reads every cell after a sort: both must feel instant for the largest stroke group.
 #include "dictionary/KanjiDictionary.h"
 #include "model/UserDictionaryTableModel.h"
-#include "report/ResultReportExporter.h"
+#include "model/KanjiSheetView.h"
 
-#include <QDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -33,8 +32,8 @@ int readAllCells(const UserDictionaryTableModel &model)
 // One argument: the stroke count; both counting methods are shown in turn.
 void BM_KanjiSheetFill(benchmark::State &state)
 {
-    ResultReportExporter service(loadedDictionary(), nullptr, QDir::tempPath());
-    UserDictionaryTableModel model(service);
+    KanjiSheetView view;
+    UserDictionaryTableModel model(loadedDictionary(), view);
     const int strokes = int(state.range(0));
     int rows = 0;
     for (auto _ : state) {
@@ -51,8 +50,8 @@ BENCHMARK(BM_KanjiSheetFill)->DenseRange(1, 25)->Unit(benchmark::kMillisecond);
 // Sorting the largest group by reading and reading the table back.
 void BM_KanjiSheetSortLargestGroup(benchmark::State &state)
 {
-    ResultReportExporter service(loadedDictionary(), nullptr, QDir::tempPath());
-    UserDictionaryTableModel model(service);
+    KanjiSheetView view;
+    UserDictionaryTableModel model(loadedDictionary(), view);
     int largest = 1;
     std::size_t size = 0;
     for (const auto &[strokes, entries] : loadedDictionary().userEntriesByNewStrokes())

@@ -86,7 +86,7 @@ void BM_ExportFavouritesHtml(benchmark::State &state)
     NameListSheet list = listOf(500);
     list.applyListOperation(NameListSheet::FAVOURITE_ALL);
     QTemporaryDir folder;
-    ResultReportExporter exporter(KanjiDictionary::shared(), nullptr, folder.path());
+    ResultReportExporter exporter(nullptr, folder.path());
     for (auto _ : state)
         benchmark::DoNotOptimize(exporter.exportHtml(list));
     state.SetItemsProcessed(state.iterations() * list.size());

@@ -62,7 +62,7 @@ void BM_SearchGrid(benchmark::State &state)
         SearchGrid::Tally tally;
         for (const SearchGrid::Case &each : cases) {
             NameListSheet list;
-            NameSearchEngine engine(&list);
+            NameSearchEngine engine(&list, KanjiDictionary::shared(), NameDictionary::shared());
             engine.setConditions(each.conditions);
             watch.begin(&engine);
             const qint64 started = processorNs();

@@ -2,7 +2,7 @@
 
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
-#include "report/ResultReportExporter.h"
+#include "report/UserKanjiExclusionFile.h"
 #include "services/AppServices.h"
 
 #include <QThread>
@@ -12,7 +12,7 @@ DictionaryLoading::DictionaryLoading()
         KanjiDictionary::shared().load();
         // Searches over the user's kanji selection must see the saved exclusions from the first one on.
         if (KanjiDictionary::shared().isLoaded())
-            AppServices::getUserDictionaryService().applySavedExclusions();
+            AppServices::kanjiExclusions().applySavedExclusions();
         NameDictionary::shared().load(KanjiDictionary::shared());
     }))
 {

@@ -106,7 +106,7 @@ QString buildReport(const SystemFacts &facts, bool withCopyInstructions)
     report += QStringLiteral("\nWizard    :") + resourceLocation(QStringLiteral("document/wizard/wizard1-0.htm"));
     report += QStringLiteral("\nDocument  :") + AppEnvironment::documentPath(QStringLiteral("doc/index.htm"));
     report += QStringLiteral("\nTips      :")
-              + resourceLocation(QStringLiteral("document/tips/") + TipsSheet::pageName(20));
+              + resourceLocation(QStringLiteral("document/tips/") + TipsSheet::pageName(Tip::ReopenNamingSheet));
     report += QStringLiteral("\nMemory    :") + megabytes(facts.totalMemoryBytes) + u'/'
               + megabytes(facts.freeMemoryBytes);
     report += QStringLiteral("\n\n");

@@ -84,7 +84,7 @@ InformationSheetDialog::InformationSheetDialog(SheetHost &host)
     const int addressRoom = 2 * int(page->documentMargin());
     m_aboutPane->setMinimumSize(page->size().toSize() + QSize(frame + addressRoom, frame));
     connect(m_aboutPane, &QTextBrowser::anchorClicked, this,
-            [](const QUrl &link) { AppServices::getUserDictionaryService().openInBrowser(link.toString()); });
+            [](const QUrl &link) { AppServices::reportExporter().openInBrowser(link.toString()); });
 
     m_closeButton->setObjectName(QStringLiteral("windowclose"));
     m_closeButton->setAutoDefault(false);

@@ -3,6 +3,7 @@
 #include "shell/MainWindow.h"
 #include "shell/NameListSheetBundle.h"
 #include "input/kanji/KanjiDictionarySheet.h"
+#include "sheets/judgement/NameJudgementSheetDialog.h"
 #include "sheets/judgement/SimpleJudgementSheet.h"
 #include "sheets/list/NameListSheetFrame.h"
 #include "sheets/list/NameListTable.h"
@@ -90,7 +91,8 @@ NameListSheetBundle *ListCommands::currentBundle() const
 
 NameListSheetBundle *ListCommands::createBundle(const QString &title)
 {
-    auto *bundle = new NameListSheetBundle(title);
+    auto *bundle = new NameListSheetBundle(title, KanjiDictionary::shared(), NameDictionary::shared(),
+                                           {m_window, AppServices::kanjiExclusions(), AppServices::reportExporter()});
     // "Yes" to the close question saves this window's own list, whichever window is current.
     bundle->frame()->setSaveRequest([this, bundle] { return saveListSheetAs(bundle); });
     connect(bundle->table(), &NameListTable::hoverHintRequested, this,
@@ -98,6 +100,18 @@ NameListSheetBundle *ListCommands::createBundle(const QString &title)
     connect(bundle->table(), &NameListTable::kanjiSelectionChanged, this, [this] {
         if (auto *kanjiSheet = qobject_cast<KanjiDictionarySheet *>(m_window.sheet(SheetId::KanjiDictionary)))
             kanjiSheet->showSelectionChanges();
+    });
+    // The popup menu's judgement items act on the name judgement sheet.
+    const auto nameJudgement = [this] {
+        return qobject_cast<NameJudgementSheetDialog *>(m_window.sheet(SheetId::NameJudgement));
+    };
+    connect(bundle->table(), &NameListTable::addToNameJudgementRequested, this, [nameJudgement] {
+        if (NameJudgementSheetDialog *sheet = nameJudgement())
+            sheet->addSelected();
+    });
+    connect(bundle->table(), &NameListTable::favouritesReportRequested, this, [nameJudgement] {
+        if (NameJudgementSheetDialog *sheet = nameJudgement())
+            sheet->showFavouritesInBrowser();
     });
     // A closed list leaves nothing on the simple judgement sheet: no name of it, and no button that
     // would act on a list that is gone.
@@ -203,7 +217,7 @@ bool ListCommands::writeList(NameListSheetBundle &bundle, const QString &path)
     bool saved = false;
     {
         const WaitCursor wait;
-        saved = NameListFileWriter().save(bundle.sheet(), path);
+        saved = NameListFileWriter(KanjiDictionary::shared()).save(bundle.sheet(), path);
     }
     if (!saved) {
         m_window.setStatusLabel(QStringLiteral("おなまえリストシートを%1に保存できませんでした").arg(path));
@@ -301,10 +315,10 @@ void ListCommands::printFavouritesToBrowser()
         && feedback().confirmYesNo(printQuestion(count), QStringLiteral("おなまえリストシート登録名前数警告"))
                != ApplicationFeedback::YES)
         return;
-    if (!m_window.showTip(93))
-        m_window.showTip(94);
+    if (!m_window.showTip(Tip::PrintInBrowser))
+        m_window.showTip(Tip::PrintBackground);
     m_window.setStatusLabel(QStringLiteral("おなまえリストシートの内容を印刷用にブラウザに作成中"));
-    ResultReportExporter &exporter = AppServices::getUserDictionaryService();
+    ResultReportExporter &exporter = AppServices::reportExporter();
     std::optional<QString> page;
     {
         const WaitCursor wait;

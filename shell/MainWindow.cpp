@@ -3,6 +3,7 @@
 #include "shell/Application.h"
 #include "shell/EnvironmentCheckSheetDialog.h"
 #include "shell/InformationSheetDialog.h"
+#include "shell/MainMenuBar.h"
 #include "shell/SettingsSheet.h"
 #include "shell/StartWizardWindow.h"
 #include "shell/WebPageCommands.h"
@@ -11,12 +12,10 @@
 #include "input/naming/NamingSheet.h"
 #include "shell/ListCommands.h"
 #include "shell/NameListSheetBundle.h"
-#include "ui/MnemonicMenu.h"
 #include "ui/SheetFileChooser.h"
 #include "shell/TipsSheet.h"
 #include "sheets/judgement/NameJudgementSheetDialog.h"
 #include "sheets/judgement/SimpleJudgementSheet.h"
-#include "sheets/list/ListSheetPopupMenu.h"
 #include "sheets/list/NameListTable.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
@@ -32,95 +31,15 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
-#include <QPointer>
 #include <QProgressBar>
-#include <QShortcut>
 #include <algorithm>
 
 namespace {
-
-struct MenuRow
-{
-    const char16_t *caption;
-    char mnemonic;
-    std::vector<std::pair<const char16_t *, char>> items;
-};
-
-// The title-dependent exit item is filled in when the menu is built.
-// clang-format off
-const MenuRow MENU_ROWS[] = {
-    {u"おなまえリストシート",
-     'F',
-     {{u"新規作成", 'N'}, {u"読み込む", 'O'}, {u"閉じる", 'C'}, {u"保存する", 'S'}, {u"別名で保存する", 'A'},
-      {u"印刷用に保存する", 'P'}, {nullptr, 'X'}}},
-    {u"おなまえリストシート編集",
-     'E',
-     {{u"重複する名前を削除", 'M'}, {u"お気に入りの名前をすべて削除", 'S'}, {u"お気に入りでない名前をすべて削除", 'X'},
-      {u"全項目をお気に入りに追加する", 'A'}, {u"全項目をお気に入りからはずす", 'I'}}},
-    {u"シートの表示切替",
-     'V',
-     {{u"ウィザードシート", 0}, {u"簡単命名シート", 0}, {u"命名シート", 0}, {u"簡易判断シート", 0},
-      {u"姓名判断シート", 0}, {u"設定シート", 0}, {u"情報シート", 0}, {u"漢字辞書カスタマイズシート", 0}}},
-    {u"ヘルプ",
-     'H',
-     {{u"ヘルプシート", 'H'}, {u"現在のバージョン情報", 'V'}, {u"最新バージョンチェック", 'Q'}, {u"お問い合せページ", 'I'},
-      {u"環境チェッカー", 'N'}, {u"ライセンス許諾", 'L'}, {u"専門家による赤ちゃんの名付けサービス", 'M'}}},
-};
-// clang-format on
-
-const Command FILE_COMMANDS[] = {Command::New,   Command::Open, Command::ListSheetClose, Command::Save, Command::SaveAs,
-                                 Command::Print, Command::Exit};
-const Command HELP_COMMANDS[] = {Command::HelpDialog,         Command::InfoDialog,     Command::VerCheckAction,
-                                 Command::SendQuestionAction, Command::EnvCheckDialog, Command::LicenseDialog,
-                                 Command::PelitoServiceAction};
-
-struct SheetStep
-{
-    const char16_t *splashText;
-    int progress;
-};
-
-const SheetStep SHEET_STEPS[] = {
-    {u"■■■■設定シート作成中", 67},
-    {u"■■■■■ウィザードシート作成中", 70},
-    {u"■■■■■■簡単命名シート作成中", 73},
-    {u"■■■■■■■命名シート作成中", 76},
-    {u"■■■■■■■■簡易判断シート作成中", 79},
-    {u"■■■■■■■■■姓名判断シート作成中", 82},
-    {u"■■■■■■■■■■■■■おたすけシート作成中", 89},
-    {u"■■■■■■■■■■■■■■環境チェックシート作成中", 91},
-    {u"■■■■■■■■■■■■■■■漢字辞書シート作成中", 93},
-    {u"■■■■■■■■■■情報シート作成中", 95},
-};
-// Sheet creation, step by step, in the order of SHEET_STEPS.
-enum SheetStepIndex {
-    SETTINGS_STEP,
-    START_WINDOW_STEP,
-    EASY_WIZARD_STEP,
-    NAMING_STEP,
-    SIMPLE_JUDGEMENT_STEP,
-    NAME_JUDGEMENT_STEP,
-    TIPS_STEP,
-    ENVIRONMENT_CHECK_STEP,
-    KANJI_DICTIONARY_STEP,
-    INFORMATION_STEP,
-    SHEET_STEP_COUNT,
-};
-static_assert(std::size(SHEET_STEPS) == SHEET_STEP_COUNT, "one splash text for every sheet step");
-// The steps whose sheets the first screen needs: the settings sheet reads the settings, which choose
-// the first sheet, and the start window is that sheet for a beginner.
-constexpr int FIRST_SCREEN_STEPS = START_WINDOW_STEP + 1;
 
 void reportSplash(const QString &text, int value)
 {
     if (Application *application = Application::instance())
         application->setSplashStatus(text, value);
-}
-
-QString text(const char16_t *utf16)
-{
-    return QString::fromUtf16(utf16);
 }
 
 } // namespace
@@ -140,6 +59,7 @@ MainWindow::MainWindow()
     connect(m_listArea, &QMdiArea::subWindowActivated, this, &MainWindow::followActiveListWindow);
     connect(this, &MainWindow::currentListChanged, this, &MainWindow::handCurrentListToSheets);
     buildStatusBar();
+    m_mainMenu = std::make_unique<MainMenuBar>(*this, *m_listCommands);
 
     setWindowIcon(UiUtil::getIcon(this, QStringLiteral("special/varolatitle32.png")));
     setWindowTitle(UiUtil::osTitleSuffix());
@@ -221,109 +141,6 @@ void MainWindow::buildStatusBar()
     UiUtil::setFixedSize(rightLabel, QSize(std::clamp(room - others, 0, 250), 24));
 }
 
-QMenu *MainWindow::buildMenu(Menu which, bool checkBoxItems)
-{
-    const MenuRow &row = MENU_ROWS[which];
-    auto *menu = new MnemonicMenu(text(row.caption), this);
-    MnemonicMenu::setMnemonic(menu->menuAction(), QChar::fromLatin1(row.mnemonic));
-    for (std::size_t i = 0; i < row.items.size(); ++i) {
-        const auto &[caption, mnemonic] = row.items[i];
-        const QString itemText = caption ? text(caption)
-                                         : AppEnvironment::productTitle() + QStringLiteral("を終了する");
-        auto *item = new QAction(itemText, menu);
-        item->setCheckable(checkBoxItems);
-        if (!checkBoxItems)
-            MnemonicMenu::setMnemonic(item, QChar::fromLatin1(mnemonic));
-        item->setEnabled(false);
-        m_menuItems[which][i + 1] = item;
-    }
-    m_menus[which] = menu;
-    return menu;
-}
-
-QAction *MainWindow::menuItem(Menu which, int position) const
-{
-    return position > 0 && position < 10 ? m_menuItems[which][position] : nullptr;
-}
-
-void MainWindow::bindMenuItem(QAction *item, Command command)
-{
-    QAction *bound = action(command);
-    connect(item, &QAction::triggered, bound, &QAction::trigger);
-    item->setEnabled(bound->isEnabled());
-    connect(bound, &QAction::changed, item, [item, bound] { item->setEnabled(bound->isEnabled()); });
-}
-
-void MainWindow::buildMenuBar()
-{
-    QMenu *file = buildMenu(FILE_MENU, false);
-    for (int i = 0; i < 7; ++i)
-        bindMenuItem(m_menuItems[FILE_MENU][i + 1], FILE_COMMANDS[i]);
-    auto *recent = new MnemonicMenu(QStringLiteral("最近使用したおなまえリストシートを開く"), file);
-    recent->setObjectName(QStringLiteral("recentFiles"));
-    for (QAction *&item : m_recentFileItems)
-        item = recent->addAction(QString());
-    m_listCommands->recentFiles().setItems(m_recentFileItems,
-                                           [this](const QString &path) { m_listCommands->openRecentFile(path); });
-    const auto fileItem = [this](int position) { return m_menuItems[FILE_MENU][position]; };
-    file->addActions({fileItem(1), fileItem(2)});
-    file->addMenu(recent);
-    file->addSeparator();
-    file->addAction(fileItem(3));
-    file->addSeparator();
-    file->addActions({fileItem(4), fileItem(5)});
-    file->addSeparator();
-    file->addAction(fileItem(6));
-    file->addSeparator();
-    file->addAction(fileItem(7));
-
-    // The list operations stay off the menu bar; the list windows offer them in their popup menu.
-    QMenu *listEdit = buildMenu(LIST_EDIT_MENU, false);
-    for (int position = 1; position <= 5; ++position) {
-        QAction *item = m_menuItems[LIST_EDIT_MENU][position];
-        connect(item, &QAction::triggered, this,
-                [this, position] { m_listCommands->applyListOperation(position - 1); });
-        item->setEnabled(true);
-        listEdit->addAction(item);
-    }
-    listEdit->menuAction()->setVisible(false);
-
-    QMenu *sheets = buildMenu(SHEET_MENU, true);
-    for (int slot = 0; slot < SHEET_MENU_COUNT; ++slot) {
-        QAction *item = m_menuItems[SHEET_MENU][slot + 1];
-        bindMenuItem(item, sheetCommand(SheetId(slot)));
-        sheets->addAction(item);
-    }
-    m_menuItems[SHEET_MENU][1]->setVisible(false);
-
-    QMenu *help = buildMenu(HELP_MENU, false);
-    for (int i = 0; i < 7; ++i) {
-        QAction *item = m_menuItems[HELP_MENU][i + 1];
-        bindMenuItem(item, HELP_COMMANDS[i]);
-        if (i == 6)
-            help->addSeparator();
-        help->addAction(item);
-    }
-
-    QMenuBar *bar = menuBar();
-    for (QMenu *each : m_menus) {
-        bar->addMenu(each);
-        if (!each->menuAction()->isVisible())
-            continue;
-        const QChar letter = MnemonicMenu::mnemonic(each->menuAction());
-        auto *opener = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(letter.unicode())), this);
-        connect(opener, &QShortcut::activated, bar, [bar, each] { bar->setActiveAction(each->menuAction()); });
-    }
-}
-
-void MainWindow::setAccelerators()
-{
-    // Qt::CTRL is the platform's menu shortcut key: Command on macOS, Control elsewhere.
-    const std::pair<int, Qt::Key> accelerators[] = {{1, Qt::Key_N}, {2, Qt::Key_O}, {4, Qt::Key_S}, {6, Qt::Key_P}};
-    for (const auto &[position, key] : accelerators)
-        m_menuItems[FILE_MENU][position]->setShortcut(QKeySequence(Qt::CTRL | key));
-}
-
 SheetFileChooser *MainWindow::fileChooser()
 {
     if (!m_fileChooser)
@@ -343,9 +160,9 @@ void MainWindow::registerSheet(SheetId which, QWidget *sheet)
     action(sheetCommand(which))->setEnabled(true);
 }
 
-bool MainWindow::showTip(int n)
+bool MainWindow::showTip(Tip tip)
 {
-    return m_tipsSheet && m_tipsSheet->showTip(n);
+    return m_tipsSheet && m_tipsSheet->showTip(tip);
 }
 
 void MainWindow::showHideTip(SheetId which)
@@ -353,19 +170,19 @@ void MainWindow::showHideTip(SheetId which)
     switch (which) {
     case SheetId::EasyWizard:
         if (m_wizardAtLastStep) {
-            if (!showTip(11))
-                showTip(10);
+            if (!showTip(Tip::WizardInputsGoToNamingSheet))
+                showTip(Tip::ReopenEasyWizard);
         } else {
-            showTip(10);
+            showTip(Tip::ReopenEasyWizard);
         }
         break;
-    case SheetId::NamingSheet: showTip(20); break;
+    case SheetId::NamingSheet: showTip(Tip::ReopenNamingSheet); break;
     case SheetId::SimpleJudgement:
-        if (!showTip(40))
-            showTip(41);
+        if (!showTip(Tip::ReopenSimpleJudgement))
+            showTip(Tip::SimpleJudgementShowsByItself);
         break;
-    case SheetId::NameJudgement: showTip(50); break;
-    case SheetId::Settings: showTip(60); break;
+    case SheetId::NameJudgement: showTip(Tip::ReopenNameJudgement); break;
+    case SheetId::Settings: showTip(Tip::ReopenSettings); break;
     default: break;
     }
 }
@@ -373,9 +190,9 @@ void MainWindow::showHideTip(SheetId which)
 void MainWindow::showShowTip(SheetId which)
 {
     if (which == SheetId::NameJudgement)
-        showTip(51);
+        showTip(Tip::AddToNameJudgement);
     else if (which == SheetId::Settings)
-        showTip(61);
+        showTip(Tip::UsingTheSettings);
 }
 
 void MainWindow::toggleSheet(SheetId which)
@@ -414,19 +231,17 @@ void MainWindow::showSheet(SheetId which)
 
 void MainWindow::updateSheetMenuState(SheetId which)
 {
-    const int slot = sheetSlot(which);
     QWidget *updated = sheet(which);
-    if (slot >= SHEET_MENU_COUNT || !updated)
+    if (!updated)
         return;
-    if (QAction *item = m_menuItems[SHEET_MENU][slot + 1])
+    if (QAction *item = m_mainMenu->sheetItem(which))
         item->setChecked(updated->isVisible());
     // The naming sheet and the easy naming wizard are never shown together.
     const auto hideOther = [this](SheetId other) {
         QWidget *hidden = sheet(other);
         if (hidden && hidden->isVisible()) {
             hidden->hide();
-            if (QAction *otherItem = m_menuItems[SHEET_MENU][sheetSlot(other) + 1])
-                otherItem->setChecked(false);
+            m_mainMenu->sheetItem(other)->setChecked(false);
         }
     };
     if (which == SheetId::NamingSheet && updated->isVisible())
@@ -452,15 +267,38 @@ void MainWindow::createSheets()
     createRemainingSheets();
 }
 
+std::span<const MainWindow::SheetStep> MainWindow::sheetSteps()
+{
+    // The settings sheet reads the settings, which choose the first sheet; the start window is that sheet for a
+    // beginner. The last two steps only report: the sheets are wired once they all exist.
+    constexpr bool FIRST_SCREEN = true;
+    constexpr bool LATER = false;
+    // clang-format off
+    static constexpr SheetStep steps[] = {
+        {u"■■■■設定シート作成中", 67, &MainWindow::createSettingsSheet, FIRST_SCREEN},
+        {u"■■■■■ウィザードシート作成中", 70, &MainWindow::createStartWindow, FIRST_SCREEN},
+        {u"■■■■■■簡単命名シート作成中", 73, &MainWindow::createEasyWizard, LATER},
+        {u"■■■■■■■命名シート作成中", 76, &MainWindow::createNamingSheet, LATER},
+        {u"■■■■■■■■簡易判断シート作成中", 79, &MainWindow::createSimpleJudgementSheet, LATER},
+        {u"■■■■■■■■■姓名判断シート作成中", 82, &MainWindow::createNameJudgementSheet, LATER},
+        {u"■■■■■■■■■■■■■おたすけシート作成中", 89, &MainWindow::createTipsSheet, LATER},
+        {u"■■■■■■■■■■■■■■環境チェックシート作成中", 91, &MainWindow::createEnvironmentCheckSheet, LATER},
+        {u"■■■■■■■■■■■■■■■漢字辞書シート作成中", 93, &MainWindow::createKanjiDictionarySheet, LATER},
+        {u"■■■■■■■■■■情報シート作成中", 95, &MainWindow::createInformationSheet, LATER},
+        {u"■■■■■■■■■■情報シート作成完了", 97, nullptr, LATER},
+        {u"■■■■■■■■■■■■■■■■リスナ登録中", 99, nullptr, LATER},
+    };
+    // clang-format on
+    return steps;
+}
+
 void MainWindow::createFirstScreenSheets()
 {
-    for (int step = 0; step < SHEET_STEP_COUNT; ++step) {
-        reportSplash(text(SHEET_STEPS[step].splashText), SHEET_STEPS[step].progress);
-        if (step < FIRST_SCREEN_STEPS)
-            createSheet(step);
+    for (const SheetStep &step : sheetSteps()) {
+        reportSplash(QString::fromUtf16(step.splashText), step.progress);
+        if (step.forFirstScreen)
+            (this->*step.create)();
     }
-    reportSplash(QStringLiteral("■■■■■■■■■■情報シート作成完了"), 97);
-    reportSplash(QStringLiteral("■■■■■■■■■■■■■■■■リスナ登録中"), 99);
     // The other sheets are all there before the first input is handled, so their commands are offered
     // from the first paint on: no button of the first screen changes its look when they arrive.
     for (int each = 0; each < SHEET_COUNT; ++each) {
@@ -471,61 +309,75 @@ void MainWindow::createFirstScreenSheets()
 
 void MainWindow::createRemainingSheets(const std::function<void()> &betweenSheets)
 {
-    for (int step = FIRST_SCREEN_STEPS; step < SHEET_STEP_COUNT; ++step) {
-        createSheet(step);
+    for (const SheetStep &step : sheetSteps()) {
+        if (step.forFirstScreen || !step.create)
+            continue;
+        (this->*step.create)();
         if (betweenSheets)
             betweenSheets();
     }
-    setAccelerators();
+    m_mainMenu->setAccelerators();
     loadInputState();
     connectSheets();
 }
 
-void MainWindow::createSheet(int step)
+void MainWindow::createSettingsSheet()
 {
-    switch (step) {
-    case SETTINGS_STEP: {
-        // The settings sheet reads the settings file as it comes into being.
-        auto *settingsSheet = new SettingsSheet(*this);
-        registerSheet(SheetId::Settings, settingsSheet);
-        connect(settingsSheet, &SettingsSheet::tipsResetRequested, this, [this] {
-            if (m_tipsSheet)
-                m_tipsSheet->resetDismissed();
-        });
-        break;
-    }
-    case START_WINDOW_STEP: registerSheet(SheetId::StartWindow, new StartWizardWindow(*this)); break;
-    case EASY_WIZARD_STEP:
-        registerSheet(SheetId::EasyWizard, new EasyNamingWizardDialog(this, this, KanjiDictionary::shared()));
-        break;
-    case NAMING_STEP:
-        m_namingSheet = new NamingSheet(*this, this, KanjiDictionary::shared(), NameDictionary::shared());
-        registerSheet(SheetId::NamingSheet, m_namingSheet);
-        break;
-    case SIMPLE_JUDGEMENT_STEP: registerSheet(SheetId::SimpleJudgement, new SimpleJudgementSheet(this)); break;
-    case NAME_JUDGEMENT_STEP: {
-        auto *judgement = new NameJudgementSheetDialog(this);
-        registerSheet(SheetId::NameJudgement, judgement);
-        const QPointer<NameJudgementSheetDialog> sheet = judgement;
-        ListSheetPopupMenu::setJudgementCommands({[sheet] {
-                                                      if (sheet)
-                                                          sheet->addSelected();
-                                                  },
-                                                  [sheet] {
-                                                      if (sheet)
-                                                          sheet->showFavouritesInBrowser();
-                                                  }});
-        break;
-    }
-    case TIPS_STEP: m_tipsSheet = new TipsSheet(this); break;
-    case ENVIRONMENT_CHECK_STEP: registerSheet(SheetId::EnvironmentCheck, new EnvironmentCheckSheetDialog(this)); break;
-    case KANJI_DICTIONARY_STEP:
-        registerSheet(SheetId::KanjiDictionary, new KanjiDictionarySheet(this, this, KanjiDictionary::shared(),
-                                                                         AppServices::getUserDictionaryService()));
-        break;
-    case INFORMATION_STEP: registerSheet(SheetId::Information, new InformationSheetDialog(*this)); break;
-    default: break;
-    }
+    // The settings sheet reads the settings file as it comes into being.
+    auto *settingsSheet = new SettingsSheet(*this);
+    registerSheet(SheetId::Settings, settingsSheet);
+    connect(settingsSheet, &SettingsSheet::tipsResetRequested, this, [this] {
+        if (m_tipsSheet)
+            m_tipsSheet->resetDismissed();
+    });
+}
+
+void MainWindow::createStartWindow()
+{
+    registerSheet(SheetId::StartWindow, new StartWizardWindow(*this));
+}
+
+void MainWindow::createEasyWizard()
+{
+    registerSheet(SheetId::EasyWizard, new EasyNamingWizardDialog(this, *this, KanjiDictionary::shared()));
+}
+
+void MainWindow::createNamingSheet()
+{
+    m_namingSheet = new NamingSheet(*this, this, KanjiDictionary::shared(), NameDictionary::shared());
+    registerSheet(SheetId::NamingSheet, m_namingSheet);
+}
+
+void MainWindow::createSimpleJudgementSheet()
+{
+    registerSheet(SheetId::SimpleJudgement, new SimpleJudgementSheet(this, *this));
+}
+
+void MainWindow::createNameJudgementSheet()
+{
+    registerSheet(SheetId::NameJudgement, new NameJudgementSheetDialog(this, *this));
+}
+
+void MainWindow::createTipsSheet()
+{
+    m_tipsSheet = new TipsSheet(this);
+}
+
+void MainWindow::createEnvironmentCheckSheet()
+{
+    registerSheet(SheetId::EnvironmentCheck, new EnvironmentCheckSheetDialog(this));
+}
+
+void MainWindow::createKanjiDictionarySheet()
+{
+    registerSheet(SheetId::KanjiDictionary,
+                  new KanjiDictionarySheet(this, *this, KanjiDictionary::shared(), AppServices::kanjiExclusions(),
+                                           AppServices::kanjiSheetView(), AppServices::reportExporter()));
+}
+
+void MainWindow::createInformationSheet()
+{
+    registerSheet(SheetId::Information, new InformationSheetDialog(*this));
 }
 
 void MainWindow::connectSheets()

@@ -9,28 +9,40 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
+#include <span>
 
 class ListCommands;
+class MainMenuBar;
 class NameListSheetBundle;
 class QLabel;
 class NamingSheet;
 class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
 class QProgressBar;
 class SheetFileChooser;
 class TipsSheet;
 
 // The base of the main window: the named commands behind every menu item and tool-bar button, the
-// sheets and the sheet menu that shows and hides them, the menu bar, the status bar, the area in
-// which name-list windows open, and the exit sequence.
+// sheets and their building in start-up order, the menu bar (MainMenuBar), the status bar, the area in
+// which name-list windows open, the current list, and the exit sequence.
 class MainWindow : public QMainWindow, public SheetHost
 {
     Q_OBJECT
 
 public:
-    enum Menu { FILE_MENU, LIST_EDIT_MENU, SHEET_MENU, HELP_MENU, MENU_COUNT };
-    static constexpr int RECENT_FILE_COUNT = 5;
+    // One step of building the sheets at start-up: the text and progress the splash window shows for it,
+    // and the sheet it creates, if any. The first screen's sheets are built while the splash shows; the
+    // others once that screen is painted.
+    struct SheetStep
+    {
+        const char16_t *splashText;
+        int progress;
+        void (MainWindow::*create)();
+        bool forFirstScreen;
+    };
+    // Every step, in start-up order.
+    static std::span<const SheetStep> sheetSteps();
 
     MainWindow();
     ~MainWindow() override;
@@ -41,10 +53,7 @@ public:
     void bindCommand(Command command, std::function<void()> handler);
 
     QMdiArea *getDesktopPane() const { return m_listArea; }
-    QMenu *menu(Menu which) const { return m_menus[which]; }
-    // The menu item at a position of a menu, counted from 1 as the captions are.
-    QAction *menuItem(Menu which, int position) const;
-    const std::array<QAction *, RECENT_FILE_COUNT> &getRecentFileItems() const { return m_recentFileItems; }
+    const MainMenuBar &mainMenu() const { return *m_mainMenu; }
     QProgressBar *progressBar() const { return m_progressBar; }
     SheetFileChooser *fileChooser() override;
     QWidget *hostWindow() override { return this; }
@@ -58,7 +67,7 @@ public:
     NamingSheet *namingSheet() const { return m_namingSheet; }
     // The naming sheet's last inputs and the recent name-list files, kept between runs of the program.
     SavedInputState &savedInputState() { return m_inputState; }
-    bool showTip(int n) override;
+    bool showTip(Tip tip) override;
     void sheetVisibilityChanged(SheetId sheet) override { updateSheetMenuState(sheet); }
     void showSheet(SheetId which) override;
     void setWizardAtLastStep(bool atLastStep) override { m_wizardAtLastStep = atLastStep; }
@@ -94,7 +103,6 @@ signals:
     void currentListChanged(NameListSheetBundle *bundle);
 
 protected:
-    void buildMenuBar();
     QWidget *statusBarPanel() const { return m_statusBar; }
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -102,11 +110,17 @@ protected:
 private:
     void createCommands();
     void buildStatusBar();
-    QMenu *buildMenu(Menu which, bool checkBoxItems);
-    void bindMenuItem(QAction *item, Command command);
-    void setAccelerators();
-    // One step of the sheet creation, in the order the splash window reports them.
-    void createSheet(int step);
+    // The steps of sheetSteps(), one sheet each.
+    void createSettingsSheet();
+    void createStartWindow();
+    void createEasyWizard();
+    void createNamingSheet();
+    void createSimpleJudgementSheet();
+    void createNameJudgementSheet();
+    void createTipsSheet();
+    void createEnvironmentCheckSheet();
+    void createKanjiDictionarySheet();
+    void createInformationSheet();
     void toggleSheet(SheetId which);
     void showHideTip(SheetId which);
     void showShowTip(SheetId which);
@@ -132,14 +146,12 @@ private:
     TipsSheet *m_tipsSheet = nullptr;
     NamingSheet *m_namingSheet = nullptr;
     SavedInputState m_inputState;
-    std::array<QMenu *, MENU_COUNT> m_menus{};
-    std::array<std::array<QAction *, 10>, MENU_COUNT> m_menuItems{};
-    std::array<QAction *, RECENT_FILE_COUNT> m_recentFileItems{};
     QMdiArea *m_listArea;
     QProgressBar *m_progressBar;
     QLabel *m_statusLabel;
     QWidget *m_statusBar;
     SheetFileChooser *m_fileChooser = nullptr;
     ListCommands *m_listCommands = nullptr;
+    std::unique_ptr<MainMenuBar> m_mainMenu;
     QPointer<NameListSheetBundle> m_currentBundle;
 };

@@ -33,7 +33,6 @@ QWidget *spacer(const QString &name)
 
 MainWindowFrame::MainWindowFrame()
 {
-    buildMenuBar();
     buildContent();
     UiUtil::sizeToScreen(this);
     const int leftWidth = ScreenMetrics::getScreenHeight() < SMALL_SCREEN_HEIGHT ? 50
@@ -81,7 +80,7 @@ void MainWindowFrame::buildContent()
     auto *grid = Layouts::flush(new QGridLayout(m_background), 0);
     grid->addWidget(m_topSpacer, 0, 0, 1, 10);
     QWidget *toolbar = buildToolbar();
-    m_quickSearch = new QuickSearchPanel;
+    m_quickSearch = new QuickSearchPanel(nullptr, *this);
     // The tool bar's usual three rows with the quick name search beside them are wider than a small screen: there
     // the buttons stand in four rows of three, each column one of the usual rows.
     const int headerWidth = toolbar->minimumSizeHint().width() + m_quickSearch->minimumSizeHint().width();
@@ -111,7 +110,7 @@ QWidget *MainWindowFrame::buildToolbar()
     UiUtil::setBackground(m_toolbarPanel, AppEnvironment::BACKGROUND_COLOR);
     Layouts::flush(new QGridLayout(m_toolbarPanel), 0);
     for (int number = 0; number < ToolbarButton::COUNT; ++number)
-        m_buttons[number] = new ToolbarButton(this, number);
+        m_buttons[number] = new ToolbarButton(*this, number);
     arrangeToolbar(ToolbarShape::ThreeRows);
     return m_toolbarPanel;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "sheets/list/ListMenuServices.h"
 #include "list/NameListSheet.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
+class KanjiDictionary;
+class NameDictionary;
 class NameListSheetFrame;
 class NameListTable;
 class NameListTableModel;
@@ -20,7 +23,10 @@ class NameListSheetBundle : public QObject
     Q_OBJECT
 
 public:
-    explicit NameListSheetBundle(const QString &title);
+    // The list is searched with the dictionaries, and read from its files with the kanji dictionary; the
+    // services are those of its table's popup menu.
+    NameListSheetBundle(const QString &title, const KanjiDictionary &kanji, const NameDictionary &names,
+                        const ListMenuServices &menuServices);
     ~NameListSheetBundle() override;
 
     // The bundle of a name-list window; none for any other window.

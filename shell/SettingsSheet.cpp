@@ -151,7 +151,7 @@ void SettingsSheet::buildRows()
         if (!text)
             continue;
         auto *row = new SettingOptionPanel(text->label, {text->first, text->second},
-                                           UiUtil::hintHtml(text->hintTitle, text->hintText),
+                                           UiUtil::hintHtml(text->hintTitle, text->hintText), m_host,
                                            SettingOptionPanel::Style::SettingsRow);
         row->setObjectName(settingName(setting.key));
         m_rowPanels.emplace(setting.key, row);
@@ -161,7 +161,7 @@ void SettingsSheet::buildRows()
     const int initial = Settings::getInstance().defaultValue(SLIDER_KEY);
     m_printCountSlider = new SliderSettingPanel(QStringLiteral("印刷可能名前数"), 0, PRINT_COUNT_MAXIMUM, initial);
     m_printCountSlider->setObjectName(settingName(SLIDER_KEY));
-    m_printCountSlider->installEventFilter(new HoverHintMouseListener(sliderHint(), m_printCountSlider, &m_host));
+    m_printCountSlider->installEventFilter(new HoverHintMouseListener(sliderHint(), m_printCountSlider, m_host));
     column->addWidget(m_printCountSlider);
     column->addSpacing(BUTTON_ROW_GAP);
 
@@ -194,7 +194,7 @@ void SettingsSheet::buildRows()
         button->setObjectName(QString::fromLatin1(each.name));
         button->setAutoDefault(false);
         button->installEventFilter(
-            new HoverHintMouseListener(UiUtil::hintHtml(each.hintTitle, each.hintText), button, &m_host));
+            new HoverHintMouseListener(UiUtil::hintHtml(each.hintTitle, each.hintText), button, m_host));
         connect(button, &QPushButton::clicked, this, each.action);
         buttonRow->addWidget(button);
     }
@@ -333,6 +333,6 @@ void SettingsSheet::reject()
 void SettingsSheet::hideSheet()
 {
     hide();
-    m_host.showTip(60);
+    m_host.showTip(Tip::ReopenSettings);
     m_host.sheetVisibilityChanged(SheetId::Settings);
 }

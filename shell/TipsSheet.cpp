@@ -27,6 +27,7 @@ struct TipPage
 };
 
 // clang-format off
+// The pages are named by the tips' numbers.
 constexpr TipPage TIP_PAGES[] = {
     {10, "inputsheetwizard_show.htm"},     {11, "inputsheetwizard_next.htm"},
     {20, "inputsheet_show.htm"},           {40, "shortcommentdialog_show.htm"},
@@ -38,6 +39,19 @@ constexpr TipPage TIP_PAGES[] = {
     {110, "userjisyo_show.htm"},           {111, "userjisyo_info.htm"},
 };
 // clang-format on
+
+constexpr bool everyTipHasItsPage()
+{
+    for (const Tip tip : EVERY_TIP) {
+        int pages = 0;
+        for (const TipPage &entry : TIP_PAGES)
+            pages += entry.tip == int(tip) ? 1 : 0;
+        if (pages != 1)
+            return false;
+    }
+    return std::size(TIP_PAGES) == EVERY_TIP.size();
+}
+static_assert(everyTipHasItsPage(), "one page for every tip");
 
 const QString TIPS_FOLDER = QStringLiteral("document/tips/");
 
@@ -118,10 +132,10 @@ TipsSheet::TipsSheet(QWidget *owner)
     loadState();
 }
 
-QString TipsSheet::pageName(int n)
+QString TipsSheet::pageName(Tip tip)
 {
     for (const TipPage &entry : TIP_PAGES) {
-        if (entry.tip == n)
+        if (entry.tip == int(tip))
             return QString::fromLatin1(entry.page);
     }
     return {};
@@ -146,12 +160,12 @@ void TipsSheet::loadPage(const QString &pageName)
     keepStatedHeadingSizes(m_tipPane->document());
 }
 
-bool TipsSheet::showTip(int n)
+bool TipsSheet::showTip(Tip tip)
 {
-    if (isDismissed(n))
+    if (isDismissed(tip))
         return false;
-    m_currentTip = n;
-    loadPage(pageName(n));
+    m_currentTip = tip;
+    loadPage(pageName(tip));
     // A sheet in sight keeps its place in the stack: raised over every sheet at every tip, it would lie over the
     // buttons of the sheet the user works in and take the clicks meant for them. One that other sheets hide
     // entirely is not in sight, and comes up as a hidden one does.
@@ -211,7 +225,7 @@ void TipsSheet::onDismissToggled(bool checked)
     m_dismissCheckBox->setChecked(false);
     if (answer != ApplicationFeedback::YES)
         return;
-    if (m_currentTip >= 0)
-        m_state.dismiss(m_currentTip);
+    if (m_currentTip)
+        m_state.dismiss(int(*m_currentTip));
     hide();
 }

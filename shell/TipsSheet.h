@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/Tip.h"
 #include "state/TipsState.h"
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QPushButton;
@@ -20,16 +22,17 @@ public:
     // Reads the state file; the owner is the main window.
     explicit TipsSheet(QWidget *owner);
 
-    // Shows tip n unless it is dismissed; true when it is shown.
-    bool showTip(int n);
-    bool isDismissed(int n) const { return m_state.isDismissed(n); }
+    // Shows the tip unless it is dismissed; true when it is shown.
+    bool showTip(Tip tip);
+    bool isDismissed(Tip tip) const { return m_state.isDismissed(int(tip)); }
     void resetDismissed() { m_state.reset(); }
     // Writes the dismissed tips; false when the file could not be written (the old one then stays).
     bool saveTipsState() const { return m_state.save(); }
 
-    int currentTip() const { return m_currentTip; }
-    // The page of tip n under "document/tips/"; empty for a number without a page.
-    static QString pageName(int n);
+    // The tip last shown; none before the first.
+    std::optional<Tip> currentTip() const { return m_currentTip; }
+    // The page of the tip under "document/tips/"; empty for a value that is no tip.
+    static QString pageName(Tip tip);
     static QString stateFilePath() { return TipsState::filePath(); }
 
 private:
@@ -49,5 +52,5 @@ private:
     QTextBrowser *m_tipPane;
     QCheckBox *m_dismissCheckBox;
     QPushButton *m_closeButton;
-    int m_currentTip = -1;
+    std::optional<Tip> m_currentTip;
 };

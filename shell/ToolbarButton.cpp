@@ -77,10 +77,10 @@ QString ToolbarButton::hintText(int number)
     return UiUtil::hintHtml(hintTitle(number), QString::fromUtf16(BUTTONS[number].text));
 }
 
-ToolbarButton::ToolbarButton(SheetHost *host, int number)
+ToolbarButton::ToolbarButton(SheetHost &host, int number)
 {
     setObjectName(buttonName(number));
-    QAction *action = host->action(command(number));
+    QAction *action = host.action(command(number));
     setAutoDefault(false);
     setFocusPolicy(Qt::NoFocus);
     UiUtil::setButtonFace(this, AppEnvironment::BACKGROUND_COLOR);

@@ -15,7 +15,7 @@ class ToolbarButton : public QPushButton
 public:
     static constexpr int COUNT = 12;
 
-    ToolbarButton(SheetHost *host, int number);
+    ToolbarButton(SheetHost &host, int number);
 
     // The button's own name, which is its object name.
     static QString buttonName(int number);

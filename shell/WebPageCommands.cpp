@@ -24,7 +24,7 @@ bool userIsOnline()
 
 void openInBrowser(const QString &address)
 {
-    AppServices::getUserDictionaryService().openInBrowser(address);
+    AppServices::reportExporter().openInBrowser(address);
 }
 
 bool staysAsItIs(char byte)

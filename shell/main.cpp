@@ -14,8 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     AppEnvironment::initialise(QCoreApplication::applicationDirPath());
 
-    UiUtil::setBrowserLauncher(
-        [](const QString &text) { AppServices::getUserDictionaryService().openInBrowser(text); });
+    UiUtil::setBrowserLauncher([](const QString &text) { AppServices::reportExporter().openInBrowser(text); });
 
     Application application;
     if (!application.start())

@@ -5,7 +5,7 @@
 
 #include <QEvent>
 
-HoverHintMouseListener::HoverHintMouseListener(const QString &text, QObject *parent, SheetHost *host)
+HoverHintMouseListener::HoverHintMouseListener(const QString &text, QObject *parent, SheetHost &host)
     : QObject(parent)
     , m_text(text)
     , m_host(host)
@@ -14,9 +14,7 @@ HoverHintMouseListener::HoverHintMouseListener(const QString &text, QObject *par
 
 bool HoverHintMouseListener::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-        if (SheetHost *host = m_host ? m_host : SheetHost::instance())
-            host->showHoverHint(event->type() == QEvent::Enter ? m_text : UiUtil::blankHint());
-    }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        m_host.showHoverHint(event->type() == QEvent::Enter ? m_text : UiUtil::blankHint());
     return QObject::eventFilter(watched, event);
 }

@@ -5,15 +5,14 @@
 
 class SheetHost;
 
-// Shows an HTML hint in the main window's hover information panel while the pointer is over the
-// watched widget, and blanks the panel when it leaves. Install it as the widget's event filter.
+// Shows an HTML hint in the host's hover information panel while the pointer is over the watched
+// widget, and blanks the panel when it leaves. Install it as the widget's event filter.
 class HoverHintMouseListener : public QObject
 {
     Q_OBJECT
 
 public:
-    // Without a host the hint goes to the main window of the moment, when there is one.
-    HoverHintMouseListener(const QString &text, QObject *parent, SheetHost *host = nullptr);
+    HoverHintMouseListener(const QString &text, QObject *parent, SheetHost &host);
 
     const QString &text() const { return m_text; }
 
@@ -22,5 +21,5 @@ protected:
 
 private:
     QString m_text;
-    SheetHost *m_host;
+    SheetHost &m_host;
 };

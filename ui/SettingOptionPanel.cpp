@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 SettingOptionPanel::SettingOptionPanel(const QString &caption, const ChoiceList &choices, const QString &hint,
-                                       Style style, LayoutMode layoutMode, QWidget *parent)
+                                       SheetHost &host, Style style, LayoutMode layoutMode, QWidget *parent)
     : QWidget(parent)
     , m_label(new QLabel(caption))
     , m_buttonGroup(new QButtonGroup(this))
@@ -19,10 +19,10 @@ SettingOptionPanel::SettingOptionPanel(const QString &caption, const ChoiceList 
     , m_fontSize(style == Style::SettingsRow ? 12 : 15)
     , m_layoutMode(layoutMode)
 {
-    initButtons(hint);
+    initButtons(hint, host);
 }
 
-void SettingOptionPanel::initButtons(const QString &hint)
+void SettingOptionPanel::initButtons(const QString &hint, SheetHost &host)
 {
     UiUtil::setTransparentBackground(this, AppEnvironment::BACKGROUND_COLOR);
     // A settings row reads in the environment's face like the rest of the settings sheet; a selector stands among
@@ -55,7 +55,7 @@ void SettingOptionPanel::initButtons(const QString &hint)
         layout->setColumnStretch(int(m_choices.size()) + 1, 1);
     if (!m_buttons.isEmpty())
         m_buttons.front()->setChecked(true);
-    UiUtil::createHoverListener(this, hint);
+    UiUtil::createHoverListener(this, hint, host);
 }
 
 void SettingOptionPanel::setCaptionWidths(int captionWidth, int choiceWidth)

@@ -9,9 +9,10 @@
 class QButtonGroup;
 class QLabel;
 class QRadioButton;
+class SheetHost;
 
 // A captioned row of mutually exclusive option buttons in the environment's font. Windows read and
-// set the chosen value, never the caption; the panel's hover hint goes to the main window's hover
+// set the chosen value, never the caption; the panel's hover hint goes to the host's hover
 // information panel. The panel itself is transparent: what lies behind it shows through.
 class SettingOptionPanel : public QWidget
 {
@@ -22,8 +23,8 @@ public:
     // condition selector of the input sheets, which has no border.
     enum class Style { SettingsRow, Selector };
 
-    SettingOptionPanel(const QString &caption, const ChoiceList &choices, const QString &hint, Style style,
-                       LayoutMode layoutMode = LayoutMode::SideBySide, QWidget *parent = nullptr);
+    SettingOptionPanel(const QString &caption, const ChoiceList &choices, const QString &hint, SheetHost &host,
+                       Style style, LayoutMode layoutMode = LayoutMode::SideBySide, QWidget *parent = nullptr);
 
     // Selects the first button whose value equals the given one; no change when none does.
     void selectValue(const QVariant &value);
@@ -50,7 +51,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void initButtons(const QString &hint);
+    void initButtons(const QString &hint, SheetHost &host);
 
     QLabel *m_label;
     QList<QRadioButton *> m_buttons;

@@ -2,28 +2,6 @@
 
 #include <QWidget>
 
-namespace {
-
-SheetHost *current = nullptr;
-
-} // namespace
-
-SheetHost *SheetHost::instance()
-{
-    return current;
-}
-
-SheetHost::SheetHost()
-{
-    current = this;
-}
-
-SheetHost::~SheetHost()
-{
-    if (current == this)
-        current = nullptr;
-}
-
 QRect SheetHost::sheetArea()
 {
     const QWidget *window = hostWindow();

@@ -2,6 +2,7 @@
 
 #include "ui/Command.h"
 #include "ui/SheetId.h"
+#include "ui/Tip.h"
 
 #include <QRect>
 #include <QString>
@@ -10,18 +11,15 @@ class QAction;
 class QWidget;
 class SheetFileChooser;
 
-// What the sheets and list windows may ask of the main window. The main window implements it;
-// nothing below the shell knows the main window itself.
+// What the sheets and list windows may ask of the main window. The main window implements it and
+// hands itself to every window it makes; nothing below the shell knows the main window itself.
 class SheetHost
 {
 public:
-    // The main window while it lives, else none.
-    static SheetHost *instance();
-
     // The action of a command; never none.
     virtual QAction *action(Command command) const = 0;
-    // Shows tip n unless there is no tips sheet or the user dismissed the tip.
-    virtual bool showTip(int n) = 0;
+    // Shows the tip unless there is no tips sheet or the user dismissed the tip.
+    virtual bool showTip(Tip tip) = 0;
     // A sheet was shown or hidden by other means than its command: the sheet menu follows.
     virtual void sheetVisibilityChanged(SheetId sheet) = 0;
     // Brings a sheet up as its command does when the sheet is hidden; a sheet already open stays open
@@ -41,8 +39,8 @@ public:
     virtual QRect sheetArea();
 
 protected:
-    SheetHost();
-    virtual ~SheetHost();
+    SheetHost() = default;
+    virtual ~SheetHost() = default;
     SheetHost(const SheetHost &) = delete;
     SheetHost &operator=(const SheetHost &) = delete;
 };

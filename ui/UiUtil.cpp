@@ -62,9 +62,9 @@ QString UiUtil::hintHtml(const QString &title, const QString &text)
     return ::hintHtml(title, text);
 }
 
-void UiUtil::createHoverListener(QWidget *component, const QString &text)
+void UiUtil::createHoverListener(QWidget *component, const QString &text, SheetHost &host)
 {
-    component->installEventFilter(new HoverHintMouseListener(text, component));
+    component->installEventFilter(new HoverHintMouseListener(text, component, host));
 }
 
 void UiUtil::setBackground(QWidget *widget, const Rgb &rgb)

@@ -13,6 +13,7 @@
 class QDialog;
 class QLabel;
 class QWidget;
+class SheetHost;
 
 // Shared operations of every window: images and icons from the built-in resources, hover hints,
 // fixed sizes, placement by the screen size, titles, the default font and installed documents.
@@ -31,7 +32,8 @@ public:
 
     // Title and text go in as they stand: callers pass their own fixed HTML fragments.
     static QString hintHtml(const QString &title, const QString &text);
-    static void createHoverListener(QWidget *component, const QString &text);
+    // The host shows the text in its hover information panel while the pointer is over the component.
+    static void createHoverListener(QWidget *component, const QString &text, SheetHost &host);
 
     static QColor color(const Rgb &rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
     // Gives the widget a filled background of the colour.

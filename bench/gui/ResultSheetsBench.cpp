@@ -1,6 +1,7 @@
 // The quick name search over a full list of 50,000 names, one run per tab with an action that keeps
 // the list's size, with and without the undo copy, and the opening of one detailed judgement page,
 // built, filled and painted.
+#include "BenchHost.h"
 #include "SmallNameFixture.h"
 #include "sheets/judgement/NameDetailPanel.h"
 #include "sheets/list/QuickSearchPanel.h"
@@ -45,7 +46,8 @@ void BM_QuickSearch(benchmark::State &state)
     // The second argument is the DOUNDO setting: with it on, every run first copies the list.
     Settings::getInstance().put(SettingKey::DOUNDO, int(state.range(1)));
     FullList full;
-    QuickSearchPanel panel;
+    BenchHost host;
+    QuickSearchPanel panel(nullptr, host);
     panel.setCurrentList(&full.model);
     const int tab = int(state.range(0));
     panel.tabs()->setCurrentIndex(tab);

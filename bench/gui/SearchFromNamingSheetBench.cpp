@@ -2,7 +2,7 @@
 // reports on the way, under the offscreen platform.
 #include "input/naming/NamingSheet.h"
 #include "input/search/NameSearchJob.h"
-#include "ui/SheetHost.h"
+#include "BenchHost.h"
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 #include "support/FakeFeedback.h"
@@ -16,29 +16,6 @@
 #include <memory>
 
 namespace {
-
-class BenchHost final : public SheetHost
-{
-public:
-    BenchHost()
-    {
-        for (int each = 0; each < COMMAND_COUNT; ++each)
-            m_actions[std::size_t(each)] = new QAction(&window);
-    }
-    QAction *action(Command command) const override { return m_actions[std::size_t(command)]; }
-    bool showTip(int) override { return false; }
-    void sheetVisibilityChanged(SheetId) override {}
-    void showSheet(SheetId) override {}
-    void setWizardAtLastStep(bool) override {}
-    void showHoverHint(const QString &) override {}
-    void setStatusLabel(const QString &) override {}
-    SheetFileChooser *fileChooser() override { return nullptr; }
-    QWidget *hostWindow() override { return &window; }
-    QWidget window;
-
-private:
-    std::array<QAction *, COMMAND_COUNT> m_actions{};
-};
 
 // The longest time between two progress reports.
 struct ProgressGaps
@@ -67,7 +44,7 @@ struct OpenList
     }
     NameListSheet list;
     NameListTableModel model{list};
-    NameSearchJob job{model};
+    NameSearchJob job{model, KanjiDictionary::shared(), NameDictionary::shared()};
     QTableView view;
 };
 

@@ -1,10 +1,12 @@
 // The name-list window with a full list of 50,000 names under the offscreen platform: painting one
 // viewport at positions spread over the list, a sort by a header click as the user makes it, and
 // what the window costs in memory beside the list itself.
+#include "BenchHost.h"
 #include "GuiBench.h"
 #include "SmallNameFixture.h"
 #include "sheets/list/NameListTable.h"
 #include "model/NameListTableModel.h"
+#include "services/AppServices.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -28,6 +30,7 @@ struct FullWindow
     std::size_t listBytes = 0;
     std::size_t windowBytes = 0;
     std::unique_ptr<NameListTableModel> model;
+    BenchHost host;
     std::unique_ptr<NameListTable> table;
 
     FullWindow()
@@ -42,7 +45,8 @@ struct FullWindow
 
         const std::size_t beforeWindow = allocatedBytes();
         model = std::make_unique<NameListTableModel>(list);
-        table = std::make_unique<NameListTable>(*model);
+        table = std::make_unique<NameListTable>(
+            *model, ListMenuServices{host, AppServices::kanjiExclusions(), AppServices::reportExporter()});
         table->resize(1100, 800);
         table->show();
         QImage once(table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);

@@ -37,7 +37,7 @@ public:
     // Told the version of a file whose magic is right, answers whether to read its records.
     using ReadOn = std::function<bool(int version)>;
 
-    explicit NameListFileReader(NameListSheet &list, const KanjiDictionary &dictionary = KanjiDictionary::shared());
+    explicit NameListFileReader(NameListSheet &list, const KanjiDictionary &dictionary);
 
     // Records of version 3 carry the family reading, those of versions 1 and 2 do not. Another version
     // has no records this reader knows: read on, it is DAMAGED.

@@ -14,7 +14,7 @@
 class NameListFileWriter
 {
 public:
-    explicit NameListFileWriter(const KanjiDictionary &dictionary = KanjiDictionary::shared());
+    explicit NameListFileWriter(const KanjiDictionary &dictionary);
 
     // Writes through a save file, so the previous file stays whole unless the whole list was written.
     bool save(const NameListSheet &list, const QString &path);

@@ -4,7 +4,8 @@
 #include "env/ApplicationFeedback.h"
 #include "kanji/UserKanjiComparator.h"
 #include "model/SortStatusTexts.h"
-#include "report/ResultReportExporter.h"
+#include "dictionary/KanjiDictionary.h"
+#include "model/KanjiSheetView.h"
 
 #include <algorithm>
 
@@ -30,9 +31,10 @@ bool isColumn(int column)
 
 } // namespace
 
-UserDictionaryTableModel::UserDictionaryTableModel(ResultReportExporter &service, QObject *parent)
+UserDictionaryTableModel::UserDictionaryTableModel(KanjiDictionary &dictionary, KanjiSheetView &view, QObject *parent)
     : QAbstractTableModel(parent)
-    , m_service(service)
+    , m_dictionary(dictionary)
+    , m_view(view)
 {
     m_announcedRows = rowCount();
 }
@@ -49,10 +51,10 @@ QString UserDictionaryTableModel::sortCaption(int column, bool reversed)
 
 UserAwareIndexMap::List *UserDictionaryTableModel::currentList() const
 {
-    UserAwareIndexMap &index = m_service.countingMethod() == CountingMethod::OLD_FORM
-                                   ? m_service.userEntriesByOldStrokes()
-                                   : m_service.userEntriesByNewStrokes();
-    return index.find(m_service.selectedStrokes());
+    UserAwareIndexMap &index = m_view.countingMethod() == CountingMethod::OLD_FORM
+                                   ? m_dictionary.userEntriesByOldStrokes()
+                                   : m_dictionary.userEntriesByNewStrokes();
+    return index.find(m_view.selectedStrokes());
 }
 
 UserKanjiEntry *UserDictionaryTableModel::entryAt(int row) const
@@ -126,8 +128,8 @@ bool UserDictionaryTableModel::setData(const QModelIndex &index, const QVariant 
 
 void UserDictionaryTableModel::select(int strokes, CountingMethod countingMethod)
 {
-    m_service.setSelectedStrokes(strokes);
-    m_service.setCountingMethod(countingMethod);
+    m_view.setSelectedStrokes(strokes);
+    m_view.setCountingMethod(countingMethod);
     reportAllRowsChanged();
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "dictionary/UserAwareIndexMap.h"
+#include "kanji/CountingMethod.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 #include <array>
 
-class ResultReportExporter;
+class KanjiDictionary;
+class KanjiSheetView;
 
 // The table of the user's kanji of one stroke count under one counting method: a row per user entry
 // of the current list, a check box for its enabled flag first, then the character, both stroke counts
-// and the readings. Which count and method are on display is kept by the user dictionary service, so
-// it outlives the table; the current list is the index's own list, and sorting reorders the index.
+// and the readings. Which count and method are on display is kept in the kanji sheet's view, which
+// outlives the table; the current list is the dictionary index's own list, and sorting reorders the index.
 //
 // While the busy flag is set the model announces nothing. Reporting all rows changed announces a reset
 // when the row count differs from the one last announced, else every cell changed.
@@ -29,7 +31,7 @@ public:
         EnabledRole,
     };
 
-    explicit UserDictionaryTableModel(ResultReportExporter &service, QObject *parent = nullptr);
+    UserDictionaryTableModel(KanjiDictionary &dictionary, KanjiSheetView &view, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -38,7 +40,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
-    ResultReportExporter &service() const { return m_service; }
     // The entries of the stroke count and method on display; null when no character has that count.
     UserAwareIndexMap::List *currentList() const;
     UserKanjiEntry *entryAt(int row) const;
@@ -59,7 +60,8 @@ public:
     static QString sortCaption(int column, bool reversed);
 
 private:
-    ResultReportExporter &m_service;
+    KanjiDictionary &m_dictionary;
+    KanjiSheetView &m_view;
     std::array<bool, COLUMNS> m_reversed{};
     bool m_busy = false;
     int m_announcedRows = 0;

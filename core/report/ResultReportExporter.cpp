@@ -6,12 +6,9 @@
 #include "report/ReportPages.h"
 #include "settings/Settings.h"
 
-ResultReportExporter::ResultReportExporter(KanjiDictionary &dictionary, std::unique_ptr<BrowserLauncher> launcher,
-                                           const QString &temporaryFolder)
-    : m_dictionary(dictionary)
-    , m_launcher(std::move(launcher))
+ResultReportExporter::ResultReportExporter(std::unique_ptr<BrowserLauncher> launcher, const QString &temporaryFolder)
+    : m_launcher(std::move(launcher))
     , m_pages(temporaryFolder)
-    , m_exclusions(dictionary)
 {
 }
 

@@ -48,8 +48,7 @@ public:
         JUDGEMENT_HITS = 0x309,
     };
 
-    explicit NameSearchEngine(NameListSheet *outputSheet, const KanjiDictionary &kanji = KanjiDictionary::shared(),
-                              const NameDictionary &names = NameDictionary::shared());
+    explicit NameSearchEngine(NameListSheet *outputSheet, const KanjiDictionary &kanji, const NameDictionary &names);
     virtual ~NameSearchEngine() = default;
 
     void setConditions(const SearchConditions &conditions);

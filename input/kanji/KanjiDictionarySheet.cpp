@@ -11,7 +11,9 @@
 #include "model/UserDictionaryTableModel.h"
 #include "report/HtmlEscape.h"
 #include "report/OnlineDictionaryAddress.h"
+#include "model/KanjiSheetView.h"
 #include "report/ResultReportExporter.h"
+#include "report/UserKanjiExclusionFile.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -25,8 +27,6 @@
 namespace {
 
 constexpr int STROKE_CHOICES = 25;
-constexpr int SHOW_TIP = 111;
-constexpr int HIDE_TIP = 110;
 constexpr int CHARACTERS_PER_LINE = 35;
 
 // The decorative strips above and below the contents.
@@ -58,12 +58,15 @@ QWidget *labeledCombo(const QString &caption, QComboBox *combo, int captionChars
 
 } // namespace
 
-KanjiDictionarySheet::KanjiDictionarySheet(QWidget *owner, SheetHost *host, KanjiDictionary &dictionary,
-                                           ResultReportExporter &service)
+KanjiDictionarySheet::KanjiDictionarySheet(QWidget *owner, SheetHost &host, KanjiDictionary &dictionary,
+                                           UserKanjiExclusionFile &exclusions, KanjiSheetView &view,
+                                           ResultReportExporter &browser)
     : QDialog(owner)
     , m_host(host)
     , m_dictionary(dictionary)
-    , m_service(service)
+    , m_exclusions(exclusions)
+    , m_view(view)
+    , m_browser(browser)
 {
     UiUtil::setUpModelessSheet(this, QStringLiteral("kanjiDictionarySheet"), QStringLiteral("漢字辞書シート"));
 }
@@ -81,14 +84,14 @@ void KanjiDictionarySheet::setVisible(bool visible)
         build();
     } else if (visible) {
         // Only the text of the file is refreshed; the ticks on screen stay as the user left them.
-        m_service.loadUserDictionary();
+        m_exclusions.loadUserDictionary();
     }
     const bool changed = visible != isVisible();
     QDialog::setVisible(visible);
-    if (!changed || !m_host)
+    if (!changed)
         return;
-    m_host->showTip(visible ? SHOW_TIP : HIDE_TIP);
-    m_host->sheetVisibilityChanged(SheetId::KanjiDictionary);
+    m_host.showTip(visible ? Tip::KanjiDictionaryUses : Tip::ReopenKanjiDictionary);
+    m_host.sheetVisibilityChanged(SheetId::KanjiDictionary);
 }
 
 void KanjiDictionarySheet::reject()
@@ -102,7 +105,7 @@ QPushButton *KanjiDictionarySheet::addButton(const QString &caption, const QStri
     auto *button = new QPushButton(caption);
     button->setAutoDefault(false);
     button->setFont(UiUtil::applicationFont(12));
-    UiUtil::createHoverListener(button, UiUtil::hintHtml(hintTitle, hintText));
+    UiUtil::createHoverListener(button, UiUtil::hintHtml(hintTitle, hintText), m_host);
     if (action)
         connect(button, &QPushButton::clicked, this, action);
     return button;
@@ -122,10 +125,10 @@ void KanjiDictionarySheet::build()
     m_methodCombo->setObjectName(QStringLiteral("method"));
     for (const CountingMethod method : {CountingMethod::NEW_FORM, CountingMethod::OLD_FORM})
         m_methodCombo->addItem(countingMethodName(method), countingMethodCode(method));
-    m_strokeCombo->setCurrentIndex(m_service.selectedStrokes() - 1);
-    m_methodCombo->setCurrentIndex(m_service.countingMethod() == CountingMethod::OLD_FORM ? 1 : 0);
+    m_strokeCombo->setCurrentIndex(m_view.selectedStrokes() - 1);
+    m_methodCombo->setCurrentIndex(m_view.countingMethod() == CountingMethod::OLD_FORM ? 1 : 0);
 
-    m_model = new UserDictionaryTableModel(m_service, this);
+    m_model = new UserDictionaryTableModel(m_dictionary, m_view, this);
     m_table = new UserDictionaryTable(m_model, m_host, this);
     const int tableHeight = UiUtil::isLargeScreen() ? 420 : 300;
     m_table->setMinimumSize(400, tableHeight);
@@ -192,9 +195,9 @@ void KanjiDictionarySheet::build()
 
     // The saved exclusions took effect at start-up already; applying them again keeps any exclusion
     // another window wrote since, and the save refuses to overwrite a file that could not be read.
-    m_service.loadUserDictionary();
-    m_service.applyDeleteList(m_service.deleteKanjiList(), false);
-    m_service.saveUserDictionary();
+    m_exclusions.loadUserDictionary();
+    m_exclusions.applyDeleteList(m_exclusions.deleteKanjiList(), false);
+    m_exclusions.saveUserDictionary();
     m_model->reportAllRowsChanged();
 }
 
@@ -231,7 +234,7 @@ void KanjiDictionarySheet::lookUpOnline()
                                                       QStringLiteral("エラー"));
         return;
     }
-    m_service.openInBrowser(*address);
+    m_browser.openInBrowser(*address);
 }
 
 void KanjiDictionarySheet::checkAll(bool enabled)
@@ -242,7 +245,7 @@ void KanjiDictionarySheet::checkAll(bool enabled)
 
 void KanjiDictionarySheet::save()
 {
-    m_service.saveUserDictionary();
+    m_exclusions.saveUserDictionary();
 }
 
 CountingMethod KanjiDictionarySheet::selectedMethod() const

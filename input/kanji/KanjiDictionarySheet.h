@@ -5,24 +5,28 @@
 #include <QDialog>
 
 class KanjiDictionary;
+class KanjiSheetView;
 class QComboBox;
 class QPushButton;
 class ResultReportExporter;
 class SheetHost;
 class UserDictionaryTable;
 class UserDictionaryTableModel;
+class UserKanjiExclusionFile;
 
 // The kanji dictionary sheet (漢字辞書シート): where the user ticks the characters that a search over
 // the user's kanji selection may use, one stroke count under one counting method at a time, sorts
 // them, looks one up online and saves the selection to the exclusion file. Its contents are built the
 // first time it is shown after the kanji dictionary has loaded; until then showing it only explains
-// that the dictionary is still loading.
+// that the dictionary is still loading. The ticks are the user's kanji exclusions; the count and
+// method on display are kept in the view, and the online lookup goes to the browser.
 class KanjiDictionarySheet : public QDialog
 {
     Q_OBJECT
 
 public:
-    KanjiDictionarySheet(QWidget *owner, SheetHost *host, KanjiDictionary &dictionary, ResultReportExporter &service);
+    KanjiDictionarySheet(QWidget *owner, SheetHost &host, KanjiDictionary &dictionary,
+                         UserKanjiExclusionFile &exclusions, KanjiSheetView &view, ResultReportExporter &browser);
 
     bool isBuilt() const { return m_built; }
     // Shows or hides the sheet; the first showing builds it.
@@ -55,9 +59,11 @@ private:
     QPushButton *addButton(const QString &caption, const QString &hintTitle, const QString &hintText,
                            void (KanjiDictionarySheet::*action)());
 
-    SheetHost *m_host;
+    SheetHost &m_host;
     KanjiDictionary &m_dictionary;
-    ResultReportExporter &m_service;
+    UserKanjiExclusionFile &m_exclusions;
+    KanjiSheetView &m_view;
+    ResultReportExporter &m_browser;
     bool m_built = false;
     UserDictionaryTableModel *m_model = nullptr;
     UserDictionaryTable *m_table = nullptr;

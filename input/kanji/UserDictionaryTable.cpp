@@ -77,7 +77,7 @@ void UserDictionaryCellRenderer::paint(QPainter *painter, const QStyleOptionView
     painter->restore();
 }
 
-UserDictionaryHeader::UserDictionaryHeader(SheetHost *host, QWidget *parent)
+UserDictionaryHeader::UserDictionaryHeader(SheetHost &host, QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
     , m_host(host)
 {
@@ -143,18 +143,16 @@ void UserDictionaryHeader::mouseMoveEvent(QMouseEvent *event)
 void UserDictionaryHeader::leaveEvent(QEvent *event)
 {
     m_hovered = -1;
-    if (SheetHost *host = m_host ? m_host : SheetHost::instance())
-        host->showHoverHint(UiUtil::blankHint());
+    m_host.showHoverHint(UiUtil::blankHint());
     QHeaderView::leaveEvent(event);
 }
 
 void UserDictionaryHeader::showColumnHint(int column)
 {
-    if (SheetHost *host = m_host ? m_host : SheetHost::instance())
-        host->showHoverHint(columnHint(column));
+    m_host.showHoverHint(columnHint(column));
 }
 
-UserDictionaryTable::UserDictionaryTable(UserDictionaryTableModel *model, SheetHost *host, QWidget *parent)
+UserDictionaryTable::UserDictionaryTable(UserDictionaryTableModel *model, SheetHost &host, QWidget *parent)
     : QTableView(parent)
     , m_model(model)
     , m_renderer(new UserDictionaryCellRenderer(UiUtil::applicationFont(12), this))

@@ -36,7 +36,7 @@ class UserDictionaryHeader : public QHeaderView
     Q_OBJECT
 
 public:
-    explicit UserDictionaryHeader(SheetHost *host, QWidget *parent = nullptr);
+    explicit UserDictionaryHeader(SheetHost &host, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -52,7 +52,7 @@ protected:
 private:
     void showColumnHint(int column);
 
-    SheetHost *m_host;
+    SheetHost &m_host;
     int m_hovered = -1;
 };
 
@@ -63,7 +63,7 @@ class UserDictionaryTable : public QTableView
     Q_OBJECT
 
 public:
-    UserDictionaryTable(UserDictionaryTableModel *model, SheetHost *host, QWidget *parent = nullptr);
+    UserDictionaryTable(UserDictionaryTableModel *model, SheetHost &host, QWidget *parent = nullptr);
 
     UserDictionaryTableModel *dictionaryModel() const { return m_model; }
     // The entry of the first selected row; none when no row is selected.

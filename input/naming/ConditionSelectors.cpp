@@ -129,8 +129,8 @@ const ChoiceList &MaxTotalStrokesPanel::choiceTable()
     return table;
 }
 
-GenderSelector::GenderSelector(LayoutMode layoutMode, QWidget *parent)
-    : SettingOptionPanel(QStringLiteral("性別"), choiceTable(), QString(), Style::Selector, layoutMode, parent)
+GenderSelector::GenderSelector(LayoutMode layoutMode, SheetHost &host, QWidget *parent)
+    : SettingOptionPanel(QStringLiteral("性別"), choiceTable(), QString(), host, Style::Selector, layoutMode, parent)
 {
 }
 
@@ -147,8 +147,8 @@ Sex GenderSelector::selectedSex() const
     return value.isValid() ? Sex::valueOf(value.toInt()) : Sex::MALE;
 }
 
-StrokeCountMethodSelector::StrokeCountMethodSelector(LayoutMode layoutMode, QWidget *parent)
-    : SettingOptionPanel(QStringLiteral("画数"), choiceTable(), QString(), Style::Selector, layoutMode, parent)
+StrokeCountMethodSelector::StrokeCountMethodSelector(LayoutMode layoutMode, SheetHost &host, QWidget *parent)
+    : SettingOptionPanel(QStringLiteral("画数"), choiceTable(), QString(), host, Style::Selector, layoutMode, parent)
 {
 }
 
@@ -160,8 +160,8 @@ const ChoiceList &StrokeCountMethodSelector::choiceTable()
     return table;
 }
 
-AllReadingsSelector::AllReadingsSelector(LayoutMode layoutMode, QWidget *parent)
-    : SettingOptionPanel(QStringLiteral("名前に複数の読み方がある場合すべて表示"), choiceTable(), QString(),
+AllReadingsSelector::AllReadingsSelector(LayoutMode layoutMode, SheetHost &host, QWidget *parent)
+    : SettingOptionPanel(QStringLiteral("名前に複数の読み方がある場合すべて表示"), choiceTable(), QString(), host,
                          Style::Selector, layoutMode, parent)
 {
 }

@@ -64,7 +64,7 @@ class GenderSelector : public SettingOptionPanel
 {
     Q_OBJECT
 public:
-    explicit GenderSelector(LayoutMode layoutMode, QWidget *parent = nullptr);
+    GenderSelector(LayoutMode layoutMode, SheetHost &host, QWidget *parent = nullptr);
     static const ChoiceList &choiceTable();
     // Male when nothing is selected, as the judgement treats a name without a sex.
     Sex selectedSex() const;
@@ -75,7 +75,7 @@ class StrokeCountMethodSelector : public SettingOptionPanel
 {
     Q_OBJECT
 public:
-    explicit StrokeCountMethodSelector(LayoutMode layoutMode, QWidget *parent = nullptr);
+    StrokeCountMethodSelector(LayoutMode layoutMode, SheetHost &host, QWidget *parent = nullptr);
     static const ChoiceList &choiceTable();
 };
 
@@ -83,6 +83,6 @@ class AllReadingsSelector : public SettingOptionPanel
 {
     Q_OBJECT
 public:
-    explicit AllReadingsSelector(LayoutMode layoutMode, QWidget *parent = nullptr);
+    AllReadingsSelector(LayoutMode layoutMode, SheetHost &host, QWidget *parent = nullptr);
     static const ChoiceList &choiceTable();
 };

@@ -14,19 +14,20 @@ QStringList toList(const std::array<QString, 5> &texts)
 
 } // namespace
 
-ConditionWidgets ConditionWidgets::create(LayoutMode layoutMode, const QString &familyName, const QString &reading)
+ConditionWidgets ConditionWidgets::create(LayoutMode layoutMode, const QString &familyName, const QString &reading,
+                                          SheetHost &host)
 {
     return {new FamilyNameInputPanel(familyName, reading, layoutMode),
-            new GenderSelector(layoutMode),
+            new GenderSelector(layoutMode, host),
             new NameDataSourceSelector(layoutMode),
             new NameLengthConditionPanel(layoutMode),
             new NameLengthSelector(layoutMode),
             new LuckCriterionPanel(layoutMode),
             new MaxTotalStrokesPanel(layoutMode),
-            new StrokeCountMethodSelector(layoutMode),
+            new StrokeCountMethodSelector(layoutMode, host),
             new KanjiConditionPanel,
             new ReadingSpecPanel,
-            new AllReadingsSelector(layoutMode),
+            new AllReadingsSelector(layoutMode, host),
             new InitialConditionPanel(layoutMode)};
 }
 

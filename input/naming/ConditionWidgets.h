@@ -14,14 +14,17 @@ class NameDataSourceSelector;
 class NameLengthConditionPanel;
 class NameLengthSelector;
 class ReadingSpecPanel;
+class SheetHost;
 class StrokeCountMethodSelector;
 
 // One window's set of the condition widgets. The naming sheet and the easy naming wizard each own a
 // set; their inputs pass from one to the other, and to the saved state, through read and apply.
 struct ConditionWidgets
 {
-    // A new set, every labelled widget in the layout mode, the family-name fields holding the texts.
-    static ConditionWidgets create(LayoutMode layoutMode, const QString &familyName, const QString &reading);
+    // A new set, every labelled widget in the layout mode, the family-name fields holding the texts; the
+    // option rows' hover hints go to the host.
+    static ConditionWidgets create(LayoutMode layoutMode, const QString &familyName, const QString &reading,
+                                   SheetHost &host);
 
     FamilyNameInputPanel *familyName;
     GenderSelector *sex;

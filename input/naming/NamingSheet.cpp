@@ -98,7 +98,7 @@ int widthOf(const std::vector<Cell> &cells)
 NamingSheet::NamingSheet(SheetHost &host, QWidget *parent, const KanjiDictionary &kanji, const NameDictionary &names)
     : QDialog(parent)
     , ConditionWidgetsAccess(ConditionWidgets::create(LayoutMode::SideBySide, SavedInputState::sampleFamilyName(),
-                                                      SavedInputState::sampleFamilyReading()))
+                                                      SavedInputState::sampleFamilyReading(), host))
     , m_host(host)
     , m_kanji(kanji)
     , m_names(names)
@@ -237,12 +237,12 @@ void NamingSheet::setUpActions()
 {
     m_searchAction = new SearchExecuteAction(*this, this);
     connect(m_searchButton, &QPushButton::clicked, m_searchAction, &SearchExecuteAction::actionPerformed);
-    UiUtil::createHoverListener(m_searchButton, buttonHint(0));
+    UiUtil::createHoverListener(m_searchButton, buttonHint(0), m_host);
     m_stopAction = new EasySheetResetAction(*this, this);
     connect(m_stopButton, &QPushButton::clicked, m_stopAction, &EasySheetResetAction::actionPerformed);
-    UiUtil::createHoverListener(m_stopButton, buttonHint(1));
+    UiUtil::createHoverListener(m_stopButton, buttonHint(1), m_host);
     connect(m_closeButton, &QPushButton::clicked, this, &NamingSheet::closeByUser);
-    UiUtil::createHoverListener(m_closeButton, buttonHint(2));
+    UiUtil::createHoverListener(m_closeButton, buttonHint(2), m_host);
 }
 
 void NamingSheet::setCurrentList(NameListTableModel *model, NameSearchJob *job)
@@ -360,7 +360,7 @@ void NamingSheet::applyInputs(const NamingInputs &inputs)
 void NamingSheet::hideSheet()
 {
     hide();
-    m_host.showTip(20);
+    m_host.showTip(Tip::ReopenNamingSheet);
     m_host.sheetVisibilityChanged(SheetId::NamingSheet);
 }
 

@@ -53,6 +53,7 @@ public:
 
     SheetHost &host() const override { return m_host; }
     const KanjiDictionary &kanjiDictionary() const override { return m_kanji; }
+    const NameDictionary &nameDictionary() const override { return m_names; }
     SearchExecuteAction *searchAction() const { return m_searchAction; }
     EasySheetResetAction *stopAction() const { return m_stopAction; }
 

@@ -12,8 +12,8 @@ class NameSearchJob : public QObject, public NameSearchEngine
     Q_OBJECT
 
 public:
-    explicit NameSearchJob(NameListTableModel &tableModel, const KanjiDictionary &kanji = KanjiDictionary::shared(),
-                           const NameDictionary &names = NameDictionary::shared(), QObject *parent = nullptr);
+    explicit NameSearchJob(NameListTableModel &tableModel, const KanjiDictionary &kanji, const NameDictionary &names,
+                           QObject *parent = nullptr);
 
     NameListTableModel &tableModel() const { return m_tableModel; }
 

@@ -13,6 +13,9 @@
 
 namespace {
 
+// A search that found names ends with one of these, by chance.
+constexpr Tip LIST_TIPS[] = {Tip::ListColours, Tip::SortByHeader, Tip::ListKeys};
+
 // The buttons and cursor of a running search, restored on every way out.
 class RunningLook
 {
@@ -67,7 +70,7 @@ void SearchExecuteAction::executeSearch()
         NameSearchJob *job = m_sheet.searchJob();
         if (!job) {
             // No list could be opened: the run without a list explains that to the user.
-            NameSearchEngine withoutList(nullptr, m_sheet.kanjiDictionary());
+            NameSearchEngine withoutList(nullptr, m_sheet.kanjiDictionary(), m_sheet.nameDictionary());
             withoutList.setConditions(conditions);
             const int code = withoutList.run();
             SearchAdvice::show(feedback, code, withoutList.getMessage(), conditions, false);
@@ -91,11 +94,11 @@ void SearchExecuteAction::executeSearch()
             // The user asked to edit the selection: the sheet opens, and an open one stays open.
             m_sheet.host().showSheet(SheetId::KanjiDictionary);
             return;
-        case SearchAdvice::FollowUp::KanjiSelectionTip: m_sheet.host().showTip(110); break;
+        case SearchAdvice::FollowUp::KanjiSelectionTip: m_sheet.host().showTip(Tip::ReopenKanjiDictionary); break;
         case SearchAdvice::FollowUp::None: break;
         }
         if (after > before)
-            m_sheet.host().showTip(90 + int(QRandomGenerator::global()->bounded(3)));
+            m_sheet.host().showTip(LIST_TIPS[QRandomGenerator::global()->bounded(int(std::size(LIST_TIPS)))]);
         return;
     }
 }

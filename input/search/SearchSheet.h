@@ -5,6 +5,7 @@
 #include <QString>
 
 class KanjiDictionary;
+class NameDictionary;
 class NameListTableModel;
 class NameSearchJob;
 class QPushButton;
@@ -28,6 +29,7 @@ public:
 
     virtual SheetHost &host() const = 0;
     virtual const KanjiDictionary &kanjiDictionary() const = 0;
+    virtual const NameDictionary &nameDictionary() const = 0;
 
     // The one button a running search still takes input from.
     virtual QPushButton *stopButton() const = 0;

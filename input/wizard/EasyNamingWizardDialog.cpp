@@ -35,9 +35,9 @@ QWidget *stepPage(QWidget *content)
 
 } // namespace
 
-EasyNamingWizardDialog::EasyNamingWizardDialog(QWidget *owner, SheetHost *host, const KanjiDictionary &dictionary)
-    : WizardSheet(owner, EasyWizardState::stepTitle(0))
-    , ConditionWidgetsAccess(ConditionWidgets::create(LayoutMode::Below, QString(), QString()))
+EasyNamingWizardDialog::EasyNamingWizardDialog(QWidget *owner, SheetHost &host, const KanjiDictionary &dictionary)
+    : WizardSheet(owner, host, EasyWizardState::stepTitle(0))
+    , ConditionWidgetsAccess(ConditionWidgets::create(LayoutMode::Below, QString(), QString(), host))
     , m_host(host)
     , m_dictionary(dictionary)
 {
@@ -168,8 +168,7 @@ void EasyNamingWizardDialog::showStep()
     setCaption(EasyWizardState::stepTitle(step));
     showHelpPage(m_state.currentHelpPage());
     setCurrentPage(m_pages[std::size_t(step)]);
-    if (m_host)
-        m_host->setWizardAtLastStep(m_state.atLastStep());
+    m_host.setWizardAtLastStep(m_state.atLastStep());
 }
 
 void EasyNamingWizardDialog::enableBySearchKind(int searchKind)
@@ -202,9 +201,9 @@ void EasyNamingWizardDialog::reject()
 void EasyNamingWizardDialog::showEvent(QShowEvent *event)
 {
     // The main window has its final layout only once it is shown, which comes before the wizard.
-    if (m_host && !m_placed) {
+    if (!m_placed) {
         m_placed = true;
-        SheetPlacement::placeCentredBelowToolbar(this, *m_host);
+        SheetPlacement::placeCentredBelowToolbar(this, m_host);
     }
     WizardSheet::showEvent(event);
 }

@@ -23,7 +23,7 @@ class EasyNamingWizardDialog : public WizardSheet, public ConditionWidgetsAccess
     Q_OBJECT
 
 public:
-    EasyNamingWizardDialog(QWidget *owner, SheetHost *host, const KanjiDictionary &dictionary);
+    EasyNamingWizardDialog(QWidget *owner, SheetHost &host, const KanjiDictionary &dictionary);
 
     const EasyWizardState &state() const { return m_state; }
     // What the steps' widgets hold now.
@@ -58,7 +58,7 @@ private:
     bool requireKanjiDictionary();
     void showError(const QString &message);
 
-    SheetHost *m_host;
+    SheetHost &m_host;
     const KanjiDictionary &m_dictionary;
     EasyWizardState m_state;
     // One page per step and an unused thirteenth entry, as the sub-states run.

@@ -21,13 +21,13 @@ QString stripImage()
     return AppEnvironment::getResourceUrl(QStringLiteral("images/common/back500.gif")).value_or(QString());
 }
 
-QPushButton *stepButton(const QString &caption, const QString &hintTitle, const QString &hintText)
+QPushButton *stepButton(const QString &caption, const QString &hintTitle, const QString &hintText, SheetHost &host)
 {
     auto *button = new QPushButton(caption);
     button->setAutoDefault(false);
     button->setFont(UiUtil::applicationFont(12));
     UiUtil::setBackground(button, AppEnvironment::BACKGROUND_COLOR);
-    UiUtil::createHoverListener(button, UiUtil::hintHtml(hintTitle, hintText));
+    UiUtil::createHoverListener(button, UiUtil::hintHtml(hintTitle, hintText), host);
     return button;
 }
 
@@ -42,17 +42,17 @@ std::optional<QString> helpPageHtml(const QString &name)
 
 } // namespace
 
-WizardSheet::WizardSheet(QWidget *owner, const QString &stepTitle)
+WizardSheet::WizardSheet(QWidget *owner, SheetHost &host, const QString &stepTitle)
     : QDialog(owner)
     , m_stepTitleLabel(new QLabel)
     , m_pagePanel(new QStackedWidget)
     , m_helpPane(new QTextBrowser)
     , m_prevButton(stepButton(QStringLiteral("<<戻る"), QStringLiteral("前へボタン"),
-                              QStringLiteral("前のページに移動します。")))
+                              QStringLiteral("前のページに移動します。"), host))
     , m_nextButton(stepButton(QStringLiteral("次へ>>"), QStringLiteral("次へボタン"),
-                              QStringLiteral("次のページに移動します。")))
+                              QStringLiteral("次のページに移動します。"), host))
     , m_closeButton(stepButton(QStringLiteral("閉じる"), QStringLiteral("閉じるボタン"),
-                               QStringLiteral("簡単命名シートを閉じます。入力をやめる場合に使用します。")))
+                               QStringLiteral("簡単命名シートを閉じます。入力をやめる場合に使用します。"), host))
 {
     setModal(false);
     UiUtil::setBackground(this, AppEnvironment::BACKGROUND_COLOR);

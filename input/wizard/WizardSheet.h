@@ -7,6 +7,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTextBrowser;
+class SheetHost;
 
 // The frame of a step-by-step sheet: a caption bar, the current step's page, the buttons "<<戻る",
 // "次へ>>" and "閉じる", and below them the help page of the step.
@@ -20,7 +21,8 @@ public:
     static constexpr int HELP_WIDTH = 420;
     static constexpr int HELP_HEIGHT = 200;
 
-    WizardSheet(QWidget *owner, const QString &stepTitle);
+    // The buttons' hover hints go to the host.
+    WizardSheet(QWidget *owner, SheetHost &host, const QString &stepTitle);
 
     // 0 <<戻る, 1 次へ>>, 2 閉じる; none for any other index.
     QPushButton *getButton(int index) const;

@@ -60,7 +60,6 @@ const QString HELP_TITLE = QStringLiteral("ヘルプ");
 const QString ERROR_TITLE = QStringLiteral("エラー");
 const QString BROWSER_TITLE = QStringLiteral("ブラウザへの名前の表示について");
 constexpr double SCREEN_SHARE = 0.8;
-constexpr int NAME_JUDGEMENT_HIDE_TIP = 50;
 
 ApplicationFeedback &feedback()
 {
@@ -77,17 +76,12 @@ bool startsGroup(int button)
 
 } // namespace
 
-NameJudgementSheetDialog::NameJudgementSheetDialog(QWidget *parent, SheetHost *host)
+NameJudgementSheetDialog::NameJudgementSheetDialog(QWidget *parent, SheetHost &host)
     : QDialog(parent)
     , m_host(host)
 {
     setWindowTitle(QStringLiteral("姓名判断シート"));
     buildLayout();
-}
-
-SheetHost *NameJudgementSheetDialog::host() const
-{
-    return m_host ? m_host : SheetHost::instance();
 }
 
 void NameJudgementSheetDialog::buildLayout()
@@ -260,7 +254,7 @@ void NameJudgementSheetDialog::addFavourites()
 
 void NameJudgementSheetDialog::openReport(const std::vector<NameRecordPtr> &records)
 {
-    ResultReportExporter &exporter = AppServices::getUserDictionaryService();
+    ResultReportExporter &exporter = AppServices::reportExporter();
     if (const auto file = exporter.writeReportFile(records))
         exporter.openInBrowser(*file);
 }
@@ -339,10 +333,8 @@ void NameJudgementSheetDialog::selectHelpPage()
 void NameJudgementSheetDialog::closeSheet()
 {
     hide();
-    if (SheetHost *main = host()) {
-        main->showTip(NAME_JUDGEMENT_HIDE_TIP);
-        main->sheetVisibilityChanged(SheetId::NameJudgement);
-    }
+    m_host.showTip(Tip::ReopenNameJudgement);
+    m_host.sheetVisibilityChanged(SheetId::NameJudgement);
 }
 
 void NameJudgementSheetDialog::reject()
@@ -354,16 +346,14 @@ void NameJudgementSheetDialog::showFavouritesInBrowser()
 {
     if (!m_currentModel)
         return;
-    ResultReportExporter &exporter = AppServices::getUserDictionaryService();
+    ResultReportExporter &exporter = AppServices::reportExporter();
     const auto file = exporter.showFavouritesInBrowser(m_currentModel->list());
     if (!file)
         return;
     exporter.openInBrowser(*file);
     if (isHidden()) {
         show();
-        if (SheetHost *main = host()) {
-            main->showTip(51);
-            main->sheetVisibilityChanged(SheetId::NameJudgement);
-        }
+        m_host.showTip(Tip::AddToNameJudgement);
+        m_host.sheetVisibilityChanged(SheetId::NameJudgement);
     }
 }

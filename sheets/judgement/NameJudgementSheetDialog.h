@@ -39,8 +39,7 @@ public:
         BUTTON_COUNT
     };
 
-    // Without a host the sheet reaches the main window of the moment.
-    explicit NameJudgementSheetDialog(QWidget *parent = nullptr, SheetHost *host = nullptr);
+    NameJudgementSheetDialog(QWidget *parent, SheetHost &host);
 
     // The list of the active name-list window and its table's selection; none while no list window
     // is active. Both are watched: a list that closes leaves the sheet without one.
@@ -77,13 +76,12 @@ private:
     void buildLayout();
     QWidget *buildToolbar();
     void bindButtons();
-    SheetHost *host() const;
     int findPageOf(const NameRecordPtr &record) const;
     // Appends a page for the record and returns its tab; -1 when the sheet is full (the user has been told).
     int addPageFor(const NameRecordPtr &record);
     void openReport(const std::vector<NameRecordPtr> &records);
 
-    SheetHost *m_host;
+    SheetHost &m_host;
     QPointer<NameListTableModel> m_currentModel;
     QPointer<QItemSelectionModel> m_currentSelection;
     std::array<CaptionButton *, BUTTON_COUNT> m_buttons{};

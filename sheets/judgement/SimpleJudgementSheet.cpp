@@ -56,7 +56,7 @@ QColor colour(const Rgb &rgb)
 
 } // namespace
 
-SimpleJudgementSheet::SimpleJudgementSheet(QWidget *parent, SheetHost *host)
+SimpleJudgementSheet::SimpleJudgementSheet(QWidget *parent, SheetHost &host)
     : QDialog(parent)
     , m_host(host)
 {
@@ -66,11 +66,6 @@ SimpleJudgementSheet::SimpleJudgementSheet(QWidget *parent, SheetHost *host)
     m_shownGivenReading = QStringLiteral("　　　");
     m_shownLevels = INITIAL_LEVELS;
     buildLayout();
-}
-
-SheetHost *SimpleJudgementSheet::host() const
-{
-    return m_host ? m_host : SheetHost::instance();
 }
 
 void SimpleJudgementSheet::buildLayout()
@@ -249,11 +244,9 @@ void SimpleJudgementSheet::showEvent(QShowEvent *event)
 void SimpleJudgementSheet::reject()
 {
     hide();
-    if (SheetHost *main = host()) {
-        if (!main->showTip(40))
-            main->showTip(41);
-        main->sheetVisibilityChanged(SheetId::SimpleJudgement);
-    }
+    if (!m_host.showTip(Tip::ReopenSimpleJudgement))
+        m_host.showTip(Tip::SimpleJudgementShowsByItself);
+    m_host.sheetVisibilityChanged(SheetId::SimpleJudgement);
 }
 
 void SimpleJudgementSheet::showRecord(const NameRecordPtr &record)

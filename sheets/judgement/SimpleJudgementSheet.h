@@ -30,7 +30,7 @@ public:
     // The gap between the sheet's frame and the bottom-right corner of the screen's free area.
     static constexpr int CORNER_GAP = 30;
 
-    explicit SimpleJudgementSheet(QWidget *parent = nullptr, SheetHost *host = nullptr);
+    SimpleJudgementSheet(QWidget *parent, SheetHost &host);
 
     // The active list's model and its table's selection, or none; the display follows the selection
     // from now on and does not change at once.
@@ -72,13 +72,12 @@ protected:
 private:
     void buildLayout();
     QWidget *buildButtonBar();
-    SheetHost *host() const;
     void selectionChanged();
     NameRecordPtr selectedRecord() const;
     NameListRowActions rowActions() const;
     int rowCount() const;
 
-    SheetHost *m_host;
+    SheetHost &m_host;
     QPointer<NameListTableModel> m_model;
     QPointer<QItemSelectionModel> m_selection;
     QMetaObject::Connection m_selectionConnection;

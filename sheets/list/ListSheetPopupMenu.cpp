@@ -4,11 +4,11 @@
 #include "ui/ScreenMetrics.h"
 #include "ui/SheetHost.h"
 #include "env/AppEnvironment.h"
-#include "services/AppServices.h"
 #include "env/ApplicationFeedback.h"
 #include "model/NameListTableModel.h"
 #include "report/OnlineDictionaryAddress.h"
 #include "report/ResultReportExporter.h"
+#include "report/UserKanjiExclusionFile.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -64,45 +64,17 @@ QString text(const char16_t *literal)
     return QString::fromUtf16(literal);
 }
 
-ListSheetPopupMenu::JudgementCommands &judgementCommands()
-{
-    static ListSheetPopupMenu::JudgementCommands commands;
-    return commands;
-}
-
-void run(const std::function<void()> &command)
-{
-    if (command)
-        command();
-}
-
 } // namespace
 
-void ListSheetPopupMenu::setJudgementCommands(JudgementCommands commands)
-{
-    judgementCommands() = std::move(commands);
-}
-
-ListSheetPopupMenu::ListSheetPopupMenu(NameListTableModel *model, QItemSelectionModel *selection, QWidget *parent,
-                                       SheetHost *host, ResultReportExporter *exporter)
+ListSheetPopupMenu::ListSheetPopupMenu(NameListTableModel *model, QItemSelectionModel *selection,
+                                       const ListMenuServices &services, QWidget *parent)
     : QMenu(parent)
     , m_model(model)
     , m_selection(selection)
-    , m_host(host)
-    , m_exporter(exporter)
+    , m_services(services)
     , m_screenHeight(ScreenMetrics::getScreenHeight())
 {
     buildMenus();
-}
-
-SheetHost *ListSheetPopupMenu::host() const
-{
-    return m_host ? m_host : SheetHost::instance();
-}
-
-ResultReportExporter &ListSheetPopupMenu::exporter() const
-{
-    return m_exporter ? *m_exporter : AppServices::getUserDictionaryService();
 }
 
 void ListSheetPopupMenu::buildMenus()
@@ -113,7 +85,7 @@ void ListSheetPopupMenu::buildMenus()
     connect(name->addAction(QStringLiteral("お気に入りの状態を反転")), &QAction::triggered, this,
             [this] { NameListRowActions(m_model, m_selection).toggleFavourite(); });
     connect(name->addAction(QStringLiteral("姓名判断シートに追加")), &QAction::triggered, this,
-            [] { run(judgementCommands().addSelected); });
+            &ListSheetPopupMenu::addToNameJudgementRequested);
 
     QMenu *sort = addMenu(QStringLiteral("おなまえリストシートの名前の並び換え"));
     for (int column = 0; column < int(std::size(SORT_ITEMS)); ++column)
@@ -130,14 +102,12 @@ void ListSheetPopupMenu::buildMenus()
         connect(operations->addAction(text(LIST_OPERATION_ITEMS[operation])), &QAction::triggered, this,
                 [this, operation] { NameListRowActions(m_model, m_selection).listOperation(operation); });
     connect(operations->addAction(QStringLiteral("お気に入りの名前を詳細表示")), &QAction::triggered, this,
-            [] { run(judgementCommands().showFavouritesInBrowser); });
+            &ListSheetPopupMenu::favouritesReportRequested);
 
     QMenu *sheets = addMenu(QStringLiteral("シートの表示切替"));
     for (const SheetSwitch &entry : SHEET_SWITCHES)
-        connect(sheets->addAction(text(entry.text)), &QAction::triggered, this, [this, command = entry.command] {
-            if (SheetHost *main = host())
-                main->action(command)->trigger();
-        });
+        connect(sheets->addAction(text(entry.text)), &QAction::triggered, this,
+                [this, command = entry.command] { m_services.host.action(command)->trigger(); });
 }
 
 QMenu *ListSheetPopupMenu::createCharacterMenu(int position)
@@ -211,9 +181,8 @@ void ListSheetPopupMenu::setCharacterIncluded(int position, bool included)
 {
     // The exclusions are loaded at start-up, so this works whether or not the kanji dictionary
     // sheet has been shown. Saving writes the file at once and rebuilds the user index.
-    ResultReportExporter &service = exporter();
-    service.applyDeleteList(getCharacterAt(position), included);
-    service.saveUserDictionary();
+    m_services.exclusions.applyDeleteList(getCharacterAt(position), included);
+    m_services.exclusions.saveUserDictionary();
     emit kanjiSelectionChanged();
 }
 
@@ -225,5 +194,5 @@ void ListSheetPopupMenu::lookUpOnline(int position)
                                                       QStringLiteral("エラー"));
         return;
     }
-    exporter().openInBrowser(*address);
+    m_services.browser.openInBrowser(*address);
 }

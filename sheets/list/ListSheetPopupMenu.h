@@ -1,23 +1,20 @@
 #pragma once
 
+#include "sheets/list/ListMenuServices.h"
 #include "record/NameRecord.h"
 #include "model/NameListTableModel.h"
 
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPointer>
-#include <functional>
 #include <vector>
-
-class ResultReportExporter;
-class SheetHost;
 
 // The context menu of a name-list table. It acts on the name of the row it was opened for: the
 // name itself (delete, toggle the favourite, add to the name judgement sheet), one submenu per
 // character of its given name (bring names with it to the top, delete or favour them, take the
 // character into or out of the user's kanji selection, look it up online), and the fixed submenus
 // of the sort orders, the list operations and the sheet switches. The table creates one menu and
-// calls showFor on its popup trigger.
+// calls showFor on its popup trigger. What it asks of the name judgement sheet it signals.
 class ListSheetPopupMenu : public QMenu
 {
     Q_OBJECT
@@ -25,17 +22,8 @@ class ListSheetPopupMenu : public QMenu
 public:
     static constexpr int ITEMS_PER_CHARACTER = 8;
 
-    // What the menu runs on the name judgement sheet; the shell sets it once the sheet exists.
-    struct JudgementCommands
-    {
-        std::function<void()> addSelected;
-        std::function<void()> showFavouritesInBrowser;
-    };
-    static void setJudgementCommands(JudgementCommands commands);
-
-    // Without an exporter the menu uses the program's one; without a host the main window of the moment.
-    ListSheetPopupMenu(NameListTableModel *model, QItemSelectionModel *selection, QWidget *parent = nullptr,
-                       SheetHost *host = nullptr, ResultReportExporter *exporter = nullptr);
+    ListSheetPopupMenu(NameListTableModel *model, QItemSelectionModel *selection, const ListMenuServices &services,
+                       QWidget *parent = nullptr);
 
     // Adapts the menu to the selected row and shows it at the screen position; false, showing
     // nothing, when no row is selected.
@@ -55,6 +43,10 @@ public:
 signals:
     // A character was taken into or out of the user's kanji selection.
     void kanjiSelectionChanged();
+    // 姓名判断シートに追加: the name judgement sheet takes the selected name.
+    void addToNameJudgementRequested();
+    // お気に入りの名前を詳細表示: the name judgement sheet shows the list's favourites in the browser.
+    void favouritesReportRequested();
 
 private:
     void buildMenus();
@@ -62,13 +54,10 @@ private:
     void markCharacter(int position, int action);
     void setCharacterIncluded(int position, bool included);
     void lookUpOnline(int position);
-    SheetHost *host() const;
-    ResultReportExporter &exporter() const;
 
     QPointer<NameListTableModel> m_model;
     QPointer<QItemSelectionModel> m_selection;
-    SheetHost *m_host;
-    ResultReportExporter *m_exporter;
+    ListMenuServices m_services;
     int m_popupRow = -1;
     NameEntry m_givenEntries;
     std::vector<QMenu *> m_characterMenus;

@@ -61,9 +61,10 @@ constexpr int DRAG_PICTURE_OFFSET = 16;
 
 } // namespace
 
-NameListTable::NameListTable(NameListTableModel &model, QWidget *parent)
+NameListTable::NameListTable(NameListTableModel &model, const ListMenuServices &menuServices, QWidget *parent)
     : QTableView(parent)
     , m_model(model)
+    , m_menuServices(menuServices)
     , m_delegate(new NameListCellDelegate(model, font().pointSize(), this))
     , m_header(new NameListHeaderView(this))
 {
@@ -321,10 +322,14 @@ void NameListTable::contextMenuEvent(QContextMenuEvent *event)
         return;
     changeSelection(row);
     if (!m_popupMenu) {
-        m_popupMenu = new ListSheetPopupMenu(&m_model, selectionModel(), this);
+        m_popupMenu = new ListSheetPopupMenu(&m_model, selectionModel(), m_menuServices, this);
         connect(m_popupMenu, &QMenu::aboutToShow, this, &NameListTable::popupMenuShown);
         connect(m_popupMenu, &QMenu::aboutToHide, this, &NameListTable::popupMenuHidden);
         connect(m_popupMenu, &ListSheetPopupMenu::kanjiSelectionChanged, this, &NameListTable::kanjiSelectionChanged);
+        connect(m_popupMenu, &ListSheetPopupMenu::addToNameJudgementRequested, this,
+                &NameListTable::addToNameJudgementRequested);
+        connect(m_popupMenu, &ListSheetPopupMenu::favouritesReportRequested, this,
+                &NameListTable::favouritesReportRequested);
     }
     m_popupMenu->showFor(event->globalPos());
     event->accept();

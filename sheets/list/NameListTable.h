@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sheets/list/ListMenuServices.h"
 #include "sheets/list/ListSheetEvent.h"
 #include "record/NameRecord.h"
 
@@ -40,7 +41,8 @@ public:
         ROW_ACTION_COUNT
     };
 
-    explicit NameListTable(NameListTableModel &model, QWidget *parent = nullptr);
+    // The services are those of the table's popup menu.
+    NameListTable(NameListTableModel &model, const ListMenuServices &menuServices, QWidget *parent = nullptr);
 
     NameListTableModel &getTableModel() const { return m_model; }
     // None outside the list.
@@ -81,6 +83,9 @@ signals:
     void hoverHintRequested(const QString &html);
     // The popup menu took a character into or out of the user's kanji selection.
     void kanjiSelectionChanged();
+    // The popup menu's requests to the name judgement sheet (see ListSheetPopupMenu).
+    void addToNameJudgementRequested();
+    void favouritesReportRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -107,6 +112,7 @@ private:
     void popupMenuHidden();
 
     NameListTableModel &m_model;
+    ListMenuServices m_menuServices;
     NameListCellDelegate *m_delegate;
     NameListHeaderView *m_header;
     ListSheetPopupMenu *m_popupMenu = nullptr;

@@ -113,7 +113,7 @@ constexpr int SMALL_SCREEN_WIDTH = 801;
 
 } // namespace
 
-QuickSearchPanel::QuickSearchPanel(QWidget *parent, SheetHost *host)
+QuickSearchPanel::QuickSearchPanel(QWidget *parent, SheetHost &host)
     : BackgroundImagePanel(backgroundLocation(), BackgroundImagePanel::TILE, parent)
     , m_host(host)
 {
@@ -253,10 +253,13 @@ QWidget *QuickSearchPanel::buildButtonPanel(QBoxLayout::Direction direction)
         m_undoButton,
         UiUtil::hintHtml(
             QStringLiteral("戻すボタン"),
-            QStringLiteral("検索結果を1つ前の状態に戻します。検索条件によっては元に戻せない場合もあります。")));
+            QStringLiteral("検索結果を1つ前の状態に戻します。検索条件によっては元に戻せない場合もあります。")),
+        m_host);
     UiUtil::createHoverListener(
-        m_runButton, UiUtil::hintHtml(QStringLiteral("検索ボタン"),
-                                      QStringLiteral("指定した条件でおなまえリストシートの名前を検索します。")));
+        m_runButton,
+        UiUtil::hintHtml(QStringLiteral("検索ボタン"),
+                         QStringLiteral("指定した条件でおなまえリストシートの名前を検索します。")),
+        m_host);
     m_undoButton->setEnabled(false);
     connect(m_runButton, &QPushButton::clicked, this, &QuickSearchPanel::run);
     connect(m_undoButton, &QPushButton::clicked, this, &QuickSearchPanel::undo);
@@ -270,8 +273,7 @@ void QuickSearchPanel::setCurrentList(NameListTableModel *model)
 
 void QuickSearchPanel::showInfo(const QString &info)
 {
-    if (SheetHost *main = m_host ? m_host : SheetHost::instance())
-        main->showHoverHint(info);
+    m_host.showHoverHint(info);
 }
 
 void QuickSearchPanel::showTabImages(int selected)

@@ -28,7 +28,7 @@ class QuickSearchPanel : public BackgroundImagePanel
 public:
     enum Tab { NAME_TAB, LUCK_TAB, SCORE_TAB, OTHER_TAB, TAB_COUNT };
 
-    explicit QuickSearchPanel(QWidget *parent = nullptr, SheetHost *host = nullptr);
+    QuickSearchPanel(QWidget *parent, SheetHost &host);
 
     // The table model of the active name-list window, or none.
     void setCurrentList(NameListTableModel *model);
@@ -72,7 +72,7 @@ private:
     std::optional<int> runSelectedTab(NameListTableModel &model, QString &endText);
     void setBusy(bool busy);
 
-    SheetHost *m_host;
+    SheetHost &m_host;
     QPointer<NameListTableModel> m_model;
     QTabWidget *m_tabs = nullptr;
     QLabel *m_figureLabel = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -207,18 +208,22 @@ TEST(MessageBoxFit, AfterTheBoxTheKeyboardIsBackInTheSheetThatAsked)
     ASSERT_TRUE(DesktopInput::click(naming->mapToGlobal(QPoint(4, 4))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return naming->isActiveWindow(); }));
 
-    // The box runs its own loop inside the click; a watch answers it with the key a user would press.
-    bool answered = false;
+    // The box runs its own loop inside the click; a watch answers it with the key a user would press, once the box
+    // has the keyboard, and again should a key have gone astray.
+    int answers = 0;
+    QElapsedTimer sinceAnswer;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!answered && qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            answered = true;
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isActiveWindow() && (answers == 0 || sinceAnswer.elapsed() > 1000)) {
+            ++answers;
+            sinceAnswer.start();
             DesktopInput::key(QStringLiteral("Return"));
         }
     });
     watch.start(100);
     ASSERT_TRUE(DesktopInput::click(search->mapToGlobal(search->rect().center())));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers > 0 && !QApplication::activeModalWidget(); }, 10000));
     watch.stop();
     EXPECT_TRUE(QTest::qWaitFor([&] { return naming->isActiveWindow(); }))
         << "the keyboard went to "

@@ -170,17 +170,17 @@ struct TipCase
 {
     const char *name;
     SheetId sheet;
-    int tip;
+    Tip tip;
     std::function<void(MainWindowFrame &)> open;
 };
 
 const TipCase TIP_CASES[] = {
-    {"the settings sheet", SheetId::Settings, 61,
+    {"the settings sheet", SheetId::Settings, Tip::UsingTheSettings,
      [](MainWindowFrame &f) { f.action(Command::OptionDialog)->trigger(); }},
-    {"the kanji dictionary sheet", SheetId::KanjiDictionary, 111,
+    {"the kanji dictionary sheet", SheetId::KanjiDictionary, Tip::KanjiDictionaryUses,
      [](MainWindowFrame &f) { f.action(Command::UserJisyoDialog)->trigger(); }},
     // The tip comes first and the sheet after it, within one action.
-    {"the naming sheet after the wizard", SheetId::NamingSheet, 11,
+    {"the naming sheet after the wizard", SheetId::NamingSheet, Tip::WizardInputsGoToNamingSheet,
      [](MainWindowFrame &f) {
          auto *wizard = qobject_cast<EasyNamingWizardDialog *>(f.sheet(SheetId::EasyWizard));
          f.action(Command::EasyVarolaDialog)->trigger();
@@ -241,7 +241,7 @@ TEST_F(ScreenFitTest, AVisibleTipStaysBehindASheetOpenedOverIt)
     ASSERT_TRUE(waitUntilFramed(settings));
     const QRect close = globalRect(buttonCalled(settings, QStringLiteral("閉じる")));
     settings->hide();
-    tips()->showTip(60);
+    tips()->showTip(Tip::ReopenSettings);
     ASSERT_TRUE(waitUntilFramed(tips()));
     tips()->move(close.center() - QPoint(frameOf(tips()).width() / 2, frameOf(tips()).height() / 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return frameOf(tips()).contains(close.center()); }));
@@ -249,7 +249,7 @@ TEST_F(ScreenFitTest, AVisibleTipStaysBehindASheetOpenedOverIt)
     // Showing the sheet shows its tip in the tips sheet that is open already.
     frame.action(Command::OptionDialog)->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
-    EXPECT_EQ(tips()->currentTip(), 61);
+    EXPECT_EQ(tips()->currentTip(), Tip::UsingTheSettings);
     ASSERT_TRUE(DesktopInput::click(close.center()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return settings->isHidden(); })) << "the tip took the click";
     tips()->hide();
@@ -464,7 +464,7 @@ const SheetCase SHEET_CASES[] = {
     {"the simple judgement sheet", [](MainWindowFrame &f) { return toggle(f, Command::ShortCommentDialog); }},
     {"the tips sheet",
      [](MainWindowFrame &f) -> QWidget * {
-         f.tipsSheet()->showTip(60);
+         f.tipsSheet()->showTip(Tip::ReopenSettings);
          return f.tipsSheet();
      }},
 };

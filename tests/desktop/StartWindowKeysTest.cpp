@@ -1,4 +1,5 @@
 #include "shell/Application.h"
+#include "shell/MainMenuBar.h"
 #include "shell/MainWindowFrame.h"
 #include "shell/StartWizardWindow.h"
 #include "support/DesktopInput.h"
@@ -49,7 +50,7 @@ TEST_F(StartWindowKeys, AltFOpensTheMainWindowsFileMenu)
         }
         ASSERT_TRUE(DesktopInput::key(QStringLiteral("alt+f")));
         EXPECT_TRUE(QTest::qWaitFor([] {
-            return QApplication::activePopupWidget() == main()->menu(MainWindow::FILE_MENU);
+            return QApplication::activePopupWidget() == main()->mainMenu().menu(MainMenuBar::Menu::File);
         })) << "no menu opened";
         if (QWidget *opened = QApplication::activePopupWidget())
             opened->close();
@@ -85,6 +86,6 @@ TEST_F(StartWindowKeys, EscLeavesItShown)
         ASSERT_TRUE(DesktopInput::key(QStringLiteral("Escape")));
         QTest::qWait(200);
         EXPECT_TRUE(start()->isVisible());
-        EXPECT_TRUE(main()->menuItem(MainWindow::SHEET_MENU, 1)->isChecked());
+        EXPECT_TRUE(main()->mainMenu().sheetItem(SheetId::StartWindow)->isChecked());
     }
 }

@@ -112,7 +112,7 @@ TEST_F(TipCorner, ATipOpensInTheBottomRightCornerWhereThatCoversNoControl)
     QWidget *settings = frame.sheet(SheetId::Settings);
     frame.action(Command::OptionDialog)->trigger();
     ASSERT_TRUE(waitUntilSettled(settings));
-    ASSERT_EQ(tips()->currentTip(), 61);
+    ASSERT_EQ(tips()->currentTip(), Tip::UsingTheSettings);
     ASSERT_TRUE(waitUntilSettled(tips()));
     expectClearOf(&frame);
     expectClearOf(settings);
@@ -122,7 +122,7 @@ TEST_F(TipCorner, ATipOpensInTheBottomRightCornerWhereThatCoversNoControl)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tips()->windowHandle()->isExposed(); }));
     settings->hide();
     frame.sheetVisibilityChanged(SheetId::Settings);
-    frame.showTip(60);
+    frame.showTip(Tip::ReopenSettings);
     ASSERT_TRUE(waitUntilSettled(tips()));
     // 30 pixels from the screen's right and bottom edges.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

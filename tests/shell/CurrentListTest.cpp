@@ -1,5 +1,6 @@
 #include "support/ListCommandsFixture.h"
 #include "input/naming/NamingSheet.h"
+#include "shell/MainMenuBar.h"
 #include "shell/MainWindowFrame.h"
 #include "shell/NameListSheetBundle.h"
 #include "sheets/judgement/SimpleJudgementSheet.h"
@@ -58,7 +59,7 @@ TEST_F(ListCommandsTest, ASelectionShowsTheSimpleJudgementSheetWhenTheSettingsAs
         ASSERT_FALSE(simple->isVisible());
         bundle->table()->changeSelection(1);
         EXPECT_EQ(simple->isVisible(), setting == 1);
-        EXPECT_EQ(window.menuItem(MainWindow::SHEET_MENU, 4)->isChecked(), setting == 1);
+        EXPECT_EQ(window.mainMenu().sheetItem(SheetId::SimpleJudgement)->isChecked(), setting == 1);
     }
     setSetting(SettingKey::AUTO_SHORT_DIALOG, 0);
 }

@@ -23,7 +23,7 @@ MainWindowFrame *startWithDismissedTip(Application &application)
     {
         FakeFeedback yes;
         yes.answers = {ApplicationFeedback::YES};
-        frame->tipsSheet()->showTip(60);
+        frame->tipsSheet()->showTip(Tip::ReopenSettings);
         frame->tipsSheet()->findChild<QCheckBox *>(QStringLiteral("dismiss"))->setChecked(true);
     }
     AppEnvironment::setFeedback(&application);

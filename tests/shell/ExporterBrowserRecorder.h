@@ -13,11 +13,8 @@
 class ExporterBrowserRecorder
 {
 public:
-    ExporterBrowserRecorder()
-    {
-        AppServices::getUserDictionaryService().setBrowserLauncher(std::make_unique<Launcher>(*this));
-    }
-    ~ExporterBrowserRecorder() { AppServices::getUserDictionaryService().setBrowserLauncher(nullptr); }
+    ExporterBrowserRecorder() { AppServices::reportExporter().setBrowserLauncher(std::make_unique<Launcher>(*this)); }
+    ~ExporterBrowserRecorder() { AppServices::reportExporter().setBrowserLauncher(nullptr); }
     ExporterBrowserRecorder(const ExporterBrowserRecorder &) = delete;
     ExporterBrowserRecorder &operator=(const ExporterBrowserRecorder &) = delete;
 

@@ -1,6 +1,7 @@
 #include "shell/InformationSheetDialog.h"
 
 #include "shell/ExporterBrowserRecorder.h"
+#include "shell/MainMenuBar.h"
 #include "shell/MainWindowFrame.h"
 #include "env/AppEnvironment.h"
 
@@ -72,7 +73,7 @@ TEST(InformationSheet, CloseButtonAndMenuBothClearTheMenuMark)
     MainWindowFrame frame;
     frame.createSheets();
     InformationSheetDialog *sheet = informationSheet(frame);
-    QAction *item = frame.menuItem(MainWindow::SHEET_MENU, 7);
+    QAction *item = frame.mainMenu().sheetItem(SheetId::Information);
     ASSERT_EQ(item->text(), QStringLiteral("情報シート"));
     item->trigger();
     EXPECT_TRUE(sheet->isVisible());
@@ -84,7 +85,7 @@ TEST(InformationSheet, CloseButtonAndMenuBothClearTheMenuMark)
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_FALSE(item->isChecked());
 
-    frame.menuItem(MainWindow::HELP_MENU, 2)->trigger();
+    frame.mainMenu().item(MainMenuBar::Menu::Help, Command::InfoDialog)->trigger();
     EXPECT_TRUE(item->isChecked());
     item->trigger();
     EXPECT_FALSE(sheet->isVisible());

@@ -18,7 +18,7 @@ QByteArray contentOf(const QString &path)
 int namesIn(const QString &path)
 {
     NameListSheet list;
-    NameListFileLoader::loadFile(list, path);
+    NameListFileLoader::loadFile(list, path, KanjiDictionary::shared());
     return list.size();
 }
 

@@ -1,4 +1,5 @@
 #include "support/ListCommandsFixture.h"
+#include "shell/MainMenuBar.h"
 #include "support/CaseNames.h"
 
 #include "sheets/panels/NameListStatusPanel.h"
@@ -70,9 +71,9 @@ TEST_F(ListCommandsTest, TheStatusPanelCountsTheCurrentList)
 TEST_F(ListCommandsTest, TheListEditMenuRunsTheListOperationsOnTheCurrentList)
 {
     NameListSheetBundle *bundle = newListWith(5, 1);
-    window.menuItem(MainWindow::LIST_EDIT_MENU, 4)->trigger();
+    window.mainMenu().listOperationItem(NameListSheet::FAVOURITE_ALL)->trigger();
     EXPECT_EQ(bundle->sheet().getFavourites().size(), 5u);
-    window.menuItem(MainWindow::LIST_EDIT_MENU, 5)->trigger();
+    window.mainMenu().listOperationItem(NameListSheet::UNFAVOURITE_ALL)->trigger();
     EXPECT_TRUE(bundle->sheet().getFavourites().empty());
 }
 
@@ -138,7 +139,7 @@ protected:
     {
         NameListSheetBundle *bundle = newListWith(count);
         const QString file = path(name);
-        EXPECT_TRUE(NameListFileWriter().save(bundle->sheet(), file));
+        EXPECT_TRUE(NameListFileWriter(KanjiDictionary::shared()).save(bundle->sheet(), file));
         bundle->frame()->close();
         settle();
         return file;
@@ -260,7 +261,7 @@ TEST_F(OpenTest, RecentFilesPutTheLatestFirstWithoutDuplicates)
 {
     const QString a = savedList(u"a.vrl"_qs, 1);
     const QString b = savedList(u"b.vrl"_qs, 1);
-    const auto &items = window.getRecentFileItems();
+    const auto &items = window.mainMenu().recentFileItems();
     EXPECT_EQ(items.size(), 5u);
     for (const QAction *item : items) {
         EXPECT_TRUE(item->text().isEmpty());
@@ -284,7 +285,7 @@ TEST_F(OpenTest, ARecentFileThatIsGoneIsExplained)
 {
     const QString gone = path(u"gone.vrl"_qs);
     commands().recentFiles().setPaths({gone});
-    window.getRecentFileItems()[0]->trigger();
+    window.mainMenu().recentFileItems()[0]->trigger();
     ASSERT_EQ(feedback.callsOf(u"showInformation"_qs).size(), 1u);
     EXPECT_EQ(feedback.callsOf(u"showInformation"_qs)[0].text,
               u"%1は存在しません。削除されたか名前が変更された可能性が高いです。"_qs.arg(gone));

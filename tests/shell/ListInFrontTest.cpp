@@ -1,11 +1,16 @@
 #include "support/ListCommandsFixture.h"
+#include "shell/MainMenuBar.h"
 #include "input/kanji/KanjiDictionarySheet.h"
+#include "sheets/judgement/NameDetailPanel.h"
+#include "sheets/judgement/JudgementTabbedPane.h"
+#include "sheets/judgement/NameJudgementSheetDialog.h"
 #include "sheets/judgement/SimpleJudgementSheet.h"
 #include "sheets/judgement/SimpleTextBoxes.h"
 #include "sheets/list/ListSheetPopupMenu.h"
 #include "sheets/list/QuickSearchPanel.h"
 #include "sheets/list/StyledComboBox.h"
 #include "ui/FixedSizeButton.h"
+#include "model/KanjiSheetView.h"
 #include "model/UserDictionaryTableModel.h"
 #include "report/UserKanjiExclusionFile.h"
 
@@ -13,6 +18,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -39,6 +45,16 @@ protected:
                                       CountingMethod::NEW_FORM, false);
         bundle->model()->reportAllRowsChanged();
         return bundle;
+    }
+
+    // The list's popup menu as a right click on its first name opens it.
+    static ListSheetPopupMenu *popupMenuOnFirstName(NameListSheetBundle &bundle)
+    {
+        NameListTable *table = bundle.table();
+        const QPoint at = table->visualRect(bundle.model()->index(0, 1)).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(table->viewport(), &click);
+        return table->findChild<ListSheetPopupMenu *>();
     }
 
     SimpleJudgementSheet *simpleSheet() const
@@ -139,19 +155,15 @@ TEST_F(ListInFront, ThePopupMenusKanjiSelectionShowsInTheOpenKanjiDictionaryShee
 {
     loadDictionaries();
     window.createSheets();
-    ResultReportExporter &service = AppServices::getUserDictionaryService();
-    service.setSelectedStrokes(3); // 子
+    KanjiSheetView &view = AppServices::kanjiSheetView();
+    view.setSelectedStrokes(3); // 子
     window.showSheet(SheetId::KanjiDictionary);
     ASSERT_TRUE(kanjiSheet()->isVisible());
     UserDictionaryTableModel *shown = kanjiSheet()->tableModel();
     ASSERT_EQ(tickOf(*shown, u"子"_qs), Qt::Checked);
 
     NameListSheetBundle *bundle = newListOf(u'子');
-    NameListTable *table = bundle->table();
-    const QPoint at = table->visualRect(bundle->model()->index(0, 1)).center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(table->viewport(), &click);
-    auto *menu = table->findChild<ListSheetPopupMenu *>();
+    ListSheetPopupMenu *menu = popupMenuOnFirstName(*bundle);
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->characterMenu(0)->title(), u"「子」"_qs);
     const auto item = [&](const QString &text) {
@@ -176,8 +188,43 @@ TEST_F(ListInFront, ThePopupMenusKanjiSelectionShowsInTheOpenKanjiDictionaryShee
         EXPECT_GT(reset.count() + changed.count(), 0) << "the sheet's table was not told";
     }
     kanjiSheet()->close();
-    service.setSelectedStrokes(1);
+    view.setSelectedStrokes(1);
     QFile::remove(UserKanjiExclusionFile::filePath());
+}
+
+// The popup menu's judgement items act on the main window's name judgement sheet: 姓名判断シートに追加 puts the
+// name the menu was opened on on a page of its own, お気に入りの名前を詳細表示 opens the list's favourites in the
+// browser.
+TEST_F(ListInFront, ThePopupMenusJudgementItemsReachTheNameJudgementSheet)
+{
+    loadDictionaries();
+    window.createSheets();
+    NameListSheetBundle *bundle = newListOf(u'子');
+    bundle->sheet().setFavouriteAt(true, 0);
+    ListSheetPopupMenu *menu = popupMenuOnFirstName(*bundle);
+    ASSERT_NE(menu, nullptr);
+    menu->hide();
+    const auto item = [&](const QString &submenu, const QString &text) {
+        for (QAction *entry : menu->actions())
+            if (entry->text() == submenu)
+                for (QAction *each : entry->menu()->actions())
+                    if (each->text() == text)
+                        return each;
+        return static_cast<QAction *>(nullptr);
+    };
+    QAction *add = item(u"現在選択中の名前を"_qs, u"姓名判断シートに追加"_qs);
+    QAction *report = item(u"おなまえリストシートの名前の操作"_qs, u"お気に入りの名前を詳細表示"_qs);
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(report, nullptr);
+    auto *judgement = qobject_cast<NameJudgementSheetDialog *>(window.sheet(SheetId::NameJudgement));
+
+    add->trigger();
+    ASSERT_EQ(judgement->pageTabs()->count(), 2);
+    EXPECT_EQ(judgement->page(1)->getRecord(), bundle->sheet().getRecord(0));
+    report->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(u"check"_qs)) << opened[0].toStdString();
+    judgement->hide();
 }
 
 // はい to editing the kanji selection now opens the kanji dictionary sheet; one already open stays open.
@@ -189,7 +236,7 @@ TEST_F(ListInFront, ShowingTheKanjiDictionarySheetKeepsAnOpenSheetOpen)
         SCOPED_TRACE(time);
         window.showSheet(SheetId::KanjiDictionary);
         EXPECT_TRUE(kanjiSheet()->isVisible());
-        EXPECT_TRUE(window.menuItem(MainWindow::SHEET_MENU, 8)->isChecked());
+        EXPECT_TRUE(window.mainMenu().sheetItem(SheetId::KanjiDictionary)->isChecked());
     }
     kanjiSheet()->close();
 }

@@ -1,3 +1,4 @@
+#include "shell/MainMenuBar.h"
 #include "shell/MainWindowFrame.h"
 #include "ui/MnemonicMenu.h"
 #include "support/WidgetTestSupport.h"
@@ -45,7 +46,7 @@ TEST(MainWindowMenus, MenuBarShowsFileSheetAndHelpMenus)
     EXPECT_EQ(visibleMenuTitles(frame.menuBar()),
               QStringList({QStringLiteral("おなまえリストシート"), QStringLiteral("シートの表示切替"),
                            QStringLiteral("ヘルプ")}));
-    EXPECT_EQ(frame.menu(MainWindow::LIST_EDIT_MENU)->actions().size(), 5);
+    EXPECT_EQ(frame.mainMenu().menu(MainMenuBar::Menu::ListEdit)->actions().size(), 5);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("ヴァロラ Other OS"));
 }
 
@@ -59,22 +60,22 @@ TEST(MainWindowMenus, FileMenuReadsInItsOrderWithFiveRecentFileItems)
         QStringLiteral("別名で保存する"), QStringLiteral("-"), QStringLiteral("印刷用に保存する"), QStringLiteral("-"),
         AppEnvironment::productTitle() + QStringLiteral("を終了する")};
     // clang-format on
-    EXPECT_EQ(visibleEntries(frame.menu(MainWindow::FILE_MENU)), expected);
-    for (const QAction *recent : frame.getRecentFileItems())
+    EXPECT_EQ(visibleEntries(frame.mainMenu().menu(MainMenuBar::Menu::File)), expected);
+    for (const QAction *recent : frame.mainMenu().recentFileItems())
         EXPECT_EQ(recent->text(), QString());
-    EXPECT_EQ(frame.getRecentFileItems()[4]->parent()->objectName(), QStringLiteral("recentFiles"));
+    EXPECT_EQ(frame.mainMenu().recentFileItems()[4]->parent()->objectName(), QStringLiteral("recentFiles"));
 }
 
 TEST(MainWindowMenus, SheetAndHelpMenusHideOnlyTheWizardItem)
 {
     MainWindowFrame frame;
     EXPECT_EQ(
-        visibleEntries(frame.menu(MainWindow::SHEET_MENU)),
+        visibleEntries(frame.mainMenu().menu(MainMenuBar::Menu::Sheets)),
         QStringList({QStringLiteral("簡単命名シート"), QStringLiteral("命名シート"), QStringLiteral("簡易判断シート"),
                      QStringLiteral("姓名判断シート"), QStringLiteral("設定シート"), QStringLiteral("情報シート"),
                      QStringLiteral("漢字辞書カスタマイズシート")}));
-    EXPECT_TRUE(frame.menuItem(MainWindow::SHEET_MENU, 1)->isCheckable());
-    EXPECT_EQ(visibleEntries(frame.menu(MainWindow::HELP_MENU)),
+    EXPECT_TRUE(frame.mainMenu().sheetItem(SheetId::StartWindow)->isCheckable());
+    EXPECT_EQ(visibleEntries(frame.mainMenu().menu(MainMenuBar::Menu::Help)),
               QStringList({QStringLiteral("ヘルプシート"), QStringLiteral("現在のバージョン情報"),
                            QStringLiteral("最新バージョンチェック"), QStringLiteral("お問い合せページ"),
                            QStringLiteral("環境チェッカー"), QStringLiteral("ライセンス許諾"), QStringLiteral("-"),
@@ -84,16 +85,17 @@ TEST(MainWindowMenus, SheetAndHelpMenusHideOnlyTheWizardItem)
 TEST(MainWindowMenus, AcceleratorsUseTheMenuShortcutKeyOnceTheSheetsExist)
 {
     MainWindowFrame frame;
-    EXPECT_TRUE(frame.menuItem(MainWindow::FILE_MENU, 1)->shortcut().isEmpty());
+    EXPECT_TRUE(frame.mainMenu().item(MainMenuBar::Menu::File, Command::New)->shortcut().isEmpty());
     frame.createSheets();
     // clang-format off
-    const struct { int position; QKeySequence keys; } cases[] = {
-        {1, QKeySequence(Qt::CTRL | Qt::Key_N)}, {2, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {4, QKeySequence(Qt::CTRL | Qt::Key_S)}, {6, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {3, QKeySequence()},                     {7, QKeySequence()}};
+    const struct { Command command; QKeySequence keys; } cases[] = {
+        {Command::New, QKeySequence(Qt::CTRL | Qt::Key_N)},  {Command::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {Command::Save, QKeySequence(Qt::CTRL | Qt::Key_S)}, {Command::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {Command::ListSheetClose, QKeySequence()},           {Command::Exit, QKeySequence()}};
     // clang-format on
     for (const auto &c : cases)
-        EXPECT_EQ(frame.menuItem(MainWindow::FILE_MENU, c.position)->shortcut(), c.keys) << c.position;
+        EXPECT_EQ(frame.mainMenu().item(MainMenuBar::Menu::File, c.command)->shortcut(), c.keys)
+            << commandName(c.command).toStdString();
 }
 
 TEST(MainWindowMenus, KeyLettersChooseItemsOfAnOpenMenu)
@@ -101,9 +103,9 @@ TEST(MainWindowMenus, KeyLettersChooseItemsOfAnOpenMenu)
     BrowserRecorder browser;
     MainWindowFrame frame;
     frame.show();
-    QMenu *help = frame.menu(MainWindow::HELP_MENU);
+    QMenu *help = frame.mainMenu().menu(MainMenuBar::Menu::Help);
     EXPECT_EQ(MnemonicMenu::mnemonic(help->menuAction()), u'H');
-    EXPECT_EQ(MnemonicMenu::mnemonic(frame.menuItem(MainWindow::HELP_MENU, 6)), u'L');
+    EXPECT_EQ(MnemonicMenu::mnemonic(frame.mainMenu().item(MainMenuBar::Menu::Help, Command::LicenseDialog)), u'L');
     help->popup(QPoint(0, 0));
     QTest::keyClick(help, Qt::Key_L);
     EXPECT_EQ(browser.opened, QStringList{AppEnvironment::documentPath(AppEnvironment::platform().termsDocument)});
@@ -114,7 +116,7 @@ TEST(MainWindowMenus, HelpItemOpensTheInstalledHelpPage)
 {
     BrowserRecorder browser;
     MainWindowFrame frame;
-    frame.menuItem(MainWindow::HELP_MENU, 1)->trigger();
+    frame.mainMenu().item(MainMenuBar::Menu::Help, Command::HelpDialog)->trigger();
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_TRUE(browser.opened[0].endsWith(QStringLiteral("/document/mac/doc/index.htm")));
     EXPECT_TRUE(QFileInfo(browser.opened[0]).isAbsolute());
@@ -123,12 +125,12 @@ TEST(MainWindowMenus, HelpItemOpensTheInstalledHelpPage)
 TEST(MainWindowMenus, ASheetIsOfferedOnceItExists)
 {
     MainWindowFrame frame;
-    EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 6)->isEnabled());
-    EXPECT_TRUE(frame.menuItem(MainWindow::FILE_MENU, 7)->isEnabled());
+    EXPECT_FALSE(frame.mainMenu().sheetItem(SheetId::Settings)->isEnabled());
+    EXPECT_TRUE(frame.mainMenu().item(MainMenuBar::Menu::File, Command::Exit)->isEnabled());
     auto *settings = new QDialog(&frame);
     frame.registerSheet(SheetId::Settings, settings);
-    EXPECT_TRUE(frame.menuItem(MainWindow::SHEET_MENU, 6)->isEnabled());
-    frame.menuItem(MainWindow::SHEET_MENU, 6)->trigger();
+    EXPECT_TRUE(frame.mainMenu().sheetItem(SheetId::Settings)->isEnabled());
+    frame.mainMenu().sheetItem(SheetId::Settings)->trigger();
     EXPECT_TRUE(settings->isVisible());
 }
 
@@ -149,8 +151,8 @@ TEST(MainWindowSheets, NamingSheetAndEasyWizardHideEachOther)
     auto *naming = new QDialog(&frame);
     frame.registerSheet(SheetId::EasyWizard, wizard);
     frame.registerSheet(SheetId::NamingSheet, naming);
-    QAction *wizardItem = frame.menuItem(MainWindow::SHEET_MENU, 2);
-    QAction *namingItem = frame.menuItem(MainWindow::SHEET_MENU, 3);
+    QAction *wizardItem = frame.mainMenu().sheetItem(SheetId::EasyWizard);
+    QAction *namingItem = frame.mainMenu().sheetItem(SheetId::NamingSheet);
 
     wizardItem->trigger();
     EXPECT_TRUE(wizard->isVisible());
@@ -170,15 +172,15 @@ TEST(MainWindowSheets, ClosingTheSettingsSheetShowsItsTipAndClearsItsMark)
     frame.createSheets();
     auto *settings = new QDialog(&frame);
     frame.registerSheet(SheetId::Settings, settings);
-    QAction *item = frame.menuItem(MainWindow::SHEET_MENU, 6);
+    QAction *item = frame.mainMenu().sheetItem(SheetId::Settings);
     item->trigger();
     EXPECT_TRUE(item->isChecked());
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 61);
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::UsingTheSettings);
 
     settings->close();
     EXPECT_FALSE(settings->isVisible());
     EXPECT_FALSE(item->isChecked());
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 60);
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::ReopenSettings);
     EXPECT_TRUE(frame.tipsSheet()->isVisible());
 }
 
@@ -191,7 +193,7 @@ TEST(MainWindowSheets, SimpleJudgementFallsBackToTheSecondTipWhenTheFirstIsDismi
     frame.registerSheet(SheetId::SimpleJudgement, simple);
     simple->show();
     simple->close();
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 41);
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::SimpleJudgementShowsByItself);
 }
 
 TEST(MainWindowMenus, EveryCommandHasItsNamedActionInTableOrder)

@@ -1,3 +1,4 @@
+#include "shell/MainMenuBar.h"
 #include "shell/MainWindowFrame.h"
 
 #include "input/kanji/KanjiDictionarySheet.h"
@@ -30,8 +31,8 @@ TEST(NamingInputSheets, TheWizardIsOfferedAndItsClosingTipFollowsItsStep)
     EXPECT_TRUE(wizard->isVisible());
     QTest::mouseClick(wizard->getButton(2), Qt::LeftButton);
     EXPECT_FALSE(wizard->isVisible());
-    EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 2)->isChecked());
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 10);
+    EXPECT_FALSE(frame.mainMenu().sheetItem(SheetId::EasyWizard)->isChecked());
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::ReopenEasyWizard);
 }
 
 TEST(NamingInputSheets, TheKanjiDictionaryCommandShowsTheSheetWithItsTip)
@@ -46,12 +47,12 @@ TEST(NamingInputSheets, TheKanjiDictionaryCommandShowsTheSheetWithItsTip)
     ASSERT_TRUE(command->isEnabled());
     command->trigger();
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_TRUE(frame.menuItem(MainWindow::SHEET_MENU, 8)->isChecked());
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 111);
+    EXPECT_TRUE(frame.mainMenu().sheetItem(SheetId::KanjiDictionary)->isChecked());
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::KanjiDictionaryUses);
     sheet->close();
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 8)->isChecked());
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 110);
+    EXPECT_FALSE(frame.mainMenu().sheetItem(SheetId::KanjiDictionary)->isChecked());
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::ReopenKanjiDictionary);
 }
 
 // The sheets of a main window, with the wizard opened from its command and a family name typed into step 1.
@@ -67,7 +68,7 @@ EasyNamingWizardDialog *openWizardWithFamilyName(MainWindowFrame &frame, const Q
 }
 
 // The tip the tips sheet shows after the wizard's last step, with the given tips state file.
-int tipAfterFinishingTheWizard(const QByteArray &tipsState)
+std::optional<Tip> tipAfterFinishingTheWizard(const QByteArray &tipsState)
 {
     writeUserFile(QString::fromLatin1(TipsSheet::STATE_FILE_NAME), tipsState);
     FakeFeedback feedback;
@@ -78,14 +79,14 @@ int tipAfterFinishingTheWizard(const QByteArray &tipsState)
         QTest::mouseClick(wizard->getButton(1), Qt::LeftButton);
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_EQ(wizard->state().currentStep(), 0);
-    EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 2)->isChecked());
+    EXPECT_FALSE(frame.mainMenu().sheetItem(SheetId::EasyWizard)->isChecked());
     return frame.tipsSheet()->currentTip();
 }
 
 TEST(NamingInputSheets, FinishingTheWizardShowsTheNextStepTipOrElseTheShowAgainTip)
 {
-    EXPECT_EQ(tipAfterFinishingTheWizard(""), 11);
-    EXPECT_EQ(tipAfterFinishingTheWizard("11,Integer,0\n"), 10);
+    EXPECT_EQ(tipAfterFinishingTheWizard(""), Tip::WizardInputsGoToNamingSheet);
+    EXPECT_EQ(tipAfterFinishingTheWizard("11,Integer,0\n"), Tip::ReopenEasyWizard);
 }
 
 TEST(NamingInputSheets, FinishingTheWizardFillsAndShowsTheNamingSheetAndItsCloseButtonHandsTheInputsBack)
@@ -103,8 +104,8 @@ TEST(NamingInputSheets, FinishingTheWizardFillsAndShowsTheNamingSheetAndItsClose
         QTest::mouseClick(wizard->getButton(1), Qt::LeftButton);
 
     ASSERT_TRUE(naming->isVisible());
-    EXPECT_TRUE(frame.menuItem(MainWindow::SHEET_MENU, 3)->isChecked());
-    EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 2)->isChecked());
+    EXPECT_TRUE(frame.mainMenu().sheetItem(SheetId::NamingSheet)->isChecked());
+    EXPECT_FALSE(frame.mainMenu().sheetItem(SheetId::EasyWizard)->isChecked());
     EXPECT_EQ(naming->familyNameInput()->getFamilyNameField()->textField()->text(), QStringLiteral("田中"));
     EXPECT_EQ(naming->familyNameInput()->getReadingField()->textField()->text(), QStringLiteral("たなか"));
     EXPECT_TRUE(naming->sexSelector()->buttons()[1]->isChecked());

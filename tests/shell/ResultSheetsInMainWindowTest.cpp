@@ -24,10 +24,10 @@ TEST(ResultSheetsInMainWindow, TheJudgementSheetsAreCreatedAtTheirStepsAndFollow
     ASSERT_TRUE(command->isEnabled());
     command->trigger();
     EXPECT_TRUE(judgement->isVisible());
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 51);
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::AddToNameJudgement);
     QTest::mouseClick(judgement->button(NameJudgementSheetDialog::CLOSE), Qt::LeftButton);
     EXPECT_FALSE(judgement->isVisible());
-    EXPECT_EQ(frame.tipsSheet()->currentTip(), 50);
+    EXPECT_EQ(frame.tipsSheet()->currentTip(), Tip::ReopenNameJudgement);
     EXPECT_FALSE(command->isChecked());
 
     QAction *simple = frame.action(Command::ShortCommentDialog);

@@ -17,6 +17,7 @@
 #include "dictionary/NameDictionary.h"
 #include "listfile/NameListFileLoader.h"
 #include "listfile/NameListFileWriter.h"
+#include "services/AppServices.h"
 #include "settings/Settings.h"
 #include "support/FakeFeedback.h"
 
@@ -72,12 +73,12 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     NameDictionary::shared().load(kanji);
     ASSERT_TRUE(kanji.isLoaded());
     Settings::getInstance().put(SettingKey::DOUNDO, 1);
-    JudgementFixture::RecordingHost host;
+    RecordingSheetHost host;
 
     NameListSheet list;
     NameListTableModel model(list);
     QItemSelectionModel selection(&model);
-    NameSearchJob job(model);
+    NameSearchJob job(model, kanji, NameDictionary::shared());
     SearchConditions conditions;
     conditions.familyName = u"田中"_qs;
     conditions.familyReading = u"たなか"_qs;
@@ -88,7 +89,7 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     job.run();
     ASSERT_GT(list.size(), 10);
 
-    ListSheetPopupMenu menu(&model, &selection, nullptr, &host);
+    ListSheetPopupMenu menu(&model, &selection, {host, AppServices::kanjiExclusions(), AppServices::reportExporter()});
     QAction *sortByTotal = item(menu, u"おなまえリストシートの名前の並び換え"_qs, u"総格スコア"_qs);
     ASSERT_NE(sortByTotal, nullptr);
     sortByTotal->trigger();
@@ -98,7 +99,7 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     EXPECT_TRUE(std::is_sorted(totals.begin(), totals.end()) || std::is_sorted(totals.rbegin(), totals.rend()));
     EXPECT_NE(totals.front(), totals.back());
 
-    NameJudgementSheetDialog sheet(nullptr, &host);
+    NameJudgementSheetDialog sheet(nullptr, host);
     sheet.setCurrentList(&model, &selection);
     const NameRecordPtr dragged = list.getRecord(0);
     NameRowTransferable payload(nullptr, dragged);
@@ -128,7 +129,7 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     }
 
     const Names sorted = namesOf(list);
-    QuickSearchPanel quick(nullptr, &host);
+    QuickSearchPanel quick(nullptr, host);
     quick.setCurrentList(&model);
     quick.tabs()->setCurrentIndex(QuickSearchPanel::SCORE_TAB);
     quick.valueText()->setText(u"2"_qs);

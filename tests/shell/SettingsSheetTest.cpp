@@ -3,6 +3,7 @@
 #include "sheets/list/NameListCellDelegate.h"
 #include "shell/NameListSheetBundle.h"
 
+#include "shell/MainMenuBar.h"
 #include "shell/MainWindowFrame.h"
 #include "input/kanji/KanjiDictionarySheet.h"
 #include "input/kanji/UserDictionaryTable.h"
@@ -64,7 +65,7 @@ protected:
         return qobject_cast<SettingsSheet *>(m_frame->sheet(SheetId::Settings));
     }
 
-    QAction *menuItem() const { return m_frame->menuItem(MainWindow::SHEET_MENU, 6); }
+    QAction *menuItem() const { return m_frame->mainMenu().sheetItem(SheetId::Settings); }
 
     std::unique_ptr<MainWindowFrame> m_frame;
 };
@@ -269,7 +270,7 @@ TEST_F(SettingsSheetTest, NoToTheFirstInitQuestionStillAsksAboutTheTips)
     writeUserFile(QString::fromLatin1(TipsSheet::STATE_FILE_NAME), "60,Integer,0\n");
     SettingsSheet *sheet = createSheets();
     QTest::mouseClick(choice(sheet, SettingKey::DOUNDO, 0), Qt::LeftButton);
-    EXPECT_TRUE(m_frame->tipsSheet()->isDismissed(60));
+    EXPECT_TRUE(m_frame->tipsSheet()->isDismissed(Tip::ReopenSettings));
     FakeFeedback feedback;
     feedback.answers = {ApplicationFeedback::NO, ApplicationFeedback::YES};
     QTest::mouseClick(button(sheet, "init"), Qt::LeftButton);
@@ -287,7 +288,7 @@ TEST_F(SettingsSheetTest, NoToTheFirstInitQuestionStillAsksAboutTheTips)
             "おたすけシートも初期化しますか？\n初期化するといままで「表示は必要ない」と選択してきたテクニックが表示"
             "されるようになります。"));
     EXPECT_EQ(selectedCaption(sheet, SettingKey::DOUNDO), QStringLiteral("含める"));
-    EXPECT_FALSE(m_frame->tipsSheet()->isDismissed(60));
+    EXPECT_FALSE(m_frame->tipsSheet()->isDismissed(Tip::ReopenSettings));
 }
 
 TEST_F(SettingsSheetTest, CloseHandsTheSettingsToTheProgramAndShowsItsTip)
@@ -296,12 +297,12 @@ TEST_F(SettingsSheetTest, CloseHandsTheSettingsToTheProgramAndShowsItsTip)
     QSignalSpy applied(sheet, &SettingsSheet::settingsApplied);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(menuItem()->isChecked());
-    EXPECT_EQ(m_frame->tipsSheet()->currentTip(), 61);
+    EXPECT_EQ(m_frame->tipsSheet()->currentTip(), Tip::UsingTheSettings);
 
     QTest::mouseClick(button(sheet, "close"), Qt::LeftButton);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_FALSE(menuItem()->isChecked());
-    EXPECT_EQ(m_frame->tipsSheet()->currentTip(), 60);
+    EXPECT_EQ(m_frame->tipsSheet()->currentTip(), Tip::ReopenSettings);
     EXPECT_EQ(applied.count(), 1);
 
     // Esc leaves it as the close box does.

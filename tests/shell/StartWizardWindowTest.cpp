@@ -3,6 +3,7 @@
 #include "shell/Application.h"
 #include "shell/ExporterBrowserRecorder.h"
 #include "support/ListCommandsFixture.h"
+#include "shell/MainMenuBar.h"
 #include "shell/MainWindowFrame.h"
 #include "support/FakeFeedback.h"
 #include "support/WidgetTestSupport.h"
@@ -97,7 +98,7 @@ TEST(StartWizardWindow, EachButtonRunsTheCommandOfItsName)
     QTest::mouseClick(window->button(Command::VarolaDialog), Qt::LeftButton);
     EXPECT_TRUE(naming->isVisible());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(frame.menuItem(MainWindow::SHEET_MENU, 1)->isChecked());
+    EXPECT_FALSE(frame.mainMenu().sheetItem(SheetId::StartWindow)->isChecked());
 }
 
 TEST(StartWizardWindow, TheSheetMenuFollowsEveryShowAndHide)
@@ -105,7 +106,7 @@ TEST(StartWizardWindow, TheSheetMenuFollowsEveryShowAndHide)
     MainWindowFrame frame;
     frame.createSheets();
     StartWizardWindow *window = startWindow(frame);
-    QAction *item = frame.menuItem(MainWindow::SHEET_MENU, 1);
+    QAction *item = frame.mainMenu().sheetItem(SheetId::StartWindow);
     frame.showFirstSheet(1);
     EXPECT_FALSE(window->isVisible());
     frame.showFirstSheet(0);
@@ -127,7 +128,7 @@ TEST(StartWizardWindow, EscLeavesItShown)
     frame.showFirstSheet(0);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(frame.menuItem(MainWindow::SHEET_MENU, 1)->isChecked());
+    EXPECT_TRUE(frame.mainMenu().sheetItem(SheetId::StartWindow)->isChecked());
 }
 
 TEST(StartWizardWindow, StartUpShowsItToBeginnersOnly)
@@ -141,7 +142,7 @@ TEST(StartWizardWindow, StartUpShowsItToBeginnersOnly)
             StartWizardWindow *window = startWindow(*Application::getMainWindow());
             ASSERT_NE(window, nullptr);
             EXPECT_EQ(window->isVisible(), mode == 0);
-            EXPECT_EQ(Application::getMainWindow()->menuItem(MainWindow::SHEET_MENU, 1)->isChecked(), mode == 0);
+            EXPECT_EQ(Application::getMainWindow()->mainMenu().sheetItem(SheetId::StartWindow)->isChecked(), mode == 0);
         }
         QFile::remove(Settings::filePath());
         Settings::getInstance().resetToDefaults();

@@ -1,5 +1,6 @@
 #include "shell/Application.h"
 #include "sheets/panels/LuckInfoPanel.h"
+#include "shell/MainMenuBar.h"
 #include "shell/MainWindowFrame.h"
 #include "sheets/panels/NameListStatusPanel.h"
 #include "support/WidgetTestSupport.h"
@@ -65,7 +66,8 @@ TEST(Startup, SplashShowsEveryStepInOrderWithItsProgress)
     Application application;
     const std::vector<SplashStep> steps = recordStartup(application);
     const QString title = AppEnvironment::productTitle();
-    const QStringList expected = {
+    // Start-up's own steps come before and after the main window's steps of building its sheets.
+    QStringList expected = {
         title + QStringLiteral("初期化中"),
         title + QStringLiteral("初期化完了"),
         QStringLiteral("アプリケーションウインドウ作成中"),
@@ -73,27 +75,29 @@ TEST(Startup, SplashShowsEveryStepInOrderWithItsProgress)
         QStringLiteral("メインウインドウ作成中."),
         QStringLiteral("メインウインドウ作成完了"),
         QStringLiteral("サブウインドウズ作成中"),
-        QStringLiteral("■■■■設定シート作成中"),
-        QStringLiteral("■■■■■ウィザードシート作成中"),
-        QStringLiteral("■■■■■■簡単命名シート作成中"),
-        QStringLiteral("■■■■■■■命名シート作成中"),
-        QStringLiteral("■■■■■■■■簡易判断シート作成中"),
-        QStringLiteral("■■■■■■■■■姓名判断シート作成中"),
-        QStringLiteral("■■■■■■■■■■■■■おたすけシート作成中"),
-        QStringLiteral("■■■■■■■■■■■■■■環境チェックシート作成中"),
-        QStringLiteral("■■■■■■■■■■■■■■■漢字辞書シート作成中"),
-        QStringLiteral("■■■■■■■■■■情報シート作成中"),
-        QStringLiteral("■■■■■■■■■■情報シート作成完了"),
-        QStringLiteral("■■■■■■■■■■■■■■■■リスナ登録中"),
-        QStringLiteral("サブウインドウズ作成表示中"),
     };
+    std::vector<int> expectedProgress = {5, 20, 25, 50, 65};
+    for (const MainWindow::SheetStep &step : MainWindow::sheetSteps()) {
+        expected.append(QString::fromUtf16(step.splashText));
+        expectedProgress.push_back(step.progress);
+    }
+    expected.append(QStringLiteral("サブウインドウズ作成表示中"));
+    expectedProgress.push_back(100);
     EXPECT_EQ(texts(steps), expected);
 
     std::vector<int> progress;
     for (const SplashStep &step : steps)
         if (progress.empty() || progress.back() != step.progress)
             progress.push_back(step.progress);
-    EXPECT_EQ(progress, (std::vector<int>{5, 20, 25, 50, 65, 67, 70, 73, 76, 79, 82, 89, 91, 93, 95, 97, 99, 100}));
+    EXPECT_EQ(progress, expectedProgress);
+    // The bar never goes back, and every step of the sheets shows its text and its progress together.
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    for (const MainWindow::SheetStep &step : MainWindow::sheetSteps()) {
+        const QString text = QString::fromUtf16(step.splashText);
+        EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [&](const SplashStep &shown) {
+            return shown.text == text && shown.progress == step.progress;
+        })) << text.toStdString();
+    }
 }
 
 TEST(Startup, TheMainWindowTakesItsPlaceOnlyOnceBothDictionariesAreLoaded)
@@ -247,12 +251,45 @@ TEST(Startup, EndsWithTheMainWindowShownAndTheSplashGone)
 
 TEST(Startup, ReportsBeforeTheMainWindowChangeNothing)
 {
+    // Every window shown and every paint while the reports run.
+    class Watch : public QObject
+    {
+    public:
+        int shown = 0;
+        int painted = 0;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWidgetType())
+                ++shown;
+            if (event->type() == QEvent::Paint)
+                ++painted;
+            return false;
+        }
+    } watch;
     Application application;
+    const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+    qApp->installEventFilter(&watch);
     application.setProgress(40);
     application.setProgressNow(40, 1);
     application.setStatusText(QStringLiteral("読込中"));
     application.setStatusTextEx(QStringLiteral("読込中"), 1);
-    EXPECT_EQ(Application::getMainWindow(), nullptr);
+    // A report held back or queued would be carried out now.
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.shown, 0);
+    EXPECT_EQ(watch.painted, 0);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // Nor are they kept for the main window that start-up builds: its bar has not moved, and its status line
+    // shows start-up's own text.
+    ASSERT_TRUE(application.start());
+    MainWindowFrame *frame = Application::getMainWindow();
+    EXPECT_EQ(frame->progressBar()->value(), 0);
+    EXPECT_EQ(frame->listStatusPanel()->statusText(),
+              NameListStatusPanel::formatStatusText(Application::oneLineTitle()));
 }
 
 TEST(Startup, ReportsAfterStartUpReachTheStatusBar)
@@ -323,7 +360,7 @@ TEST(Startup, UserModeChoosesTheFirstSheet)
         frame.showFirstSheet(c.mode);
         EXPECT_EQ(start->isVisible(), c.startShown) << c.mode;
         EXPECT_EQ(naming->isVisible(), c.namingShown) << c.mode;
-        EXPECT_EQ(frame.menuItem(MainWindow::SHEET_MENU, 3)->isChecked(), c.namingShown) << c.mode;
+        EXPECT_EQ(frame.mainMenu().sheetItem(SheetId::NamingSheet)->isChecked(), c.namingShown) << c.mode;
     }
 }
 

@@ -59,7 +59,7 @@ TEST(TipsSheet, StateFileSuppressesExactlyTheTipsItHoldsAtZero)
         writeUserFile(QString::fromLatin1(TipsSheet::STATE_FILE_NAME), c.content);
         QWidget owner;
         TipsSheet sheet(&owner);
-        EXPECT_EQ(sheet.showTip(60), c.shown) << c.content;
+        EXPECT_EQ(sheet.showTip(Tip::ReopenSettings), c.shown) << c.content;
         EXPECT_EQ(sheet.isVisible(), c.shown) << c.content;
     }
 }
@@ -70,7 +70,7 @@ TEST(TipsSheet, MalformedStateFileIsIgnoredWithoutAMessage)
     FakeFeedback feedback;
     QWidget owner;
     TipsSheet sheet(&owner);
-    EXPECT_TRUE(sheet.showTip(60));
+    EXPECT_TRUE(sheet.showTip(Tip::ReopenSettings));
     EXPECT_TRUE(feedback.calls.empty());
 }
 
@@ -81,7 +81,7 @@ TEST(TipsSheet, DismissedTipStaysDismissedAfterARestart)
     {
         QWidget owner;
         TipsSheet sheet(&owner);
-        ASSERT_TRUE(sheet.showTip(20));
+        ASSERT_TRUE(sheet.showTip(Tip::ReopenNamingSheet));
         tickDismiss(sheet);
         EXPECT_FALSE(sheet.isVisible());
         EXPECT_FALSE(sheet.findChild<QCheckBox *>(QStringLiteral("dismiss"))->isChecked());
@@ -93,9 +93,9 @@ TEST(TipsSheet, DismissedTipStaysDismissedAfterARestart)
 
     QWidget owner;
     TipsSheet restarted(&owner);
-    EXPECT_FALSE(restarted.showTip(20));
+    EXPECT_FALSE(restarted.showTip(Tip::ReopenNamingSheet));
     EXPECT_FALSE(restarted.isVisible());
-    EXPECT_TRUE(restarted.showTip(40));
+    EXPECT_TRUE(restarted.showTip(Tip::ReopenSimpleJudgement));
 }
 
 TEST(TipsSheet, AFifoInPlaceOfTheStateFileIsLeftAsItIsAndReportedAtEveryStart)
@@ -113,7 +113,7 @@ TEST(TipsSheet, AFifoInPlaceOfTheStateFileIsLeftAsItIsAndReportedAtEveryStart)
         // Reading a FIFO would wait for a writer, so its kind is checked first.
         ASSERT_EQ(feedback.messagesOf(QStringLiteral("showError")),
                   QStringList{QStringLiteral("設定保存ファイルの読込に失敗しました。")});
-        ASSERT_TRUE(sheet.showTip(20));
+        ASSERT_TRUE(sheet.showTip(Tip::ReopenNamingSheet));
         tickDismiss(sheet);
         sheet.saveTipsState();
     }
@@ -127,7 +127,7 @@ TEST(TipsSheet, AFifoInPlaceOfTheStateFileIsLeftAsItIsAndReportedAtEveryStart)
     QWidget owner;
     TipsSheet restarted(&owner);
     EXPECT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 2u);
-    EXPECT_TRUE(restarted.showTip(20));
+    EXPECT_TRUE(restarted.showTip(Tip::ReopenNamingSheet));
 }
 
 TEST(TipsSheet, AnsweringNoKeepsTheTip)
@@ -136,11 +136,11 @@ TEST(TipsSheet, AnsweringNoKeepsTheTip)
     feedback.answers = {ApplicationFeedback::NO};
     QWidget owner;
     TipsSheet sheet(&owner);
-    sheet.showTip(20);
+    sheet.showTip(Tip::ReopenNamingSheet);
     tickDismiss(sheet);
     EXPECT_FALSE(sheet.findChild<QCheckBox *>(QStringLiteral("dismiss"))->isChecked());
     EXPECT_TRUE(sheet.isVisible());
-    EXPECT_FALSE(sheet.isDismissed(20));
+    EXPECT_FALSE(sheet.isDismissed(Tip::ReopenNamingSheet));
 }
 
 TEST(TipsSheet, DismissingBeforeAnyTipRecordsNothingButHides)
@@ -161,10 +161,10 @@ TEST(TipsSheet, ResetShowsEveryTipAgainAndEmptiesTheFileAtTheNextSave)
     writeUserFile(QString::fromLatin1(TipsSheet::STATE_FILE_NAME), "60,Integer,0\n90,Integer,0\n");
     QWidget owner;
     TipsSheet sheet(&owner);
-    EXPECT_FALSE(sheet.showTip(90));
+    EXPECT_FALSE(sheet.showTip(Tip::ListColours));
     sheet.resetDismissed();
     EXPECT_EQ(stateFile(), QByteArray("60,Integer,0\n90,Integer,0\n"));
-    EXPECT_TRUE(sheet.showTip(90));
+    EXPECT_TRUE(sheet.showTip(Tip::ListColours));
     ASSERT_TRUE(sheet.saveTipsState());
     EXPECT_EQ(stateFile(), QByteArray());
 }
@@ -178,18 +178,18 @@ TEST(TipsSheet, SitsThirtyPixelsFromTheBottomRightCorner)
     EXPECT_EQ(sheet.y() + sheet.height(), 768 - 30);
     auto *close = sheet.findChild<QPushButton *>(QStringLiteral("close"));
     EXPECT_EQ(close->toolTip(), QStringLiteral("おたすけシートを閉じます"));
-    sheet.showTip(93);
+    sheet.showTip(Tip::PrintInBrowser);
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(TipsSheet::pageName(93), QStringLiteral("listsheet_print.htm"));
-    EXPECT_EQ(TipsSheet::pageName(30), QString());
+    EXPECT_EQ(TipsSheet::pageName(Tip::PrintInBrowser), QStringLiteral("listsheet_print.htm"));
+    EXPECT_EQ(TipsSheet::pageName(Tip(30)), QString());
 }
 
 TEST(TipsSheet, HeadingsKeepTheSizeThePagesAskFor)
 {
     QWidget owner;
     TipsSheet sheet(&owner);
-    sheet.showTip(91);
+    sheet.showTip(Tip::SortByHeader);
     const QTextDocument *page = sheet.findChild<QTextBrowser *>(QStringLiteral("tipPane"))->document();
     const QTextBlock heading = page->firstBlock();
     ASSERT_EQ(heading.blockFormat().headingLevel(), 1);
@@ -222,15 +222,15 @@ TEST(TipsSheet, EveryTipIsListedInTheHelpPage)
     ASSERT_TRUE(helpPage.contains(QStringLiteral("テクニック一覧")));
     static const QRegularExpression title(QStringLiteral("<title>(.*)</title>"));
     int listed = 0;
-    for (int n = 0; n < 120; ++n) {
-        if (TipsSheet::pageName(n).isEmpty())
-            continue;
-        const auto page = AppEnvironment::openResource(QStringLiteral("document/tips/") + TipsSheet::pageName(n));
-        ASSERT_NE(page, nullptr) << n;
+    for (const Tip tip : EVERY_TIP) {
+        const QString name = TipsSheet::pageName(tip);
+        SCOPED_TRACE(name.toStdString());
+        const auto page = AppEnvironment::openResource(QStringLiteral("document/tips/") + name);
+        ASSERT_NE(page, nullptr);
         const QString text = QStringDecoder("EUC-JP").decode(page->readAll());
         const QString tipTitle = title.match(text).captured(1);
-        ASSERT_FALSE(tipTitle.isEmpty()) << n;
-        EXPECT_TRUE(helpPage.contains(QStringLiteral("<h3>") + tipTitle + QStringLiteral("</h3>"))) << n;
+        ASSERT_FALSE(tipTitle.isEmpty());
+        EXPECT_TRUE(helpPage.contains(QStringLiteral("<h3>") + tipTitle + QStringLiteral("</h3>")));
         ++listed;
     }
     EXPECT_EQ(listed, 16);
@@ -239,7 +239,8 @@ TEST(TipsSheet, EveryTipIsListedInTheHelpPage)
 TEST(TipsSheet, TheSettingsTipTellsWhichWayOfClosingKeepsTheChanges)
 {
     // Its 閉じる applies the choices for this run; Esc and the close box leave what was not saved untaken.
-    const auto page = AppEnvironment::openResource(QStringLiteral("document/tips/") + TipsSheet::pageName(60));
+    const auto page = AppEnvironment::openResource(QStringLiteral("document/tips/")
+                                                   + TipsSheet::pageName(Tip::ReopenSettings));
     ASSERT_NE(page, nullptr);
     const QString text = QStringDecoder("EUC-JP").decode(page->readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("「閉じる」ボタンで閉じると、選んだ設定が今回の起動のあいだ使われます")));
@@ -282,14 +283,14 @@ TEST(TipsSheet, AVisibleTipsSheetIsNotBroughtForwardNorMoved)
     QWidget owner;
     TipsSheet sheet(&owner);
     QDialog other(&owner);
-    sheet.showTip(40);
+    sheet.showTip(Tip::ReopenSimpleJudgement);
     other.show();
     QCoreApplication::processEvents();
     const QPoint place = sheet.pos();
     StackingLog log(&sheet, &other);
-    sheet.showTip(11);
+    sheet.showTip(Tip::WizardInputsGoToNamingSheet);
     QCoreApplication::processEvents();
-    EXPECT_EQ(sheet.currentTip(), 11);
+    EXPECT_EQ(sheet.currentTip(), Tip::WizardInputsGoToNamingSheet);
     EXPECT_FALSE(log.entries.contains(QStringLiteral("tips raised"))) << log.entries.join(u',').toStdString();
     EXPECT_EQ(sheet.pos(), place);
 }
@@ -306,14 +307,14 @@ TEST(TipsSheet, ASheetThatOthersHideEntirelyComesForwardAtTheNextTip)
         SCOPED_TRACE(c.name);
         QWidget owner;
         TipsSheet sheet(&owner);
-        sheet.showTip(40);
+        sheet.showTip(Tip::ReopenSimpleJudgement);
         QCoreApplication::processEvents();
         QDialog cover(&owner);
         cover.setGeometry(sheet.frameGeometry().marginsAdded(c.beyondTheTip));
         cover.show();
         QCoreApplication::processEvents();
         StackingLog log(&sheet, &cover);
-        sheet.showTip(11);
+        sheet.showTip(Tip::WizardInputsGoToNamingSheet);
         QCoreApplication::processEvents();
         EXPECT_EQ(log.entries.contains(QStringLiteral("tips raised")), c.raised)
             << log.entries.join(u',').toStdString();
@@ -325,12 +326,12 @@ TEST(TipsSheet, EveryTipOpensInTheCornerAgain)
 {
     QWidget owner;
     TipsSheet sheet(&owner);
-    sheet.showTip(60);
+    sheet.showTip(Tip::ReopenSettings);
     QCoreApplication::processEvents();
     // The user moves the tip aside and closes it.
     sheet.move(10, 10);
     sheet.hide();
-    sheet.showTip(61);
+    sheet.showTip(Tip::UsingTheSettings);
     QCoreApplication::processEvents();
     EXPECT_EQ(sheet.frameGeometry().bottomRight(), QPoint(1024 - 30 - 1, 768 - 30 - 1)) << shown(sheet.frameGeometry());
 }
@@ -368,7 +369,7 @@ TEST(TipsSheet, AShownTipKeepsOffTheMainWindowsOwnControls)
     MainWindowWithButtons owner;
     owner.show();
     TipsSheet sheet(&owner);
-    sheet.showTip(60);
+    sheet.showTip(Tip::ReopenSettings);
     QCoreApplication::processEvents();
     const QRect tip = sheet.frameGeometry();
     for (const QRect &control : owner.controls())
@@ -394,7 +395,7 @@ TEST(TipsSheet, WhatASheetHidesOfTheMainWindowIsNotInTheWay)
     sheetOverTheLeft.setGeometry(0, 0, 512, 768);
     sheetOverTheLeft.show();
     TipsSheet sheet(&owner);
-    sheet.showTip(60);
+    sheet.showTip(Tip::ReopenSettings);
     QCoreApplication::processEvents();
     const QRect tip = sheet.frameGeometry();
     for (const QPushButton *button : buttons) {
@@ -442,7 +443,7 @@ TEST(TipsSheet, AShownTipKeepsOffTheButtonsOfTheSheets)
         ASSERT_TRUE(other.coveredBy(sheet.frameGeometry())) << "the tip would not start over the buttons";
         if (c.sheetFirst)
             other.show();
-        sheet.showTip(11);
+        sheet.showTip(Tip::WizardInputsGoToNamingSheet);
         EXPECT_TRUE(sheet.isVisible());
         if (!c.sheetFirst)
             other.show();
@@ -457,15 +458,14 @@ TEST(TipsSheet, NoTipPageScrollsSideways)
     QWidget owner;
     TipsSheet sheet(&owner);
     const auto *pane = sheet.findChild<QTextBrowser *>(QStringLiteral("tipPane"));
-    for (int n = 0; n < 120; ++n) {
-        if (TipsSheet::pageName(n).isEmpty())
-            continue;
-        ASSERT_TRUE(sheet.showTip(n)) << n;
+    for (const Tip tip : EVERY_TIP) {
+        SCOPED_TRACE(TipsSheet::pageName(tip).toStdString());
+        ASSERT_TRUE(sheet.showTip(tip));
         QCoreApplication::processEvents();
-        EXPECT_EQ(pane->horizontalScrollBar()->maximum(), 0) << TipsSheet::pageName(n).toStdString();
+        EXPECT_EQ(pane->horizontalScrollBar()->maximum(), 0);
         // Both bars stay, so the text does not reflow between short and long pages.
-        EXPECT_TRUE(pane->horizontalScrollBar()->isVisible()) << n;
-        EXPECT_TRUE(pane->verticalScrollBar()->isVisible()) << n;
+        EXPECT_TRUE(pane->horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(pane->verticalScrollBar()->isVisible());
     }
 }
 

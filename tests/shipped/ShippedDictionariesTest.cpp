@@ -303,7 +303,7 @@ TEST_F(ShippedDictionaries, ListFileHoldingRetiredRecordsOpens)
 
     FakeFeedback feedback;
     NameListSheet list;
-    ASSERT_TRUE(NameListFileLoader::loadFile(list, path));
+    ASSERT_TRUE(NameListFileLoader::loadFile(list, path, KanjiDictionary::shared()));
     EXPECT_TRUE(feedback.messagesOf(QStringLiteral("showError")).isEmpty());
     ASSERT_EQ(list.size(), 1);
     const NameRecordPtr record = list.getRecord(0);

@@ -120,7 +120,7 @@ protected:
                 new QAbstractItemModelTester(bundle->model(), QAbstractItemModelTester::FailureReportingMode::Fatal,
                                              bundle->model());
         });
-        AppServices::getUserDictionaryService().setBrowserLauncher(std::make_unique<RecordingLauncher>(opened));
+        AppServices::reportExporter().setBrowserLauncher(std::make_unique<RecordingLauncher>(opened));
     }
 
     static void setSetting(SettingKey key, int value) { Settings::getInstance().put(key, value); }

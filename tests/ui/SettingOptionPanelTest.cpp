@@ -1,4 +1,5 @@
 #include "ui/SettingOptionPanel.h"
+#include "support/RecordingSheetHost.h"
 #include "ui/UiUtil.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,8 @@ const ChoiceList THREE{{QStringLiteral("する"), 1}, {QStringLiteral("しない
 
 TEST(SettingOptionPanel, StartsWithTheFirstChoiceAndReadsValuesNotCaptions)
 {
-    SettingOptionPanel panel(QStringLiteral("表示"), THREE, QString(), SettingOptionPanel::Style::Selector);
+    RecordingSheetHost host;
+    SettingOptionPanel panel(QStringLiteral("表示"), THREE, QString(), host, SettingOptionPanel::Style::Selector);
     EXPECT_EQ(panel.label()->text(), u"表示"_qs);
     ASSERT_EQ(panel.buttons().size(), 3);
     EXPECT_EQ(panel.buttons()[1]->text(), u"しない"_qs);
@@ -38,7 +40,8 @@ TEST(SettingOptionPanel, StartsWithTheFirstChoiceAndReadsValuesNotCaptions)
 
 TEST(SettingOptionPanel, OnlyOneButtonIsOnAtATime)
 {
-    SettingOptionPanel panel(QStringLiteral("表示"), THREE, QString(), SettingOptionPanel::Style::Selector);
+    RecordingSheetHost host;
+    SettingOptionPanel panel(QStringLiteral("表示"), THREE, QString(), host, SettingOptionPanel::Style::Selector);
     panel.show();
     QTest::mouseClick(panel.buttons()[2], Qt::LeftButton);
     EXPECT_TRUE(panel.buttons()[2]->isChecked());
@@ -48,7 +51,8 @@ TEST(SettingOptionPanel, OnlyOneButtonIsOnAtATime)
 
 TEST(SettingOptionPanel, ClickSelectedRunsTheButtonsListenersOnlyWithASelection)
 {
-    SettingOptionPanel panel(QStringLiteral("表示"), THREE, QString(), SettingOptionPanel::Style::Selector);
+    RecordingSheetHost host;
+    SettingOptionPanel panel(QStringLiteral("表示"), THREE, QString(), host, SettingOptionPanel::Style::Selector);
     panel.setSelectedIndex(1);
     QSignalSpy clicked(panel.buttons()[1], &QAbstractButton::clicked);
     panel.clickSelected();
@@ -61,7 +65,8 @@ TEST(SettingOptionPanel, ClickSelectedRunsTheButtonsListenersOnlyWithASelection)
 
 TEST(SettingOptionPanel, DisablingThePanelDisablesEveryButton)
 {
-    SettingOptionPanel panel(QStringLiteral("表示"), THREE, QString(), SettingOptionPanel::Style::Selector);
+    RecordingSheetHost host;
+    SettingOptionPanel panel(QStringLiteral("表示"), THREE, QString(), host, SettingOptionPanel::Style::Selector);
     panel.setEnabled(false);
     for (const QRadioButton *button : panel.buttons())
         EXPECT_FALSE(button->isEnabled());
@@ -72,9 +77,10 @@ TEST(SettingOptionPanel, DisablingThePanelDisablesEveryButton)
 
 TEST(SettingOptionPanel, LaysTheButtonsBesideOrBelowTheCaption)
 {
-    SettingOptionPanel beside(QStringLiteral("表示"), THREE, QString(), SettingOptionPanel::Style::Selector,
+    RecordingSheetHost host;
+    SettingOptionPanel beside(QStringLiteral("表示"), THREE, QString(), host, SettingOptionPanel::Style::Selector,
                               LayoutMode::SideBySide);
-    SettingOptionPanel below(QStringLiteral("表示"), THREE, QString(), SettingOptionPanel::Style::Selector,
+    SettingOptionPanel below(QStringLiteral("表示"), THREE, QString(), host, SettingOptionPanel::Style::Selector,
                              LayoutMode::Below);
     for (SettingOptionPanel *panel : {&beside, &below}) {
         panel->show();
@@ -95,14 +101,15 @@ TEST(SettingOptionPanel, LaysTheButtonsBesideOrBelowTheCaption)
 // condition captions it stands among.
 TEST(SettingOptionPanel, ASettingsRowIsOutlinedInMinchoASelectorIsNotAndBothAreSeeThrough)
 {
+    RecordingSheetHost host;
     QWidget behind;
     behind.setAutoFillBackground(true);
     QPalette blue = behind.palette();
     blue.setColor(QPalette::Window, QColor(40, 90, 200));
     behind.setPalette(blue);
-    auto *row = new SettingOptionPanel(QStringLiteral("表示"), THREE, QString(),
+    auto *row = new SettingOptionPanel(QStringLiteral("表示"), THREE, QString(), host,
                                        SettingOptionPanel::Style::SettingsRow);
-    auto *selector = new SettingOptionPanel(QStringLiteral("表示"), THREE, QString(),
+    auto *selector = new SettingOptionPanel(QStringLiteral("表示"), THREE, QString(), host,
                                             SettingOptionPanel::Style::Selector);
     auto *column = new QVBoxLayout(&behind);
     column->addWidget(row);
@@ -143,14 +150,15 @@ TEST(SettingOptionPanel, ASettingsRowIsOutlinedInMinchoASelectorIsNotAndBothAreS
 // every choice takes the choice width, so rows given the same widths stand in columns.
 TEST(SettingOptionPanel, CaptionWidthsWrapTheCaptionAndLineUpTheChoices)
 {
+    RecordingSheetHost host;
     const QString longCaption = QStringLiteral("おなまえリストシートを閉じる時に保存確認をする");
     QWidget sheet;
     auto *column = new QVBoxLayout(&sheet);
     auto *longRow = new SettingOptionPanel(longCaption, {{QStringLiteral("する"), 1}, {QStringLiteral("しない"), 0}},
-                                           QString(), SettingOptionPanel::Style::SettingsRow);
+                                           QString(), host, SettingOptionPanel::Style::SettingsRow);
     auto *shortRow = new SettingOptionPanel(QStringLiteral("モード"),
                                             {{QStringLiteral("エキスパート"), 1}, {QStringLiteral("ビギナー"), 0}},
-                                            QString(), SettingOptionPanel::Style::SettingsRow);
+                                            QString(), host, SettingOptionPanel::Style::SettingsRow);
     column->addWidget(longRow);
     column->addWidget(shortRow);
     sheet.show();

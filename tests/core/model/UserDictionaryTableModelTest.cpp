@@ -1,11 +1,10 @@
 #include "model/UserDictionaryTableModel.h"
 
-#include "report/ResultReportExporter.h"
+#include "model/KanjiSheetView.h"
 #include "support/DictionaryFixture.h"
 #include "support/FakeFeedback.h"
 
 #include <QAbstractItemModelTester>
-#include <QDir>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -37,8 +36,8 @@ public:
 
     FakeFeedback feedback;
     KanjiDictionary dictionary;
-    ResultReportExporter service{dictionary, nullptr, QDir::tempPath()};
-    UserDictionaryTableModel model{service};
+    KanjiSheetView view;
+    UserDictionaryTableModel model{dictionary, view};
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
@@ -55,8 +54,8 @@ TEST_F(UserDictionaryTableModelTest, RowsAreTheUserKanjiOfTheCountOnDisplay)
 
     model.select(14, CountingMethod::OLD_FORM);
     EXPECT_EQ(column(1), QStringList{QStringLiteral("漢")});
-    EXPECT_EQ(service.selectedStrokes(), 14);
-    EXPECT_EQ(service.countingMethod(), CountingMethod::OLD_FORM);
+    EXPECT_EQ(view.selectedStrokes(), 14);
+    EXPECT_EQ(view.countingMethod(), CountingMethod::OLD_FORM);
     model.select(25, CountingMethod::NEW_FORM);
     EXPECT_EQ(model.rowCount(), 0);
 }
@@ -112,7 +111,7 @@ TEST_F(UserDictionaryTableModelTest, EachColumnSortsAscendingFirstAndThenReverse
     model.select(1, CountingMethod::NEW_FORM);
     model.select(13, CountingMethod::NEW_FORM);
     EXPECT_EQ(column(1).size(), 3);
-    EXPECT_EQ(model.entryAt(0), service.userEntriesByNewStrokes().find(13)->front());
+    EXPECT_EQ(model.entryAt(0), dictionary.userEntriesByNewStrokes().find(13)->front());
 }
 
 TEST_F(UserDictionaryTableModelTest, SortingOrCheckingAStrokeCountWithoutCharactersChangesNothing)

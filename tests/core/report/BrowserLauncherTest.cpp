@@ -50,8 +50,8 @@ TEST(BrowserLauncher, OneArgumentListPerSystemWithoutAShell)
 
 TEST(BrowserLauncher, TheProgramsExporterIsOneInstanceThatTakesADouble)
 {
-    ResultReportExporter &shared = AppServices::getUserDictionaryService();
-    EXPECT_EQ(&shared, &AppServices::getUserDictionaryService());
+    ResultReportExporter &shared = AppServices::reportExporter();
+    EXPECT_EQ(&shared, &AppServices::reportExporter());
     std::vector<Launch> launches;
     shared.setBrowserLauncher(std::make_unique<RecordingLauncher>(launches));
     shared.openInBrowser(QStringLiteral("https://example.jp/"));

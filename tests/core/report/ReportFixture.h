@@ -36,13 +36,12 @@ private:
     std::vector<Launch> &m_launches;
 };
 
-// An exporter over the list-file test dictionary that writes into its own folder and opens nothing.
+// An exporter that writes into its own folder and opens nothing.
 struct Exporter
 {
-    KanjiDictionary dictionary;
     QTemporaryDir folder;
     std::vector<Launch> launches;
-    ResultReportExporter exporter{dictionary, std::make_unique<RecordingLauncher>(launches), folder.path()};
+    ResultReportExporter exporter{std::make_unique<RecordingLauncher>(launches), folder.path()};
 };
 
 // Changes settings for one test and puts the defaults back afterwards.

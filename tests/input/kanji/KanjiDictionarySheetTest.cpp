@@ -60,7 +60,7 @@ public:
     KanjiDictionarySheet &shownSheet()
     {
         KanjiSheetFixture::load(dictionary);
-        service->applySavedExclusions();
+        services.exclusions.applySavedExclusions();
         sheet.showSheet(true);
         return sheet;
     }
@@ -96,8 +96,8 @@ public:
     InputTestHost host;
     QStringList started;
     KanjiDictionary dictionary;
-    std::unique_ptr<ResultReportExporter> service = KanjiSheetFixture::exporter(dictionary, &started);
-    KanjiDictionarySheet sheet{nullptr, &host, dictionary, *service};
+    KanjiSheetFixture::SheetServices services{dictionary, &started};
+    KanjiDictionarySheet sheet{nullptr, host, dictionary, services.exclusions, services.view, services.browser};
 };
 
 TEST_F(KanjiDictionarySheetTest, BeforeTheDictionaryHasLoadedShowingExplainsAndHidingDoesNothing)
@@ -120,16 +120,17 @@ TEST_F(KanjiDictionarySheetTest, BeforeTheDictionaryHasLoadedShowingExplainsAndH
     sheet.showSheet(true);
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_TRUE(sheet.isBuilt());
-    EXPECT_EQ(host.tips, std::vector<int>{111});
+    EXPECT_EQ(host.tips, std::vector<Tip>{Tip::KanjiDictionaryUses});
     EXPECT_EQ(host.visibilityChanges, std::vector<SheetId>{SheetId::KanjiDictionary});
     button(QStringLiteral("閉じる"))->click();
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tips, (std::vector<int>{111, 110}));
+    EXPECT_EQ(host.tips, (std::vector<Tip>{Tip::KanjiDictionaryUses, Tip::ReopenKanjiDictionary}));
     // Esc hides the same way.
     sheet.showSheet(true);
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tips, (std::vector<int>{111, 110, 111, 110}));
+    EXPECT_EQ(host.tips, (std::vector<Tip>{Tip::KanjiDictionaryUses, Tip::ReopenKanjiDictionary,
+                                           Tip::KanjiDictionaryUses, Tip::ReopenKanjiDictionary}));
     EXPECT_EQ(host.visibilityChanges.size(), 4u);
 }
 
@@ -186,10 +187,11 @@ TEST_F(KanjiDictionarySheetTest, UntickingSavingSearchingAndRestartingAgree)
     KanjiDictionary restarted;
     KanjiSheetFixture::load(restarted);
     QStringList restartedBrowser;
-    auto restartedService = KanjiSheetFixture::exporter(restarted, &restartedBrowser);
-    restartedService->applySavedExclusions();
+    KanjiSheetFixture::SheetServices restartedServices{restarted, &restartedBrowser};
+    restartedServices.exclusions.applySavedExclusions();
     EXPECT_FALSE(userSelectionNames(restarted).contains(QStringLiteral("聖")));
-    KanjiDictionarySheet restartedSheet(nullptr, &host, restarted, *restartedService);
+    KanjiDictionarySheet restartedSheet(nullptr, host, restarted, restartedServices.exclusions, restartedServices.view,
+                                        restartedServices.browser);
     restartedSheet.showSheet(true);
     restartedSheet.findChild<QComboBox *>(QStringLiteral("strokes"))->setCurrentIndex(12);
     UserDictionaryTableModel *model = restartedSheet.tableModel();
@@ -292,7 +294,7 @@ TEST_F(KanjiDictionarySheetTest, TheInformationBreaksTheListAfterEvery35Characte
         records.push_back(
             DictionaryFixture::record(n + 1, QString(QChar(0x4E00 + n)), QStringLiteral("あ"), 9, 9 + n % 2, 2));
     DictionaryFixture::loadKanji(dictionary, DictionaryFixture::kanjiBytes(records));
-    service->applyDeleteList(QString(QChar(0x4E00)) + QChar(0x4E01), false);
+    services.exclusions.applyDeleteList(QString(QChar(0x4E00)) + QChar(0x4E01), false);
 
     QString inUse;
     for (int n = 2; n < 70; ++n)

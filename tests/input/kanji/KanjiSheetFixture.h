@@ -1,8 +1,10 @@
 #pragma once
 
 #include "dictionary/KanjiDictionary.h"
+#include "model/KanjiSheetView.h"
 #include "report/BrowserLauncher.h"
 #include "report/ResultReportExporter.h"
+#include "report/UserKanjiExclusionFile.h"
 #include "support/DictionaryFixture.h"
 
 #include <QDir>
@@ -46,10 +48,19 @@ struct RecordingLauncher final : BrowserLauncher
     QStringList *started;
 };
 
-inline std::unique_ptr<ResultReportExporter> exporter(KanjiDictionary &dictionary, QStringList *started)
+// What the sheet works with beside its dictionary, as the program's services give it: the user's
+// kanji exclusions, the view, and a browser that records what it would start.
+struct SheetServices
 {
-    return std::make_unique<ResultReportExporter>(dictionary, std::make_unique<RecordingLauncher>(started),
-                                                  QDir::tempPath());
-}
+    SheetServices(KanjiDictionary &dictionary, QStringList *started)
+        : exclusions(dictionary)
+        , browser(std::make_unique<RecordingLauncher>(started), QDir::tempPath())
+    {
+    }
+
+    UserKanjiExclusionFile exclusions;
+    KanjiSheetView view;
+    ResultReportExporter browser;
+};
 
 } // namespace KanjiSheetFixture

@@ -151,13 +151,14 @@ TEST(Selectors, OfferTheirChoicesWithTheValuesTheSearchTakes)
         EXPECT_EQ(panel->comboBox()->height(), h + 10);
     }
 
-    GenderSelector sex(LayoutMode::SideBySide);
+    InputTestHost host;
+    GenderSelector sex(LayoutMode::SideBySide, host);
     EXPECT_TRUE(sex.selectedSex().isFemale());
     sex.setSelectedIndex(1);
     EXPECT_TRUE(sex.selectedSex().sameAs(Sex::MALE));
-    StrokeCountMethodSelector method(LayoutMode::SideBySide);
+    StrokeCountMethodSelector method(LayoutMode::SideBySide, host);
     EXPECT_EQ(method.getSelectedValue().toInt(), 1);
-    AllReadingsSelector all(LayoutMode::SideBySide);
+    AllReadingsSelector all(LayoutMode::SideBySide, host);
     EXPECT_EQ(all.label()->text(), u"名前に複数の読み方がある場合すべて表示"_qs);
     EXPECT_TRUE(all.getSelectedValue().toBool());
 }

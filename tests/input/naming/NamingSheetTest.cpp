@@ -171,7 +171,7 @@ TEST_F(NamingSheetTest, ClosingHidesTheSheetAsksForTheTipAndHandsOverToTheWizard
     sheet.show();
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tips, (std::vector<int>{20, 20}));
+    EXPECT_EQ(host.tips, (std::vector<Tip>{Tip::ReopenNamingSheet, Tip::ReopenNamingSheet}));
     EXPECT_EQ(host.visibilityChanges, (std::vector<SheetId>{SheetId::NamingSheet, SheetId::NamingSheet}));
     EXPECT_EQ(handedOver, 2);
 }

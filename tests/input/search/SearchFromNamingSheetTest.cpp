@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -35,7 +36,7 @@ struct OpenList
     }
     NameListSheet list;
     NameListTableModel model{list};
-    NameSearchJob job{model};
+    NameSearchJob job{model, KanjiDictionary::shared(), NameDictionary::shared()};
     QTableView view;
 };
 
@@ -135,8 +136,8 @@ TEST_F(SearchFromNamingSheet, TheWholeRoadFillsTheListWithNamesThatMeetTheCriter
     EXPECT_EQ(boxCount(feedback), 1);
     EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo"))[0].title, u"検索の上限通知"_qs);
     ASSERT_EQ(host.tips.size(), 1u);
-    EXPECT_GE(host.tips[0], 90);
-    EXPECT_LE(host.tips[0], 92);
+    const Tip listTips[] = {Tip::ListColours, Tip::SortByHeader, Tip::ListKeys};
+    EXPECT_NE(std::find(std::begin(listTips), std::end(listTips), host.tips[0]), std::end(listTips));
     EXPECT_TRUE(sheet.searchButton()->isEnabled());
     EXPECT_FALSE(sheet.stopButton()->isEnabled());
 }
@@ -338,7 +339,7 @@ TEST_F(SearchFromNamingSheet, WithAutomaticClosingTheSheetStepsAsideAfterARunWit
     EXPECT_GT(current().size(), 0);
     EXPECT_FALSE(sheet.isVisible());
     ASSERT_EQ(host.tips.size(), 2u);
-    EXPECT_EQ(host.tips[0], 20);
+    EXPECT_EQ(host.tips[0], Tip::ReopenNamingSheet);
     EXPECT_EQ(host.visibilityChanges, std::vector<SheetId>{SheetId::NamingSheet});
 }
 

@@ -21,9 +21,9 @@ public:
     }
 
     QAction *action(Command command) const override { return m_actions[std::size_t(command)]; }
-    bool showTip(int n) override
+    bool showTip(Tip tip) override
     {
-        tips.push_back(n);
+        tips.push_back(tip);
         return true;
     }
     void sheetVisibilityChanged(SheetId sheet) override { visibilityChanges.push_back(sheet); }
@@ -35,7 +35,7 @@ public:
     QWidget *hostWindow() override { return &window; }
 
     QWidget window;
-    std::vector<int> tips;
+    std::vector<Tip> tips;
     std::vector<SheetId> visibilityChanges;
     std::vector<SheetId> shownSheets;
     std::vector<QString> hints;

@@ -59,7 +59,7 @@ public:
     FakeFeedback feedback;
     InputTestHost host;
     KanjiDictionary dictionary;
-    EasyNamingWizardDialog wizard{nullptr, &host, dictionary};
+    EasyNamingWizardDialog wizard{nullptr, host, dictionary};
 };
 
 TEST_F(EasyNamingWizardDialogTest, StepOneShowsItsTitleCaptionAndPage)
@@ -88,7 +88,7 @@ TEST_F(EasyNamingWizardDialogTest, StepOneRefusesAMissingFamilyNameAndAnUnloaded
     EXPECT_EQ(feedback.calls.back().title, QStringLiteral("エラー"));
 
     KanjiDictionary loading;
-    EasyNamingWizardDialog early(nullptr, &host, loading);
+    EasyNamingWizardDialog early(nullptr, host, loading);
     early.familyNameInput()->setFamilyName(QStringLiteral("山田"));
     early.familyNameInput()->setFamilyNameReading(QStringLiteral("やまだ"));
     QTest::mouseClick(early.getButton(1), Qt::LeftButton);

@@ -2,48 +2,14 @@
 
 #include "core/list/ListFixture.h"
 #include "model/NameListTableModel.h"
-#include "ui/SheetHost.h"
+#include "support/RecordingSheetHost.h"
 
-#include <QAction>
 #include <QItemSelectionModel>
-#include <QList>
-#include <QWidget>
-#include <array>
 #include <memory>
 
-// The judgement sheets' tests: a main window stand-in that records what the sheets ask of it, and a
-// list with its model and table selection as an active name-list window has them.
+// The judgement sheets' tests: a list with its model and table selection as an active name-list window
+// has them. The main window stand-in is RecordingSheetHost.
 namespace JudgementFixture {
-
-class RecordingHost final : public SheetHost
-{
-public:
-    RecordingHost()
-    {
-        for (auto &command : commands)
-            command = std::make_unique<QAction>();
-    }
-    QAction *action(Command command) const override { return commands[std::size_t(command)].get(); }
-    bool showTip(int n) override
-    {
-        tips.append(n);
-        return !dismissedTips.contains(n);
-    }
-    void sheetVisibilityChanged(SheetId sheet) override { visibilityChanges.append(sheet); }
-    void showSheet(SheetId) override {}
-    void setWizardAtLastStep(bool) override {}
-    void showHoverHint(const QString &html) override { hints.append(html); }
-    void setStatusLabel(const QString &) override {}
-    SheetFileChooser *fileChooser() override { return nullptr; }
-    QWidget *hostWindow() override { return &window; }
-
-    std::array<std::unique_ptr<QAction>, COMMAND_COUNT> commands;
-    QList<int> tips;
-    QList<int> dismissedTips;
-    QList<SheetId> visibilityChanges;
-    QStringList hints;
-    QWidget window;
-};
 
 inline NameRecordPtr judged(const FamilyNameEntry &family, const NameEntry &given, Sex sex = Sex::MALE,
                             CountingMethod method = CountingMethod::NEW_FORM)

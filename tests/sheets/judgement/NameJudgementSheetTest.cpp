@@ -32,13 +32,11 @@ class NameJudgementSheetTest : public ::testing::Test
 protected:
     NameJudgementSheetTest()
     {
-        AppServices::getUserDictionaryService().setBrowserLauncher(
-            std::make_unique<ReportFixture::RecordingLauncher>(launches));
+        AppServices::reportExporter().setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
     }
     ~NameJudgementSheetTest() override
     {
-        AppServices::getUserDictionaryService().setBrowserLauncher(
-            std::make_unique<ReportFixture::RecordingLauncher>(discarded));
+        AppServices::reportExporter().setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(discarded));
     }
 
     QStringList tabTitles() const
@@ -82,10 +80,10 @@ protected:
     std::vector<ReportFixture::Launch> launches;
     std::vector<ReportFixture::Launch> discarded;
     FakeFeedback feedback;
-    JudgementFixture::RecordingHost host;
+    RecordingSheetHost host;
     const ListFixture::Characters c;
     JudgementFixture::ActiveList active{c};
-    NameJudgementSheetDialog sheet{nullptr, &host};
+    NameJudgementSheetDialog sheet{nullptr, host};
     Qt::DropAction lastDropAction = Qt::IgnoreAction;
 };
 
@@ -335,7 +333,7 @@ TEST_F(NameJudgementSheetTest, FavouritesInTheBrowserShowTheSheet)
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_TRUE(ReportFixture::readText(launches[0].arguments.last()).contains(u"雪"_qs));
     EXPECT_TRUE(sheet.isVisible());
-    EXPECT_EQ(host.tips, QList<int>{51});
+    EXPECT_EQ(host.tips, QList<Tip>{Tip::AddToNameJudgement});
 }
 
 TEST_F(NameJudgementSheetTest, CloseAndEscapeHideTheSheetWithItsTip)
@@ -346,7 +344,7 @@ TEST_F(NameJudgementSheetTest, CloseAndEscapeHideTheSheetWithItsTip)
     sheet.show();
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tips, (QList<int>{50, 50}));
+    EXPECT_EQ(host.tips, (QList<Tip>{Tip::ReopenNameJudgement, Tip::ReopenNameJudgement}));
     EXPECT_EQ(host.visibilityChanges, (QList<SheetId>{SheetId::NameJudgement, SheetId::NameJudgement}));
 }
 
@@ -365,12 +363,12 @@ TEST_F(NameJudgementSheetTest, AClosedListLeavesTheSheetWithoutOne)
 TEST(NameJudgementSheet, APageFitsTheSheetsWidthOnCommonScreens)
 {
     FakeFeedback feedback;
-    JudgementFixture::RecordingHost host;
+    RecordingSheetHost host;
     const ListFixture::Characters c;
     JudgementFixture::ActiveList active(c);
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1200)}) {
         ScreenMetrics::setScreenSize(screen);
-        NameJudgementSheetDialog sheet(nullptr, &host);
+        NameJudgementSheetDialog sheet(nullptr, host);
         sheet.setCurrentList(&active.model, &active.selection);
         sheet.addDroppedRecords({active.list.getRecord(2)});
         sheet.show();

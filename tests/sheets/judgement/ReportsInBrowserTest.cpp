@@ -145,16 +145,16 @@ TEST(ReportsInBrowser, JudgementFavouritesAndListPagesRenderWithEveryNamesGrids)
 
     FakeFeedback feedback;
     std::vector<ReportFixture::Launch> launches;
-    ResultReportExporter &exporter = AppServices::getUserDictionaryService();
+    ResultReportExporter &exporter = AppServices::reportExporter();
     exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
-    JudgementFixture::RecordingHost host;
+    RecordingSheetHost host;
     const ListFixture::Characters c;
     JudgementFixture::ActiveList active(c);
     active.list.getRecord(0)->setFavourite(true);
     active.list.getRecord(3)->setFavourite(true);
     std::vector<NameRecordPtr> all(active.list.begin(), active.list.end());
 
-    NameJudgementSheetDialog sheet(nullptr, &host);
+    NameJudgementSheetDialog sheet(nullptr, host);
     sheet.setCurrentList(&active.model, &active.selection);
     sheet.addDroppedRecords(all);
     sheet.showAllInBrowser();

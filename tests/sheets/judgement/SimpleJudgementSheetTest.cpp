@@ -55,10 +55,10 @@ protected:
     }
 
     FakeFeedback feedback;
-    JudgementFixture::RecordingHost host;
+    RecordingSheetHost host;
     const ListFixture::Characters c;
     JudgementFixture::ActiveList active{c};
-    SimpleJudgementSheet sheet{nullptr, &host};
+    SimpleJudgementSheet sheet{nullptr, host};
 };
 
 } // namespace
@@ -223,11 +223,12 @@ TEST_F(SimpleJudgementSheetTest, EscapeHidesWithTheFirstTipNotDismissed)
 {
     sheet.show();
     QTest::keyClick(&sheet, Qt::Key_Escape);
-    host.dismissedTips = {40};
+    host.dismissedTips = {Tip::ReopenSimpleJudgement};
     sheet.show();
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tips, (QList<int>{40, 40, 41}));
+    EXPECT_EQ(host.tips,
+              (QList<Tip>{Tip::ReopenSimpleJudgement, Tip::ReopenSimpleJudgement, Tip::SimpleJudgementShowsByItself}));
     EXPECT_EQ(host.visibilityChanges.size(), 2);
 }
 

@@ -43,7 +43,6 @@ protected:
                             record(4, QStringLiteral("之"), QStringLiteral("し"), 3, 4, KanjiEntry::NAME_KANJI),
                         }));
     }
-    ~ListSheetPopupMenuTest() override { ListSheetPopupMenu::setJudgementCommands({}); }
 
     bool userSelectionHas(const QString &character, int strokes) const
     {
@@ -70,15 +69,15 @@ protected:
 
     TestHome home;
     FakeFeedback feedback;
-    JudgementFixture::RecordingHost host;
+    RecordingSheetHost host;
     const ListFixture::Characters c;
     JudgementFixture::ActiveList active{c};
     KanjiDictionary dictionary;
     QTemporaryDir pages;
     std::vector<ReportFixture::Launch> launches;
-    ResultReportExporter exporter{dictionary, std::make_unique<ReportFixture::RecordingLauncher>(launches),
-                                  pages.path()};
-    ListSheetPopupMenu menu{&active.model, &active.selection, nullptr, &host, &exporter};
+    UserKanjiExclusionFile exclusions{dictionary};
+    ResultReportExporter browser{std::make_unique<ReportFixture::RecordingLauncher>(launches), pages.path()};
+    ListSheetPopupMenu menu{&active.model, &active.selection, {host, exclusions, browser}};
 };
 
 } // namespace
@@ -105,7 +104,7 @@ TEST_F(ListSheetPopupMenuTest, OneSubmenuPerCharacterOfTheGivenName)
     ListFixture::append(names, c.tanaka, {{&c.hiro}, {&c.kou, &c.shi, &c.mi}, {&c.yuki, &c.mi}});
     NameListTableModel model(names);
     QItemSelectionModel selection(&model);
-    ListSheetPopupMenu popup(&model, &selection, nullptr, &host, &exporter);
+    ListSheetPopupMenu popup(&model, &selection, {host, exclusions, browser});
     const int counts[] = {1, 3, 2};
     for (int row = 0; row < 3; ++row) {
         ASSERT_TRUE(popup.prepareFor(row));
@@ -157,16 +156,16 @@ TEST_F(ListSheetPopupMenuTest, OnlineLookupOpensTheEncodedAddressWithoutAShell)
 
 TEST_F(ListSheetPopupMenuTest, NameItemsAndListOperations)
 {
-    int added = 0, shown = 0;
-    ListSheetPopupMenu::setJudgementCommands({[&] { ++added; }, [&] { ++shown; }});
+    QSignalSpy added(&menu, &ListSheetPopupMenu::addToNameJudgementRequested);
+    QSignalSpy shown(&menu, &ListSheetPopupMenu::favouritesReportRequested);
     active.select(1);
     trigger(submenu(u"現在選択中の名前を"_qs), u"お気に入りの状態を反転"_qs);
     EXPECT_EQ(ListFixture::favouriteNames(active.list), QStringList{u"雪"_qs});
     EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs).last(), u"雪(ゆき)をお気に入りに追加しました"_qs);
     trigger(submenu(u"現在選択中の名前を"_qs), u"姓名判断シートに追加"_qs);
     trigger(submenu(u"おなまえリストシートの名前の操作"_qs), u"お気に入りの名前を詳細表示"_qs);
-    EXPECT_EQ(added, 1);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(shown.count(), 1);
     trigger(submenu(u"おなまえリストシートの名前の操作"_qs), u"お気に入りでない名前を削除"_qs);
     EXPECT_EQ(ListFixture::givenNames(active.list), QStringList{u"雪"_qs});
     active.select(0);

@@ -2,10 +2,15 @@
 
 #include "core/list/ListFixture.h"
 #include "sheets/list/NameListTable.h"
+#include "dictionary/KanjiDictionary.h"
 #include "model/NameListTableModel.h"
+#include "report/ResultReportExporter.h"
+#include "report/UserKanjiExclusionFile.h"
 #include "support/FakeFeedback.h"
+#include "support/RecordingSheetHost.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QTest>
 #include <memory>
 
@@ -29,7 +34,12 @@ struct ShownTable
     NameListSheet list;
     NameListTableModel model{list};
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
-    NameListTable table{model};
+    // What the table's popup menu works with, none of it the program's own.
+    RecordingSheetHost host;
+    KanjiDictionary dictionary;
+    UserKanjiExclusionFile exclusions{dictionary};
+    ResultReportExporter browser{nullptr, QDir::tempPath()};
+    NameListTable table{model, {host, exclusions, browser}};
 };
 
 // Five names: 浩 ひろ, 雪 ゆき, 美 み, 浩之 こうし, 広 ひろ; the first and the last are favourites.

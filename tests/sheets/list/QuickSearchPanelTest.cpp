@@ -34,10 +34,10 @@ protected:
     QStringList errors() const { return feedback.messagesOf(u"showError"_qs); }
 
     FakeFeedback feedback;
-    JudgementFixture::RecordingHost host;
+    RecordingSheetHost host;
     const ListFixture::Characters c;
     JudgementFixture::ActiveList active{c};
-    QuickSearchPanel panel{nullptr, &host};
+    QuickSearchPanel panel{nullptr, host};
 };
 
 } // namespace
@@ -174,7 +174,7 @@ TEST_F(QuickSearchPanelTest, PicturesShowFromEightHundredAndOnePixelsWide)
 {
     for (const int width : {800, 801}) {
         ScreenMetrics::setScreenSize(QSize(width, 768));
-        const QuickSearchPanel narrow(nullptr, &host);
+        const QuickSearchPanel narrow(nullptr, host);
         EXPECT_EQ(!narrow.searchIconLabel()->isHidden(), width == 801);
         EXPECT_EQ(!narrow.figureLabel()->isHidden(), width == 801);
     }
@@ -186,7 +186,7 @@ TEST_F(QuickSearchPanelTest, OnAScreen800PixelsWideTheButtonsStandInARowUnderThe
     for (const int width : {800, 801}) {
         SCOPED_TRACE(width);
         ScreenMetrics::setScreenSize(QSize(width, 768));
-        QuickSearchPanel shown(nullptr, &host);
+        QuickSearchPanel shown(nullptr, host);
         shown.show();
         QCoreApplication::processEvents();
         const QPoint run = shown.runButton()->mapTo(&shown, QPoint());
