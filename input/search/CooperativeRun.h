@@ -21,9 +21,10 @@ class CooperativeRun final : public QObject, public ApplicationFeedback
     Q_OBJECT
 
 public:
-    // Input is to be answered at least every 50 ms; the work between two chances takes a few
-    // milliseconds at most, so the events are processed a little more often than that.
-    static constexpr int PROCESS_INTERVAL_MS = 40;
+    // Input is to be answered at least every 50 ms. The stretch from one chance to the next is this
+    // interval plus what the chance itself does (painting the bar, the status line and the rows the
+    // run has added, 10 to 30 ms on a busy machine), so the interval leaves room for that.
+    static constexpr int PROCESS_INTERVAL_MS = 25;
 
     explicit CooperativeRun(QWidget *stopButton);
     ~CooperativeRun() override;
