@@ -1,5 +1,6 @@
 #include "ui/ShownMarker.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -42,11 +43,13 @@ void ShownMarker::markIfAsked(const QString &name)
 
 bool ShownMarker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-        watched->removeEventFilter(this);
-        // The window paints while it handles the exposure, after this filter: the moment comes after that.
-        QMetaObject::invokeMethod(
-            this, [this] { mark(m_name); }, Qt::QueuedConnection);
-    }
-    return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::Expose || !static_cast<QWindow *>(watched)->isExposed())
+        return QObject::eventFilter(watched, event);
+    watched->removeEventFilter(this);
+    mark(m_name + QStringLiteral("Exposed"));
+    // The window paints while it handles the exposure: handled here, the painted moment is the end of its first
+    // paint, not whenever the event loop next comes round.
+    QCoreApplication::sendEvent(watched, event);
+    mark(m_name);
+    return true;
 }

@@ -14,7 +14,8 @@ class ShownMarker : public QObject
 public:
     static constexpr const char *ENVIRONMENT_VARIABLE = "VAROLA_EXIT_WHEN_SHOWN";
 
-    // Marks the window under the name once it has been painted on the screen for the first time.
+    // Marks the window twice: as "<name>Exposed" when the windowing system first reports it on the screen
+    // (what a watcher outside the process sees), and under the name itself once it has been painted there.
     static void watchIfAsked(QWidget *window, const QString &name);
     // Marks the moment now.
     static void markIfAsked(const QString &name);
