@@ -30,9 +30,11 @@ function(varola_precompiled_headers target kind)
   else()
     message(FATAL_ERROR "varola_precompiled_headers: unknown kind ${kind}")
   endif()
-  # The window libraries build with the same options, and so do the window tests: each group shares the
-  # headers its first target compiled rather than compiling them again.
-  if(kind STREQUAL "WIDGETS" OR kind STREQUAL "WIDGET_TESTS")
+  # The window libraries build with the same options, and so do the test programs of each kind: each group
+  # shares the headers its first target compiled rather than compiling them again. The compiler takes them
+  # only where every macro defined as they were compiled is defined the same, so a group's first target
+  # defines no more than the others.
+  if(kind STREQUAL "WIDGETS" OR kind STREQUAL "TESTS" OR kind STREQUAL "WIDGET_TESTS")
     get_property(first GLOBAL PROPERTY VAROLA_PCH_FIRST_${kind})
     if(first)
       target_precompile_headers(${target} REUSE_FROM ${first})

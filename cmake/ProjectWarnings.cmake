@@ -7,5 +7,9 @@ function(varola_strict_warnings target)
   # GCC 12 at -O3 reports std::variant<..., QString> members as maybe-uninitialized where they are not.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    # A batch of files compiled together includes each file as if it were a header, and for a header GCC reports
+    # a class of one file that uses a type of its anonymous namespace, which would differ between the files
+    # that include it; a batch is compiled once.
+    target_compile_options(${target} PRIVATE $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>)
   endif()
 endfunction()

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int FONT_SIZE = 12;
-constexpr int CAPTION_WIDTH = 200;
+constexpr int SLIDER_CAPTION_WIDTH = 200;
 constexpr int TICK_SPACING = 10;
 
 } // namespace
@@ -33,7 +33,7 @@ SliderSettingPanel::SliderSettingPanel(const QString &caption, int minimum, int 
     row->addWidget(m_slider, 1);
 
     m_captionLabel->setTextFormat(Qt::PlainText);
-    setCaptionWidth(CAPTION_WIDTH);
+    setCaptionWidth(SLIDER_CAPTION_WIDTH);
     m_valueLabel->setObjectName(QStringLiteral("value"));
     m_valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Wide enough for the largest value, so the slider does not move as the digits change.

@@ -28,7 +28,7 @@ struct StartButton
 constexpr int EXTRA_HEIGHT = 10;
 
 // clang-format off
-constexpr StartButton BUTTONS[] = {
+constexpr StartButton START_BUTTONS[] = {
     {Command::EasyVarolaDialog, "common/wizard/wizardbutton_easyvarola.gif", 100, 60,
      u"順番に条件を入力するだけで簡単に名前候補を探せる簡単命名シートを表示します", 20},
     {Command::VarolaDialog, "common/wizard/wizardbutton_varola.gif", 100, 60,
@@ -102,7 +102,7 @@ StartWizardWindow::StartWizardWindow(SheetHost &host)
 
 QPushButton *StartWizardWindow::createButton(QWidget *background, Command command)
 {
-    for (const StartButton &each : BUTTONS) {
+    for (const StartButton &each : START_BUTTONS) {
         if (each.command != command)
             continue;
         auto *button = new QPushButton;

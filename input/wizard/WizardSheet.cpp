@@ -16,7 +16,7 @@
 namespace {
 
 // The decorative strips above and below the contents.
-QString stripImage()
+QString wizardStripImage()
 {
     return AppEnvironment::getResourceUrl(QStringLiteral("images/common/back500.gif")).value_or(QString());
 }
@@ -80,8 +80,8 @@ WizardSheet::WizardSheet(QWidget *owner, SheetHost &host, const QString &stepTit
     m_helpPane->setMinimumSize(HELP_WIDTH, HELP_HEIGHT);
 
     auto *grid = Layouts::flush(new QGridLayout(this), 4);
-    auto *topStrip = new BackgroundImageLabel(stripImage());
-    auto *bottomStrip = new BackgroundImageLabel(stripImage());
+    auto *topStrip = new BackgroundImageLabel(wizardStripImage());
+    auto *bottomStrip = new BackgroundImageLabel(wizardStripImage());
     for (BackgroundImageLabel *strip : {topStrip, bottomStrip}) {
         strip->setText(QStringLiteral("　"));
         strip->setFixedHeight(20);

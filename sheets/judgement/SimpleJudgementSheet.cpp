@@ -38,7 +38,7 @@ const QString EMPTY_COMMENTS[SimpleJudgementSheet::GRIDS] = {
     QStringLiteral("ここに地格のコメントが入ります。"), QStringLiteral("ここに外格のコメントが入ります。"),
     QStringLiteral("ここに総格のコメントが入ります。")};
 constexpr std::array<int, SimpleJudgementSheet::GRIDS> INITIAL_LEVELS{10, 9, 8, 7, 6};
-const QString FULL_SPACE = QStringLiteral("　");
+const QString FULL_WIDTH_SPACE = QStringLiteral("　");
 
 // The navigation hints keep their own frame: an empty spacer cell, the text row with its own tag.
 QString navigationHint(const QString &title, const QString &text)
@@ -136,7 +136,7 @@ QWidget *SimpleJudgementSheet::buildButtonBar()
     auto *bar = new QWidget;
     UiUtil::setBackground(bar, AppEnvironment::BACKGROUND_COLOR);
     auto *row = Layouts::flush(new QGridLayout(bar));
-    m_summaryLabel = new QLabel(FULL_SPACE);
+    m_summaryLabel = new QLabel(FULL_WIDTH_SPACE);
     m_summaryLabel->setTextFormat(Qt::PlainText);
     m_summaryLabel->setFont(UiUtil::applicationFont(12));
     // Room for the widest summary from the start, so that the sheet does not grow past its place when a name with
@@ -298,7 +298,7 @@ void SimpleJudgementSheet::showRecord(const NameRecordPtr &record)
         p = std::min(p + given.size(), POSITIONS);
     }
     for (; p < POSITIONS; ++p) {
-        m_characterBoxes[std::size_t(p)]->setBoxText(FULL_SPACE);
+        m_characterBoxes[std::size_t(p)]->setBoxText(FULL_WIDTH_SPACE);
         m_readingBoxes[std::size_t(p)]->setBoxText(QString());
     }
 

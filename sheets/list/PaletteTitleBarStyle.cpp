@@ -13,8 +13,8 @@ constexpr int BUTTON_MARGIN = 3;
 constexpr qreal CAPTION_STEP = 1.0;
 constexpr qreal SMALLEST_CAPTION = 7.0;
 
-constexpr QStyle::SubControl BUTTONS[] = {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarNormalButton,
-                                          QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarCloseButton};
+constexpr QStyle::SubControl TITLE_BAR_BUTTONS[] = {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarNormalButton,
+                                                    QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarCloseButton};
 
 // The caption's font for a window whose own font is given: smaller than an ordinary title's.
 QFont captionFont(const QFont &windowFont)
@@ -94,13 +94,13 @@ void PaletteTitleBarStyle::drawComplexControl(ComplexControl control, const QSty
     // The application's style draws the bar, the icon and the caption; its buttons are drawn for
     // a bar of its own height and lose their pictures on a lower one.
     QStyleOptionTitleBar bar(*titleBar);
-    for (const SubControl button : BUTTONS)
+    for (const SubControl button : TITLE_BAR_BUTTONS)
         bar.subControls &= ~button;
     painter->save();
     painter->setFont(captionFont(painter->font()));
     QProxyStyle::drawComplexControl(control, &bar, painter, widget);
     painter->restore();
-    for (const SubControl button : BUTTONS) {
+    for (const SubControl button : TITLE_BAR_BUTTONS) {
         if (titleBar->subControls & button)
             drawButton(*titleBar, button, painter, widget);
     }

@@ -53,7 +53,7 @@ const TabTexts TAB_TEXTS[QuickSearchPanel::TAB_COUNT] = {
      u"その他検索開始", u"その他検索完了"},
 };
 
-QString text(const char16_t *literal)
+QString panelText(const char16_t *literal)
 {
     return QString::fromUtf16(literal);
 }
@@ -103,7 +103,7 @@ QGroupBox *group(const QString &title, std::initializer_list<QWidget *> widgets)
     return box;
 }
 
-QPixmap pixmapOf(const QIcon &icon)
+QPixmap iconPixmap(const QIcon &icon)
 {
     const QList<QSize> sizes = icon.availableSizes();
     return sizes.isEmpty() ? QPixmap() : icon.pixmap(sizes.first());
@@ -120,9 +120,9 @@ QuickSearchPanel::QuickSearchPanel(QWidget *parent, SheetHost &host)
     setObjectName(QStringLiteral("quickSearch"));
     m_tabs = new QTabWidget;
     m_figureLabel = new QLabel;
-    m_figureLabel->setPixmap(pixmapOf(UiUtil::getIcon(this, QStringLiteral("common/search/hudeman.png"))));
+    m_figureLabel->setPixmap(iconPixmap(UiUtil::getIcon(this, QStringLiteral("common/search/hudeman.png"))));
     m_searchIconLabel = new QLabel;
-    m_searchIconLabel->setPixmap(pixmapOf(UiUtil::getIcon(this, QStringLiteral("common/search/search.png"))));
+    m_searchIconLabel->setPixmap(iconPixmap(UiUtil::getIcon(this, QStringLiteral("common/search/search.png"))));
     m_searchIconLabel->installEventFilter(this);
 
     m_tabs->setDocumentMode(true);
@@ -279,7 +279,7 @@ void QuickSearchPanel::showInfo(const QString &info)
 void QuickSearchPanel::showTabImages(int selected)
 {
     for (int tab = 0; tab < TAB_COUNT; ++tab) {
-        m_tabImages[std::size_t(tab)] = text(tab == selected ? SELECTED_TAB_IMAGES[tab] : TAB_IMAGES[tab]);
+        m_tabImages[std::size_t(tab)] = panelText(tab == selected ? SELECTED_TAB_IMAGES[tab] : TAB_IMAGES[tab]);
         m_tabs->setTabIcon(tab, UiUtil::getIcon(this, m_tabImages[std::size_t(tab)]));
     }
 }
@@ -288,7 +288,7 @@ void QuickSearchPanel::tabChanged(int selected)
 {
     showTabImages(selected);
     if (selected >= 0 && selected < TAB_COUNT)
-        showInfo(explanationHtml(text(TAB_TEXTS[selected].heading), text(TAB_TEXTS[selected].explanation)));
+        showInfo(explanationHtml(panelText(TAB_TEXTS[selected].heading), panelText(TAB_TEXTS[selected].explanation)));
 }
 
 bool QuickSearchPanel::eventFilter(QObject *watched, QEvent *event)
@@ -338,8 +338,8 @@ std::optional<int> QuickSearchPanel::runSelectedTab(NameListTableModel &model, Q
 {
     ApplicationFeedback &feedback = AppEnvironment::getFeedback();
     const int tab = m_tabs->currentIndex();
-    showInfo(text(TAB_TEXTS[tab].startText));
-    endText = text(TAB_TEXTS[tab].endText);
+    showInfo(panelText(TAB_TEXTS[tab].startText));
+    endText = panelText(TAB_TEXTS[tab].endText);
     switch (tab) {
     case NAME_TAB:
         if (m_nameText->text().isEmpty()) {

@@ -22,30 +22,30 @@
 
 namespace {
 
-std::string shown(const QRect &rect)
+std::string rectText(const QRect &rect)
 {
     return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + " at (" + std::to_string(rect.x())
            + ", " + std::to_string(rect.y()) + ")";
 }
 
 // The window system's frame: a widget keeps the frame it read first, which may be from before the framing.
-QRect frameOf(const QWidget *window)
+QRect systemFrameOf(const QWidget *window)
 {
     return window->windowHandle()->frameGeometry();
 }
 
 // A shown window's frame has its place once it has stayed the same for a while.
-bool waitUntilSettled(QWidget *window)
+bool waitUntilFrameSettled(QWidget *window)
 {
     if (!QTest::qWaitForWindowExposed(window)
-        || !QTest::qWaitFor([&] { return frameOf(window).height() > window->height(); }))
+        || !QTest::qWaitFor([&] { return systemFrameOf(window).height() > window->height(); }))
         return false;
-    QRect last = frameOf(window);
+    QRect last = systemFrameOf(window);
     int steady = 0;
     for (int round = 0; round < 100 && steady < 5; ++round) {
         QTest::qWait(40);
-        steady = frameOf(window) == last ? steady + 1 : 0;
-        last = frameOf(window);
+        steady = systemFrameOf(window) == last ? steady + 1 : 0;
+        last = systemFrameOf(window);
     }
     return steady >= 5;
 }
@@ -56,7 +56,7 @@ struct Control
     QString what;
     QRect where;
 };
-QList<Control> controlsOf(const QWidget *window)
+QList<Control> namedControlsOf(const QWidget *window)
 {
     QList<Control> controls;
     for (const QWidget *child : window->findChildren<QWidget *>()) {
@@ -79,7 +79,7 @@ protected:
             KanjiDictionary::shared().load();
         frame.createSheets();
         frame.show();
-        framed = waitUntilSettled(&frame);
+        framed = waitUntilFrameSettled(&frame);
         // A list in the list area, as after a search.
         frame.action(Command::New)->trigger();
     }
@@ -93,10 +93,10 @@ protected:
 
     void expectClearOf(const QWidget *window)
     {
-        const QRect tip = frameOf(tips());
-        for (const Control &control : controlsOf(window))
-            EXPECT_FALSE(tip.intersects(control.where))
-                << "the tip " << shown(tip) << " covers " << control.what.toStdString() << " " << shown(control.where);
+        const QRect tip = systemFrameOf(tips());
+        for (const Control &control : namedControlsOf(window))
+            EXPECT_FALSE(tip.intersects(control.where)) << "the tip " << rectText(tip) << " covers "
+                                                        << control.what.toStdString() << " " << rectText(control.where);
     }
 
     FakeFeedback feedback;
@@ -111,9 +111,9 @@ TEST_F(TipCorner, ATipOpensInTheBottomRightCornerWhereThatCoversNoControl)
     ASSERT_TRUE(framed);
     QWidget *settings = frame.sheet(SheetId::Settings);
     frame.action(Command::OptionDialog)->trigger();
-    ASSERT_TRUE(waitUntilSettled(settings));
+    ASSERT_TRUE(waitUntilFrameSettled(settings));
     ASSERT_EQ(tips()->currentTip(), Tip::UsingTheSettings);
-    ASSERT_TRUE(waitUntilSettled(tips()));
+    ASSERT_TRUE(waitUntilFrameSettled(tips()));
     expectClearOf(&frame);
     expectClearOf(settings);
 
@@ -123,12 +123,12 @@ TEST_F(TipCorner, ATipOpensInTheBottomRightCornerWhereThatCoversNoControl)
     settings->hide();
     frame.sheetVisibilityChanged(SheetId::Settings);
     frame.showTip(Tip::ReopenSettings);
-    ASSERT_TRUE(waitUntilSettled(tips()));
+    ASSERT_TRUE(waitUntilFrameSettled(tips()));
     // 30 pixels from the screen's right and bottom edges.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect tip = frameOf(tips());
-    EXPECT_NEAR(tip.right(), screen.right() - 30, 2) << shown(tip);
-    EXPECT_NEAR(tip.bottom(), screen.bottom() - 30, 2) << shown(tip);
+    const QRect tip = systemFrameOf(tips());
+    EXPECT_NEAR(tip.right(), screen.right() - 30, 2) << rectText(tip);
+    EXPECT_NEAR(tip.bottom(), screen.bottom() - 30, 2) << rectText(tip);
     expectClearOf(&frame);
     tips()->hide();
 }
@@ -140,8 +140,8 @@ TEST_F(TipCorner, ATipLeavesTheKeyboardWithTheSheetThatAskedForIt)
     // Opened as a click on 設定 opens it: the sheet takes the keyboard, and its tip comes beside it.
     ASSERT_TRUE(DesktopInput::click(frame.mapToGlobal(QPoint(frame.width() / 2, frame.height() / 2))));
     frame.action(Command::OptionDialog)->trigger();
-    ASSERT_TRUE(waitUntilSettled(settings));
-    ASSERT_TRUE(waitUntilSettled(tips()));
+    ASSERT_TRUE(waitUntilFrameSettled(settings));
+    ASSERT_TRUE(waitUntilFrameSettled(tips()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return settings->isActiveWindow(); })) << "the sheet never took the keyboard";
     QTest::qWait(200);
     EXPECT_TRUE(settings->isActiveWindow());

@@ -58,7 +58,7 @@ QAction *item(QMenu &menu, const QString &submenu, const QString &text)
     return nullptr;
 }
 
-void choose(StyledComboBox *combo, const QString &label)
+void chooseLabel(StyledComboBox *combo, const QString &label)
 {
     combo->setCurrentIndex(combo->findText(label));
 }
@@ -133,8 +133,8 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     quick.setCurrentList(&model);
     quick.tabs()->setCurrentIndex(QuickSearchPanel::SCORE_TAB);
     quick.valueText()->setText(u"2"_qs);
-    choose(quick.conditionCombo(), u"文字以上の長さ(漢字)の名前を"_qs);
-    choose(quick.valueActionCombo(), u"削除する"_qs);
+    chooseLabel(quick.conditionCombo(), u"文字以上の長さ(漢字)の名前を"_qs);
+    chooseLabel(quick.valueActionCombo(), u"削除する"_qs);
     QTest::mouseClick(quick.runButton(), Qt::LeftButton);
     ASSERT_GT(list.size(), 0);
     ASSERT_LT(list.size(), sorted.characters.size());

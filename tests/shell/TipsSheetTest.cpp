@@ -25,13 +25,13 @@
 namespace {
 
 // A rectangle as failure messages show it.
-std::string shown(const QRect &rect)
+std::string rectText(const QRect &rect)
 {
     return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + " at (" + std::to_string(rect.x())
            + ", " + std::to_string(rect.y()) + ")";
 }
 
-QByteArray stateFile()
+QByteArray tipsStateFile()
 {
     QFile file(TipsSheet::stateFilePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -87,7 +87,7 @@ TEST(TipsSheet, DismissedTipStaysDismissedAfterARestart)
         EXPECT_FALSE(sheet.findChild<QCheckBox *>(QStringLiteral("dismiss"))->isChecked());
         ASSERT_TRUE(sheet.saveTipsState());
     }
-    EXPECT_EQ(stateFile(), QByteArray("20,Integer,0\n"));
+    EXPECT_EQ(tipsStateFile(), QByteArray("20,Integer,0\n"));
     ASSERT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo")).size(), 1u);
     EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo"))[0].title, QStringLiteral("確認"));
 
@@ -153,7 +153,7 @@ TEST(TipsSheet, DismissingBeforeAnyTipRecordsNothingButHides)
     tickDismiss(sheet);
     EXPECT_FALSE(sheet.isVisible());
     ASSERT_TRUE(sheet.saveTipsState());
-    EXPECT_EQ(stateFile(), QByteArray());
+    EXPECT_EQ(tipsStateFile(), QByteArray());
 }
 
 TEST(TipsSheet, ResetShowsEveryTipAgainAndEmptiesTheFileAtTheNextSave)
@@ -163,10 +163,10 @@ TEST(TipsSheet, ResetShowsEveryTipAgainAndEmptiesTheFileAtTheNextSave)
     TipsSheet sheet(&owner);
     EXPECT_FALSE(sheet.showTip(Tip::ListColours));
     sheet.resetDismissed();
-    EXPECT_EQ(stateFile(), QByteArray("60,Integer,0\n90,Integer,0\n"));
+    EXPECT_EQ(tipsStateFile(), QByteArray("60,Integer,0\n90,Integer,0\n"));
     EXPECT_TRUE(sheet.showTip(Tip::ListColours));
     ASSERT_TRUE(sheet.saveTipsState());
-    EXPECT_EQ(stateFile(), QByteArray());
+    EXPECT_EQ(tipsStateFile(), QByteArray());
 }
 
 TEST(TipsSheet, SitsThirtyPixelsFromTheBottomRightCorner)
@@ -333,7 +333,8 @@ TEST(TipsSheet, EveryTipOpensInTheCornerAgain)
     sheet.hide();
     sheet.showTip(Tip::UsingTheSettings);
     QCoreApplication::processEvents();
-    EXPECT_EQ(sheet.frameGeometry().bottomRight(), QPoint(1024 - 30 - 1, 768 - 30 - 1)) << shown(sheet.frameGeometry());
+    EXPECT_EQ(sheet.frameGeometry().bottomRight(), QPoint(1024 - 30 - 1, 768 - 30 - 1))
+        << rectText(sheet.frameGeometry());
 }
 
 // A main window as large as the screen, with a menu bar and, in the bottom-right corner where the tips sheet
@@ -373,8 +374,8 @@ TEST(TipsSheet, AShownTipKeepsOffTheMainWindowsOwnControls)
     QCoreApplication::processEvents();
     const QRect tip = sheet.frameGeometry();
     for (const QRect &control : owner.controls())
-        EXPECT_FALSE(tip.intersects(control)) << shown(tip) << " covers " << shown(control);
-    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(tip)) << shown(tip);
+        EXPECT_FALSE(tip.intersects(control)) << rectText(tip) << " covers " << rectText(control);
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(tip)) << rectText(tip);
 }
 
 TEST(TipsSheet, WhatASheetHidesOfTheMainWindowIsNotInTheWay)
@@ -401,7 +402,7 @@ TEST(TipsSheet, WhatASheetHidesOfTheMainWindowIsNotInTheWay)
     for (const QPushButton *button : buttons) {
         const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
         const bool inSight = !sheetOverTheLeft.frameGeometry().contains(place);
-        EXPECT_FALSE(inSight && tip.intersects(place)) << shown(tip) << " covers " << shown(place);
+        EXPECT_FALSE(inSight && tip.intersects(place)) << rectText(tip) << " covers " << rectText(place);
     }
 }
 
@@ -448,8 +449,8 @@ TEST(TipsSheet, AShownTipKeepsOffTheButtonsOfTheSheets)
         if (!c.sheetFirst)
             other.show();
         QCoreApplication::processEvents();
-        EXPECT_FALSE(other.coveredBy(sheet.frameGeometry())) << shown(sheet.frameGeometry());
-        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(sheet.frameGeometry())) << shown(sheet.frameGeometry());
+        EXPECT_FALSE(other.coveredBy(sheet.frameGeometry())) << rectText(sheet.frameGeometry());
+        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(sheet.frameGeometry())) << rectText(sheet.frameGeometry());
     }
 }
 

@@ -38,7 +38,7 @@ NameListSheet reloaded(const QByteArray &bytes)
     return list;
 }
 
-QByteArray saved(const NameListSheet &list)
+QByteArray savedToMemory(const NameListSheet &list)
 {
     QBuffer buffer;
     EXPECT_TRUE(NameListFileWriter(dictionary()).save(list, buffer, QStringLiteral("x.vrl")));
@@ -61,7 +61,7 @@ TEST(NameListFileRoundTrip, EveryKindOfRecordReloadsUnchanged)
     list.addLoadedName(family({KAE, YAMA, TA}, QStringLiteral("だやま")), given({RO, KO}), Sex::MALE,
                        CountingMethod::OLD_FORM, true);
 
-    expectSameNames(reloaded(saved(list)), list);
+    expectSameNames(reloaded(savedToMemory(list)), list);
 }
 
 TEST(NameListFileRoundTrip, ThroughAFileOnDisk)
@@ -85,7 +85,7 @@ TEST(NameListFileRoundTrip, AnOldFileSavedAgainBecomesVersion3WithoutReadings)
     const NameListSheet fromOldFile = reloaded(header(2, 2) + legacyYamadaTaroRecord() + legacyYamadaTaroRecord());
     ASSERT_EQ(fromOldFile.size(), 2);
 
-    const QByteArray bytes = saved(fromOldFile);
+    const QByteArray bytes = savedToMemory(fromOldFile);
     EXPECT_EQ(bytes.left(8), header(3, 2));
     EXPECT_EQ(bytes.mid(8, 36), DictionaryFixture::intBytes({YAMA, TA, 0, 0, FUTO, RO, 0, 1, 1}));
     const NameListSheet again = reloaded(bytes);

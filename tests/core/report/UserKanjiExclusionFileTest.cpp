@@ -17,7 +17,7 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
+void writeFileOrFail(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -137,7 +137,7 @@ TEST(UserKanjiExclusionFile, WhatLoadingLeaves)
         SCOPED_TRACE(c.name);
         Kanji k;
         if (c.file)
-            writeFile(UserKanjiExclusionFile::filePath(), *c.file);
+            writeFileOrFail(UserKanjiExclusionFile::filePath(), *c.file);
         FakeFeedback feedback;
         k.file.loadUserDictionary();
         EXPECT_EQ(k.file.deleteKanjiList(), c.list) << c.name;
@@ -153,7 +153,7 @@ TEST(UserKanjiExclusionFile, AFileThatFailedToReadIsNeverRewritten)
 {
     Kanji k;
     const QByteArray unreadable("DELETE_KANJILIST,String,花\nX,Integer,one\n");
-    writeFile(UserKanjiExclusionFile::filePath(), unreadable);
+    writeFileOrFail(UserKanjiExclusionFile::filePath(), unreadable);
     FakeFeedback feedback;
     k.file.applySavedExclusions();
     k.file.applyDeleteList(QStringLiteral("楓"), false);
@@ -162,7 +162,7 @@ TEST(UserKanjiExclusionFile, AFileThatFailedToReadIsNeverRewritten)
     EXPECT_TRUE(k.searchable(13).isEmpty()) << "the selection still applies to this run";
 
     // Once the file reads again, saving writes it.
-    writeFile(UserKanjiExclusionFile::filePath(), "DELETE_KANJILIST,String,花\n");
+    writeFileOrFail(UserKanjiExclusionFile::filePath(), "DELETE_KANJILIST,String,花\n");
     k.file.loadUserDictionary();
     k.file.saveUserDictionary();
     EXPECT_EQ(readFile(UserKanjiExclusionFile::filePath()), QByteArray("DELETE_KANJILIST,String,楓\n"));
@@ -172,7 +172,7 @@ TEST(UserKanjiExclusionFile, StartUpAppliesTheSavedListWithoutWriting)
 {
     Kanji k;
     const QByteArray saved("OTHER,Integer,1\nDELETE_KANJILIST,String,花\n");
-    writeFile(UserKanjiExclusionFile::filePath(), saved);
+    writeFileOrFail(UserKanjiExclusionFile::filePath(), saved);
     k.file.applySavedExclusions();
     EXPECT_EQ(k.disabled(), QStringLiteral("花"));
     EXPECT_EQ(k.searchable(7), QStringList{QStringLiteral("杏")});
@@ -185,7 +185,7 @@ TEST(UserKanjiExclusionFile, FailedWriteKeepsTheFileAndTheIndex)
     // A plain file where the per-user folder should be: nothing can be created inside it.
     const QString folder = k.home.userFolder();
     ASSERT_TRUE(QDir(folder).removeRecursively());
-    writeFile(folder, "not a folder");
+    writeFileOrFail(folder, "not a folder");
     k.file.applyDeleteList(QStringLiteral("花"), false);
     k.file.saveUserDictionary();
     EXPECT_EQ(readFile(folder), QByteArray("not a folder"));
@@ -196,7 +196,7 @@ TEST(UserKanjiExclusionFile, FullDiskKeepsThePreviousFileAndTheIndex)
 {
     Kanji k;
     const QByteArray previous("DELETE_KANJILIST,String,杏\n");
-    writeFile(UserKanjiExclusionFile::filePath(), previous);
+    writeFileOrFail(UserKanjiExclusionFile::filePath(), previous);
     k.file.applySavedExclusions();
     ASSERT_EQ(k.searchable(7), QStringList{QStringLiteral("花")});
     k.file.applyDeleteList(QStringLiteral("花"), false);

@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Outcome
+struct SearchOutcome
 {
     int code = -1;
     QString message;
@@ -44,7 +44,7 @@ void PrintTo(const Scenario &scenario, std::ostream *out)
     *out << scenario.name;
 }
 
-Outcome runOnce(const Scenario &scenario, bool reference)
+SearchOutcome runOnce(const Scenario &scenario, bool reference)
 {
     SearchFixture::names(); // loaded once, before any feedback is recorded
     NameListSheet list;
@@ -67,7 +67,7 @@ Outcome runOnce(const Scenario &scenario, bool reference)
             engine.cancel();
     };
     engine.setConditions(conditions);
-    Outcome outcome;
+    SearchOutcome outcome;
     outcome.code = reference ? engine.runReference() : engine.run();
     outcome.message = reference ? engine.referenceMessage() : engine.getMessage();
     outcome.hits = reference ? engine.referenceHitCount() : engine.hitCount();
@@ -119,8 +119,8 @@ class CombinationSearchOracle : public ::testing::TestWithParam<Scenario>
 
 TEST_P(CombinationSearchOracle, SameOutcomeAsThePlainEnumeration)
 {
-    const Outcome fast = runOnce(GetParam(), false);
-    const Outcome reference = runOnce(GetParam(), true);
+    const SearchOutcome fast = runOnce(GetParam(), false);
+    const SearchOutcome reference = runOnce(GetParam(), true);
     EXPECT_EQ(fast.code, reference.code);
     EXPECT_EQ(fast.message, reference.message);
     EXPECT_EQ(fast.hits, reference.hits);

@@ -41,7 +41,7 @@ QStringList recorded(const FakeFeedback &feedback)
     return calls;
 }
 
-FamilyNameEntry filler()
+FamilyNameEntry fillerFamily()
 {
     FamilyNameEntry family;
     family.add(SearchFixture::kanji().findByCharacter(u'田'));
@@ -53,7 +53,7 @@ void fill(NameListSheet &list, int count)
 {
     const NameEntry name{SearchFixture::kanji().findByCharacter(u'田')};
     for (int i = 0; i < count; ++i)
-        list.addLoadedName(filler(), name, Sex::MALE, CountingMethod::NEW_FORM, false);
+        list.addLoadedName(fillerFamily(), name, Sex::MALE, CountingMethod::NEW_FORM, false);
 }
 
 class NameSearchRunTexts : public ::testing::Test

@@ -9,7 +9,7 @@ namespace {
 
 using NameInputChecks::checkFamilyName;
 using NameInputChecks::checkKanjiPositions;
-using Kind = NameDataChoices::SearchKind;
+using SearchKind = NameDataChoices::SearchKind;
 
 const KanjiDictionary &dictionary()
 {
@@ -63,24 +63,24 @@ TEST(NameInputChecksTest, KanjiPositionsAreCheckedAsFarAsTheLengthReaches)
     {
         std::array<const char16_t *, 5> texts;
         CharacterClass characterClass;
-        Kind searchKind;
+        SearchKind searchKind;
         int mask;
         const char16_t *error;
     };
     // clang-format off
     const Case cases[] = {
         // Three characters: the fourth position is not looked at.
-        {{u"", u"", u"", u"聖子", u""}, CharacterClass::NAME_CHARACTER, Kind::Combination, 4, u""},
-        {{u"聖子", u"", u"", u"", u""}, CharacterClass::NAME_CHARACTER, Kind::Combination, 31,
+        {{u"", u"", u"", u"聖子", u""}, CharacterClass::NAME_CHARACTER, SearchKind::Combination, 4, u""},
+        {{u"聖子", u"", u"", u"", u""}, CharacterClass::NAME_CHARACTER, SearchKind::Combination, 31,
          u"\n漢字指定1文字目に2文字「聖子」が入力されています。\n1文字づつ入力してください。"},
-        {{u"聖子", u"x", u"", u"", u""}, CharacterClass::NAME_CHARACTER, Kind::Combination, 31,
+        {{u"聖子", u"x", u"", u"", u""}, CharacterClass::NAME_CHARACTER, SearchKind::Combination, 31,
          u"\n漢字指定1文字目に2文字「聖子」が入力されています。\n1文字づつ入力してください。\n漢字指定2文字目の漢字「x」はお子様の名付けに使用できる漢字ではありません。"},
-        {{u"聖", u"", u"", u"", u""}, CharacterClass::HIRAGANA, Kind::Combination, 2, u"\n漢字指定1文字目の漢字「聖」はひらがなではありません。"},
-        {{u"x", u"", u"", u"", u""}, CharacterClass::ANY_KNOWN, Kind::TypedName, 2, u"\n漢字指定1文字目の漢字「x」はではありません。"},
-        {{u"聖", u"", u"子", u"", u""}, CharacterClass::NAME_CHARACTER, Kind::TypedName, 2, u"名前が完全に入力されていません。2番目の漢字を入力してください。"},
-        {{u"", u"", u"", u"", u""}, CharacterClass::NAME_CHARACTER, Kind::TypedName, 2, u"姓名判断対象の名前が入力されていません。"},
-        {{u"聖", u"子", u"", u"", u""}, CharacterClass::NAME_CHARACTER, Kind::TypedName, 2, u""},
-        {{u"聖", u"", u"", u"", u""}, CharacterClass::NAME_CHARACTER, Kind(3), 2, u"漢字入力チェックルーチンでエラーが発生しました。"},
+        {{u"聖", u"", u"", u"", u""}, CharacterClass::HIRAGANA, SearchKind::Combination, 2, u"\n漢字指定1文字目の漢字「聖」はひらがなではありません。"},
+        {{u"x", u"", u"", u"", u""}, CharacterClass::ANY_KNOWN, SearchKind::TypedName, 2, u"\n漢字指定1文字目の漢字「x」はではありません。"},
+        {{u"聖", u"", u"子", u"", u""}, CharacterClass::NAME_CHARACTER, SearchKind::TypedName, 2, u"名前が完全に入力されていません。2番目の漢字を入力してください。"},
+        {{u"", u"", u"", u"", u""}, CharacterClass::NAME_CHARACTER, SearchKind::TypedName, 2, u"姓名判断対象の名前が入力されていません。"},
+        {{u"聖", u"子", u"", u"", u""}, CharacterClass::NAME_CHARACTER, SearchKind::TypedName, 2, u""},
+        {{u"聖", u"", u"", u"", u""}, CharacterClass::NAME_CHARACTER, SearchKind(3), 2, u"漢字入力チェックルーチンでエラーが発生しました。"},
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -109,7 +109,7 @@ TEST(NameInputChecksTest, LongInputIsQuotedShortenedInsideTheWholeMessage)
                   + QStringLiteral(")の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。"));
     // The count is that of the whole input.
     EXPECT_EQ(checkKanjiPositions(dictionary(), {pasted, QStringLiteral("子"), {}, {}, {}},
-                                  CharacterClass::NAME_CHARACTER, Kind::Combination, 31),
+                                  CharacterClass::NAME_CHARACTER, SearchKind::Combination, 31),
               QStringLiteral("\n漢字指定1文字目に10000文字「") + quoted
                   + QStringLiteral("」が入力されています。\n1文字づつ入力してください。"));
 }
