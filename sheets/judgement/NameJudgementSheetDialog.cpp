@@ -51,11 +51,6 @@ const ButtonText BUTTONS[NameJudgementSheetDialog::BUTTON_COUNT] = {
     {u"閉じる", u"閉じる", u"姓名判断シートを閉じます"},
 };
 
-QString text(const char16_t *literal)
-{
-    return QString::fromUtf16(literal);
-}
-
 const QString HELP_TITLE = QStringLiteral("ヘルプ");
 const QString ERROR_TITLE = QStringLiteral("エラー");
 const QString BROWSER_TITLE = QStringLiteral("ブラウザへの名前の表示について");
@@ -111,7 +106,7 @@ QWidget *NameJudgementSheetDialog::buildToolbar()
     UiUtil::setBackground(toolbar, AppEnvironment::BACKGROUND_COLOR);
     auto *stack = Layouts::flush(new QVBoxLayout(toolbar), 0);
     for (int i = 0; i < BUTTON_COUNT; ++i) {
-        const QString caption = text(BUTTONS[i].caption);
+        const QString caption = QString::fromUtf16(BUTTONS[i].caption);
         CaptionButton *button = i == DROP ? new NameDropButton(
                                     caption, [this](const auto &records) { addDroppedRecords(records); })
                                           : new CaptionButton(caption);
@@ -121,7 +116,8 @@ QWidget *NameJudgementSheetDialog::buildToolbar()
         const QSize size(8 * h + 10, 2 * h + 10);
         UiUtil::setFixedSize(button, size);
         button->installEventFilter(new HoverHintMouseListener(
-            UiUtil::hintHtml(text(BUTTONS[i].hintTitle), text(BUTTONS[i].hintText)), button, m_host));
+            UiUtil::hintHtml(QString::fromUtf16(BUTTONS[i].hintTitle), QString::fromUtf16(BUTTONS[i].hintText)), button,
+            m_host));
         if (startsGroup(i)) {
             auto *gap = new QLabel;
             UiUtil::setFixedSize(gap, QSize(size.width(), 10));

@@ -59,11 +59,6 @@ constexpr int LIST_ACTIONS = 5;
 constexpr int INCLUDE_ITEM = 5;
 constexpr int EXCLUDE_ITEM = 6;
 
-QString menuText(const char16_t *literal)
-{
-    return QString::fromUtf16(literal);
-}
-
 } // namespace
 
 ListSheetPopupMenu::ListSheetPopupMenu(NameListTableModel *model, QItemSelectionModel *selection,
@@ -89,7 +84,7 @@ void ListSheetPopupMenu::buildMenus()
 
     QMenu *sort = addMenu(QStringLiteral("おなまえリストシートの名前の並び換え"));
     for (int column = 0; column < int(std::size(SORT_ITEMS)); ++column)
-        connect(sort->addAction(menuText(SORT_ITEMS[column])), &QAction::triggered, this, [this, column] {
+        connect(sort->addAction(QString::fromUtf16(SORT_ITEMS[column])), &QAction::triggered, this, [this, column] {
             if (!m_model)
                 return;
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -99,14 +94,14 @@ void ListSheetPopupMenu::buildMenus()
 
     QMenu *operations = addMenu(QStringLiteral("おなまえリストシートの名前の操作"));
     for (int operation = 0; operation < int(std::size(LIST_OPERATION_ITEMS)); ++operation)
-        connect(operations->addAction(menuText(LIST_OPERATION_ITEMS[operation])), &QAction::triggered, this,
+        connect(operations->addAction(QString::fromUtf16(LIST_OPERATION_ITEMS[operation])), &QAction::triggered, this,
                 [this, operation] { NameListRowActions(m_model, m_selection).listOperation(operation); });
     connect(operations->addAction(QStringLiteral("お気に入りの名前を詳細表示")), &QAction::triggered, this,
             &ListSheetPopupMenu::favouritesReportRequested);
 
     QMenu *sheets = addMenu(QStringLiteral("シートの表示切替"));
     for (const SheetSwitch &entry : SHEET_SWITCHES)
-        connect(sheets->addAction(menuText(entry.text)), &QAction::triggered, this,
+        connect(sheets->addAction(QString::fromUtf16(entry.text)), &QAction::triggered, this,
                 [this, command = entry.command] { m_services.host.action(command)->trigger(); });
 }
 
@@ -114,7 +109,7 @@ QMenu *ListSheetPopupMenu::createCharacterMenu(int position)
 {
     QMenu *submenu = addMenu(QStringLiteral("???"));
     for (int item = 0; item < ITEMS_PER_CHARACTER; ++item)
-        connect(submenu->addAction(menuText(CHARACTER_ITEMS[item])), &QAction::triggered, this,
+        connect(submenu->addAction(QString::fromUtf16(CHARACTER_ITEMS[item])), &QAction::triggered, this,
                 [this, position, item] { runCharacterAction(position, item); });
     return submenu;
 }

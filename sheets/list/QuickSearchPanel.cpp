@@ -53,11 +53,6 @@ const TabTexts TAB_TEXTS[QuickSearchPanel::TAB_COUNT] = {
      u"その他検索開始", u"その他検索完了"},
 };
 
-QString panelText(const char16_t *literal)
-{
-    return QString::fromUtf16(literal);
-}
-
 // The tab explanations keep their own frame: an empty spacer cell, the text row with its own tag.
 QString explanationHtml(const QString &heading, const QString &body)
 {
@@ -279,7 +274,8 @@ void QuickSearchPanel::showInfo(const QString &info)
 void QuickSearchPanel::showTabImages(int selected)
 {
     for (int tab = 0; tab < TAB_COUNT; ++tab) {
-        m_tabImages[std::size_t(tab)] = panelText(tab == selected ? SELECTED_TAB_IMAGES[tab] : TAB_IMAGES[tab]);
+        m_tabImages[std::size_t(tab)] = QString::fromUtf16(tab == selected ? SELECTED_TAB_IMAGES[tab]
+                                                                           : TAB_IMAGES[tab]);
         m_tabs->setTabIcon(tab, UiUtil::getIcon(this, m_tabImages[std::size_t(tab)]));
     }
 }
@@ -288,7 +284,8 @@ void QuickSearchPanel::tabChanged(int selected)
 {
     showTabImages(selected);
     if (selected >= 0 && selected < TAB_COUNT)
-        showInfo(explanationHtml(panelText(TAB_TEXTS[selected].heading), panelText(TAB_TEXTS[selected].explanation)));
+        showInfo(explanationHtml(QString::fromUtf16(TAB_TEXTS[selected].heading),
+                                 QString::fromUtf16(TAB_TEXTS[selected].explanation)));
 }
 
 bool QuickSearchPanel::eventFilter(QObject *watched, QEvent *event)
@@ -338,8 +335,8 @@ std::optional<int> QuickSearchPanel::runSelectedTab(NameListTableModel &model, Q
 {
     ApplicationFeedback &feedback = AppEnvironment::getFeedback();
     const int tab = m_tabs->currentIndex();
-    showInfo(panelText(TAB_TEXTS[tab].startText));
-    endText = panelText(TAB_TEXTS[tab].endText);
+    showInfo(QString::fromUtf16(TAB_TEXTS[tab].startText));
+    endText = QString::fromUtf16(TAB_TEXTS[tab].endText);
     switch (tab) {
     case NAME_TAB:
         if (m_nameText->text().isEmpty()) {

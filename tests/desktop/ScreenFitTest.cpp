@@ -1,4 +1,5 @@
 #include "support/DesktopInput.h"
+#include "support/WindowFrames.h"
 
 #include "input/naming/NamingSheet.h"
 #include "input/wizard/EasyNamingWizardDialog.h"
@@ -61,35 +62,6 @@ QRect screenArea()
 QRect globalRect(const QWidget *widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
-// The frame as the window system tells it now: a widget's own frame geometry can keep the margins it read first.
-QRect frameOf(const QWidget *window)
-{
-    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
-}
-
-// The window manager frames a shown window a moment later; the frame tells that it has.
-bool waitUntilFramed(QWidget *window)
-{
-    return QTest::qWaitForWindowExposed(window)
-           && QTest::qWaitFor([&] { return frameOf(window).height() > window->height(); });
-}
-
-// A window shown again is framed anew, and its position passes through the old frame's for a moment: it has its
-// place once its frame has stayed the same for a while.
-bool waitUntilSettled(QWidget *window)
-{
-    if (!waitUntilFramed(window))
-        return false;
-    QRect last = frameOf(window);
-    int steady = 0;
-    for (int round = 0; round < 100 && steady < 5; ++round) {
-        QTest::qWait(40);
-        steady = frameOf(window) == last ? steady + 1 : 0;
-        last = frameOf(window);
-    }
-    return steady >= 5;
 }
 
 QAbstractButton *buttonCalled(const QWidget *sheet, const QString &caption)

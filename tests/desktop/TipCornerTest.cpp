@@ -1,4 +1,5 @@
 #include "support/DesktopInput.h"
+#include "support/WindowFrames.h"
 
 #include "shell/MainWindowFrame.h"
 #include "shell/TipsSheet.h"
@@ -26,28 +27,6 @@ std::string rectText(const QRect &rect)
 {
     return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + " at (" + std::to_string(rect.x())
            + ", " + std::to_string(rect.y()) + ")";
-}
-
-// The window system's frame: a widget keeps the frame it read first, which may be from before the framing.
-QRect systemFrameOf(const QWidget *window)
-{
-    return window->windowHandle()->frameGeometry();
-}
-
-// A shown window's frame has its place once it has stayed the same for a while.
-bool waitUntilFrameSettled(QWidget *window)
-{
-    if (!QTest::qWaitForWindowExposed(window)
-        || !QTest::qWaitFor([&] { return systemFrameOf(window).height() > window->height(); }))
-        return false;
-    QRect last = systemFrameOf(window);
-    int steady = 0;
-    for (int round = 0; round < 100 && steady < 5; ++round) {
-        QTest::qWait(40);
-        steady = systemFrameOf(window) == last ? steady + 1 : 0;
-        last = systemFrameOf(window);
-    }
-    return steady >= 5;
 }
 
 // What a user clicks, types into or reads a hint in, of one window and not of the sheets it owns.
@@ -79,7 +58,7 @@ protected:
             KanjiDictionary::shared().load();
         frame.createSheets();
         frame.show();
-        framed = waitUntilFrameSettled(&frame);
+        framed = waitUntilSettled(&frame);
         // A list in the list area, as after a search.
         frame.action(Command::New)->trigger();
     }
@@ -93,7 +72,7 @@ protected:
 
     void expectClearOf(const QWidget *window)
     {
-        const QRect tip = systemFrameOf(tips());
+        const QRect tip = frameOf(tips());
         for (const Control &control : namedControlsOf(window))
             EXPECT_FALSE(tip.intersects(control.where)) << "the tip " << rectText(tip) << " covers "
                                                         << control.what.toStdString() << " " << rectText(control.where);
@@ -111,9 +90,9 @@ TEST_F(TipCorner, ATipOpensInTheBottomRightCornerWhereThatCoversNoControl)
     ASSERT_TRUE(framed);
     QWidget *settings = frame.sheet(SheetId::Settings);
     frame.action(Command::OptionDialog)->trigger();
-    ASSERT_TRUE(waitUntilFrameSettled(settings));
+    ASSERT_TRUE(waitUntilSettled(settings));
     ASSERT_EQ(tips()->currentTip(), Tip::UsingTheSettings);
-    ASSERT_TRUE(waitUntilFrameSettled(tips()));
+    ASSERT_TRUE(waitUntilSettled(tips()));
     expectClearOf(&frame);
     expectClearOf(settings);
 
@@ -123,10 +102,10 @@ TEST_F(TipCorner, ATipOpensInTheBottomRightCornerWhereThatCoversNoControl)
     settings->hide();
     frame.sheetVisibilityChanged(SheetId::Settings);
     frame.showTip(Tip::ReopenSettings);
-    ASSERT_TRUE(waitUntilFrameSettled(tips()));
+    ASSERT_TRUE(waitUntilSettled(tips()));
     // 30 pixels from the screen's right and bottom edges.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect tip = systemFrameOf(tips());
+    const QRect tip = frameOf(tips());
     EXPECT_NEAR(tip.right(), screen.right() - 30, 2) << rectText(tip);
     EXPECT_NEAR(tip.bottom(), screen.bottom() - 30, 2) << rectText(tip);
     expectClearOf(&frame);
@@ -140,8 +119,8 @@ TEST_F(TipCorner, ATipLeavesTheKeyboardWithTheSheetThatAskedForIt)
     // Opened as a click on 設定 opens it: the sheet takes the keyboard, and its tip comes beside it.
     ASSERT_TRUE(DesktopInput::click(frame.mapToGlobal(QPoint(frame.width() / 2, frame.height() / 2))));
     frame.action(Command::OptionDialog)->trigger();
-    ASSERT_TRUE(waitUntilFrameSettled(settings));
-    ASSERT_TRUE(waitUntilFrameSettled(tips()));
+    ASSERT_TRUE(waitUntilSettled(settings));
+    ASSERT_TRUE(waitUntilSettled(tips()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return settings->isActiveWindow(); })) << "the sheet never took the keyboard";
     QTest::qWait(200);
     EXPECT_TRUE(settings->isActiveWindow());

@@ -1,3 +1,4 @@
+#include "support/WidgetTestSupport.h"
 #include "support/ListCommandsFixture.h"
 #include "shell/MainMenuBar.h"
 #include "input/kanji/KanjiDictionarySheet.h"
@@ -67,13 +68,6 @@ protected:
     }
 };
 
-void choose(StyledComboBox *combo, const QString &label)
-{
-    const int index = combo->findText(label);
-    ASSERT_GE(index, 0) << label.toStdString();
-    combo->setCurrentIndex(index);
-}
-
 Qt::CheckState tickOf(const UserDictionaryTableModel &model, const QString &character)
 {
     for (int row = 0; row < model.rowCount(); ++row)
@@ -102,7 +96,7 @@ TEST_F(ListInFront, TheQuickSearchWorksOnTheListInFrontAndKeepsItInFront)
 
     QuickSearchPanel *search = window.quickSearch();
     search->tabs()->setCurrentIndex(QuickSearchPanel::OTHER_TAB);
-    choose(search->listOperationCombo(), u"お気に入りでない名前を削除"_qs);
+    chooseText(search->listOperationCombo(), u"お気に入りでない名前を削除"_qs);
     QTest::mouseClick(search->runButton(), Qt::LeftButton);
     EXPECT_EQ(front->sheet().size(), 1);
     EXPECT_EQ(behind->sheet().size(), 5);

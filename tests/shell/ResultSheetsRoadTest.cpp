@@ -19,6 +19,7 @@
 #include "listfile/NameListFileWriter.h"
 #include "services/AppServices.h"
 #include "settings/Settings.h"
+#include "support/WidgetTestSupport.h"
 #include "support/FakeFeedback.h"
 
 #include "sheets/judgement/JudgementFixture.h"
@@ -56,11 +57,6 @@ QAction *item(QMenu &menu, const QString &submenu, const QString &text)
                 if (inner->text() == text)
                     return inner;
     return nullptr;
-}
-
-void chooseLabel(StyledComboBox *combo, const QString &label)
-{
-    combo->setCurrentIndex(combo->findText(label));
 }
 
 } // namespace
@@ -133,8 +129,8 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     quick.setCurrentList(&model);
     quick.tabs()->setCurrentIndex(QuickSearchPanel::SCORE_TAB);
     quick.valueText()->setText(u"2"_qs);
-    chooseLabel(quick.conditionCombo(), u"文字以上の長さ(漢字)の名前を"_qs);
-    chooseLabel(quick.valueActionCombo(), u"削除する"_qs);
+    chooseText(quick.conditionCombo(), u"文字以上の長さ(漢字)の名前を"_qs);
+    chooseText(quick.valueActionCombo(), u"削除する"_qs);
     QTest::mouseClick(quick.runButton(), Qt::LeftButton);
     ASSERT_GT(list.size(), 0);
     ASSERT_LT(list.size(), sorted.characters.size());

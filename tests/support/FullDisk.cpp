@@ -1,6 +1,7 @@
 #include "support/FullDisk.h"
 
 #include <QFile>
+#include <gtest/gtest.h>
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
@@ -38,6 +39,6 @@ QByteArray FullDisk::contentOf(const QString &path)
 void FullDisk::writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
 }

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <gtest/gtest.h>
 
 BrowserRecorder::BrowserRecorder()
 {
@@ -33,4 +34,11 @@ void writeUserFile(const QString &fileName, const QByteArray &content)
     QFile file(AppEnvironment::userFilePath(fileName));
     if (file.open(QIODevice::WriteOnly))
         file.write(content);
+}
+
+void chooseText(QComboBox *combo, const QString &label)
+{
+    const int index = combo->findText(label);
+    ASSERT_GE(index, 0) << label.toStdString();
+    combo->setCurrentIndex(index);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEnterEvent>
@@ -26,6 +27,9 @@ class RefusingWidget : public QWidget
 protected:
     void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
+
+// Chooses the entry with the label, which the combo box must hold.
+void chooseText(QComboBox *combo, const QString &label);
 
 // Writes a typed-line state or settings file in the per-user folder.
 void writeUserFile(const QString &fileName, const QByteArray &content);

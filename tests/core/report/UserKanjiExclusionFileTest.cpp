@@ -17,13 +17,6 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-void writeFileOrFail(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // Name kanji of 13, 7 and 7 strokes (in this filing order), a second reading of 花, and a character
 // that is not for names.
 struct Kanji
@@ -137,7 +130,7 @@ TEST(UserKanjiExclusionFile, WhatLoadingLeaves)
         SCOPED_TRACE(c.name);
         Kanji k;
         if (c.file)
-            writeFileOrFail(UserKanjiExclusionFile::filePath(), *c.file);
+            FullDisk::writeFile(UserKanjiExclusionFile::filePath(), *c.file);
         FakeFeedback feedback;
         k.file.loadUserDictionary();
         EXPECT_EQ(k.file.deleteKanjiList(), c.list) << c.name;
@@ -153,7 +146,7 @@ TEST(UserKanjiExclusionFile, AFileThatFailedToReadIsNeverRewritten)
 {
     Kanji k;
     const QByteArray unreadable("DELETE_KANJILIST,String,花\nX,Integer,one\n");
-    writeFileOrFail(UserKanjiExclusionFile::filePath(), unreadable);
+    FullDisk::writeFile(UserKanjiExclusionFile::filePath(), unreadable);
     FakeFeedback feedback;
     k.file.applySavedExclusions();
     k.file.applyDeleteList(QStringLiteral("楓"), false);
@@ -162,7 +155,7 @@ TEST(UserKanjiExclusionFile, AFileThatFailedToReadIsNeverRewritten)
     EXPECT_TRUE(k.searchable(13).isEmpty()) << "the selection still applies to this run";
 
     // Once the file reads again, saving writes it.
-    writeFileOrFail(UserKanjiExclusionFile::filePath(), "DELETE_KANJILIST,String,花\n");
+    FullDisk::writeFile(UserKanjiExclusionFile::filePath(), "DELETE_KANJILIST,String,花\n");
     k.file.loadUserDictionary();
     k.file.saveUserDictionary();
     EXPECT_EQ(readFile(UserKanjiExclusionFile::filePath()), QByteArray("DELETE_KANJILIST,String,楓\n"));
@@ -172,7 +165,7 @@ TEST(UserKanjiExclusionFile, StartUpAppliesTheSavedListWithoutWriting)
 {
     Kanji k;
     const QByteArray saved("OTHER,Integer,1\nDELETE_KANJILIST,String,花\n");
-    writeFileOrFail(UserKanjiExclusionFile::filePath(), saved);
+    FullDisk::writeFile(UserKanjiExclusionFile::filePath(), saved);
     k.file.applySavedExclusions();
     EXPECT_EQ(k.disabled(), QStringLiteral("花"));
     EXPECT_EQ(k.searchable(7), QStringList{QStringLiteral("杏")});
@@ -185,7 +178,7 @@ TEST(UserKanjiExclusionFile, FailedWriteKeepsTheFileAndTheIndex)
     // A plain file where the per-user folder should be: nothing can be created inside it.
     const QString folder = k.home.userFolder();
     ASSERT_TRUE(QDir(folder).removeRecursively());
-    writeFileOrFail(folder, "not a folder");
+    FullDisk::writeFile(folder, "not a folder");
     k.file.applyDeleteList(QStringLiteral("花"), false);
     k.file.saveUserDictionary();
     EXPECT_EQ(readFile(folder), QByteArray("not a folder"));
@@ -196,7 +189,7 @@ TEST(UserKanjiExclusionFile, FullDiskKeepsThePreviousFileAndTheIndex)
 {
     Kanji k;
     const QByteArray previous("DELETE_KANJILIST,String,杏\n");
-    writeFileOrFail(UserKanjiExclusionFile::filePath(), previous);
+    FullDisk::writeFile(UserKanjiExclusionFile::filePath(), previous);
     k.file.applySavedExclusions();
     ASSERT_EQ(k.searchable(7), QStringList{QStringLiteral("花")});
     k.file.applyDeleteList(QStringLiteral("花"), false);

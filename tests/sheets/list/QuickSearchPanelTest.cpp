@@ -23,12 +23,6 @@ protected:
     ~QuickSearchPanelTest() override { Settings::getInstance().resetToDefaults(); }
 
     void setUndo(int value) { Settings::getInstance().put(SettingKey::DOUNDO, value); }
-    void choose(StyledComboBox *combo, const QString &label)
-    {
-        const int index = combo->findText(label);
-        ASSERT_GE(index, 0) << label.toStdString();
-        combo->setCurrentIndex(index);
-    }
     void press(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     QStringList names() const { return ListFixture::givenNames(active.list); }
     QStringList errors() const { return feedback.messagesOf(u"showError"_qs); }
@@ -69,7 +63,7 @@ TEST_F(QuickSearchPanelTest, ANameRunBringsTheMatchesToTheTop)
 {
     panel.tabs()->setCurrentIndex(QuickSearchPanel::NAME_TAB);
     panel.nameText()->setText(u"み"_qs);
-    choose(panel.containsCombo(), u"を読みに含むデータを"_qs);
+    chooseText(panel.containsCombo(), u"を読みに含むデータを"_qs);
     press(panel.runButton());
     EXPECT_EQ(names().first(), u"美"_qs);
     EXPECT_EQ(host.hints.last(), u"名前検索終了1件該当(現在4件)"_qs);
@@ -85,10 +79,10 @@ TEST_F(QuickSearchPanelTest, ALuckRunComparesLevelNumbers)
         if (record->getLevel(FiveGridCalculator::TOTAL) > 4)
             kept.append(record->getGivenName());
     panel.tabs()->setCurrentIndex(QuickSearchPanel::LUCK_TAB);
-    choose(panel.gridCombo(), u"総格が"_qs);
-    choose(panel.levelCombo(), u"小凶"_qs);
-    choose(panel.comparisonCombo(), u"以下を"_qs);
-    choose(panel.luckActionCombo(), u"削除する"_qs);
+    chooseText(panel.gridCombo(), u"総格が"_qs);
+    chooseText(panel.levelCombo(), u"小凶"_qs);
+    chooseText(panel.comparisonCombo(), u"以下を"_qs);
+    chooseText(panel.luckActionCombo(), u"削除する"_qs);
     press(panel.runButton());
     EXPECT_EQ(names(), kept);
     EXPECT_EQ(host.hints.last(),
@@ -98,8 +92,8 @@ TEST_F(QuickSearchPanelTest, ALuckRunComparesLevelNumbers)
 TEST_F(QuickSearchPanelTest, AScoreOrLengthMustBeAWholeNumber)
 {
     panel.tabs()->setCurrentIndex(QuickSearchPanel::SCORE_TAB);
-    choose(panel.conditionCombo(), u"文字(読み)の名前を"_qs);
-    choose(panel.valueActionCombo(), u"削除する"_qs);
+    chooseText(panel.conditionCombo(), u"文字(読み)の名前を"_qs);
+    chooseText(panel.valueActionCombo(), u"削除する"_qs);
     QTest::keyClicks(panel.valueText(), u" 3"_qs);
     press(panel.runButton());
     EXPECT_EQ(errors(), QStringList{u"整数を入力してください。"_qs});
@@ -126,7 +120,7 @@ TEST_F(QuickSearchPanelTest, ARefusedRunStillTakesASnapshotThatUndoPutsBack)
 {
     setUndo(1);
     panel.tabs()->setCurrentIndex(QuickSearchPanel::OTHER_TAB);
-    choose(panel.listOperationCombo(), u"全項目をお気に入りにする"_qs);
+    chooseText(panel.listOperationCombo(), u"全項目をお気に入りにする"_qs);
     press(panel.runButton());
     ASSERT_EQ(active.list.getFavourites().size(), 4u);
     panel.tabs()->setCurrentIndex(QuickSearchPanel::NAME_TAB);
