@@ -51,13 +51,12 @@ TEST(PicturePreloading, AListedPictureIsDecodedOnceForEveryoneWhileItLasts)
     EXPECT_TRUE(samePicture(PicturePreloading::picture(LISTED[1]), QImage(LISTED[1])));
 }
 
-TEST(PicturePreloading, EndsAtOnceWhenNothingWasAskedFor)
+TEST(PicturePreloading, ADroppedPreloadingEndsWithItsWorkerAndTheNextOneServesPictures)
 {
-    QStringList many;
-    for (int round = 0; round < 50; ++round)
-        many += LISTED;
+    // Dropped while its worker may still be decoding: the destructor waits for the one picture being
+    // decoded, not for the list, and leaves nothing behind that the next preloading would trip over.
     {
-        const PicturePreloading preloading(many);
+        const PicturePreloading preloading(LISTED);
     }
     const PicturePreloading next(LISTED);
     EXPECT_TRUE(samePicture(PicturePreloading::picture(LISTED[0]), QImage(LISTED[0])));

@@ -61,9 +61,16 @@ TEST(ThrottledDisplay, AHeldValueThatReturnsToTheShownOneIsNeverPainted)
     r.display.report(50);
     r.display.report(PaintBudget::BURST);
     EXPECT_FALSE(r.display.isHolding());
+    // With budget for every paint, the next value comes after the moment the held one was due: had that
+    // one still been waiting, it would have been painted first.
     r.nowMs += 1000;
-    QTest::qWait(2 * 1000 / PaintBudget::RATE_PER_SECOND);
-    EXPECT_EQ(int(r.shown.size()), PaintBudget::BURST);
+    QTimer::singleShot(2 * 1000 / PaintBudget::RATE_PER_SECOND, [&r] { r.display.report(60); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.shown.back() == 60; }));
+    std::vector<int> expected;
+    for (int value = 1; value <= PaintBudget::BURST; ++value)
+        expected.push_back(value);
+    expected.push_back(60);
+    EXPECT_EQ(r.shown, expected);
 }
 
 TEST(ThrottledDisplay, TextsAreComparedByContent)
