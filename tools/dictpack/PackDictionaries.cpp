@@ -1,9 +1,13 @@
 // Packs data/kanji.tsv and data/names.tsv into the program's dictionary resources:
 //   <out>/resources/win/dic/jisyoX.bin, jisyoV.bin, jinmei.bin
 //   <out>/resources/mac/dic/jisyoX.bin, jisyoM.bin, jinmei.bin
-// The three kanji variants carry the same records: the data has no system-specific glyph counts.
+// and the same six files as one resource file, <out>/dictionaries.rcc, which the programs take in. The
+// three kanji variants carry the same records (the data has no system-specific glyph counts), so the
+// resource file holds one copy of the kanji records and one of the names. The loose files are what the
+// dump tool reads back.
 // Usage: varola_dictpack KANJI_TSV NAMES_TSV OUT_DIR
 #include "DictionaryTsv.h"
+#include "ResourceFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,12 +58,18 @@ int main(int argc, char *argv[])
     try {
         const QByteArray kanji = kanjiResource(DictionaryTsv::readKanji(QString::fromLocal8Bit(argv[1])));
         const QByteArray names = nameResource(DictionaryTsv::readNames(QString::fromLocal8Bit(argv[2])));
-        const QString out = QString::fromLocal8Bit(argv[3]) + QStringLiteral("/resources/");
-        for (const char *file :
-             {"win/dic/jisyoX.bin", "win/dic/jisyoV.bin", "mac/dic/jisyoX.bin", "mac/dic/jisyoM.bin"})
-            writeFile(out + QLatin1String(file), kanji);
-        writeFile(out + QStringLiteral("win/dic/jinmei.bin"), names);
-        writeFile(out + QStringLiteral("mac/dic/jinmei.bin"), names);
+        const QString out = QString::fromLocal8Bit(argv[3]) + u'/';
+        ResourceFile resources;
+        const auto place = [&](const QString &path, const QByteArray &bytes) {
+            writeFile(out + path, bytes);
+            resources.add(path, bytes);
+        };
+        for (const char *file : {"resources/win/dic/jisyoX.bin", "resources/win/dic/jisyoV.bin",
+                                 "resources/mac/dic/jisyoX.bin", "resources/mac/dic/jisyoM.bin"})
+            place(QLatin1String(file), kanji);
+        place(QStringLiteral("resources/win/dic/jinmei.bin"), names);
+        place(QStringLiteral("resources/mac/dic/jinmei.bin"), names);
+        writeFile(out + QStringLiteral("dictionaries.rcc"), resources.bytes());
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
