@@ -19,7 +19,7 @@ std::optional<QString> formEncodeEucJp(const QString &text)
         const bool kept = (unit >= 'a' && unit <= 'z') || (unit >= 'A' && unit <= 'Z') || (unit >= '0' && unit <= '9')
                           || unit == '.' || unit == '-' || unit == '*' || unit == '_';
         if (kept)
-            encoded += QChar(unit);
+            encoded += QLatin1Char(byte);
         else if (unit == ' ')
             encoded += QLatin1Char('+');
         else {
