@@ -58,7 +58,8 @@ TEST(DictionaryResources, FoldersListTheirFilesAndUnknownNamesAreNotThere)
 {
     QStringList listed = QDir(QStringLiteral(":/resources/mac/dic")).entryList();
     listed.sort();
-    EXPECT_EQ(listed, QStringList({QStringLiteral("jinmei.bin"), QStringLiteral("jisyoM.bin"), QStringLiteral("jisyoX.bin")}));
+    EXPECT_EQ(listed,
+              QStringList({QStringLiteral("jinmei.bin"), QStringLiteral("jisyoM.bin"), QStringLiteral("jisyoX.bin")}));
     EXPECT_FALSE(QFile::exists(QStringLiteral(":/resources/mac/dic/jisyoV.bin")));
     EXPECT_FALSE(QFile::exists(QStringLiteral(":/resources/win/dic/jisyoM.bin")));
 }
