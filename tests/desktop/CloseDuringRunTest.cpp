@@ -54,7 +54,8 @@ protected:
         QTest::mouseClick(m_sheet->searchButton(), Qt::LeftButton);
         feedback.onCall = nullptr;
         ASSERT_EQ(duringRun, 1) << "the search reported no progress";
-        EXPECT_EQ(feedback.messagesOf(QStringLiteral("showInformation")), QStringList{u"検索を中止しました"_qs});
+        EXPECT_EQ(feedback.messagesOf(QStringLiteral("showInformation")),
+                  QStringList{QStringLiteral("検索を中止しました")});
         EXPECT_TRUE(m_frame->isVisible());
         EXPECT_TRUE(m_sheet->isVisible());
         EXPECT_FALSE(m_sheet->searchAction()->isRunning());

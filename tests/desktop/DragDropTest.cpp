@@ -102,7 +102,8 @@ TEST_F(DragDrop, ARowDraggedWithinItsListMovesToTheRowUnderThePointer)
     const NameRecordPtr dragged = left->sheet().getRecord(0);
     ASSERT_TRUE(drag(left, 0, rowOnScreen(left, 3)));
 
-    EXPECT_EQ(givenNames(left), (QStringList{u"雪"_qs, u"美"_qs, u"翔"_qs, u"浩"_qs, u"奈"_qs}));
+    EXPECT_EQ(givenNames(left), (QStringList{QStringLiteral("雪"), QStringLiteral("美"), QStringLiteral("翔"),
+                                             QStringLiteral("浩"), QStringLiteral("奈")}));
     EXPECT_EQ(left->sheet().getRecord(3), dragged);
     // The moved name stays selected where it landed.
     EXPECT_EQ(left->table()->selectedRow(), 3);
@@ -114,7 +115,8 @@ TEST_F(DragDrop, ARowDraggedToTheOtherListMovesThereAndLeavesItsOwnList)
     const NameRecordPtr dragged = left->sheet().getRecord(1);
     ASSERT_TRUE(drag(left, 1, rowOnScreen(right, 0)));
 
-    EXPECT_EQ(givenNames(left), (QStringList{u"浩"_qs, u"美"_qs, u"翔"_qs, u"奈"_qs}));
+    EXPECT_EQ(givenNames(left),
+              (QStringList{QStringLiteral("浩"), QStringLiteral("美"), QStringLiteral("翔"), QStringLiteral("奈")}));
     ASSERT_EQ(right->sheet().size(), 6);
     EXPECT_EQ(right->sheet().getRecord(0), dragged);
     EXPECT_EQ(right->table()->selectedRow(), 0);

@@ -111,15 +111,15 @@ TEST_F(FrontList, AMinimisedListLeavesTheListOnDisplayCurrent)
     ASSERT_TRUE(minimise(empty));
     EXPECT_EQ(current(), shown);
     EXPECT_EQ(window.getDesktopPane()->activeSubWindow(), shown->frame());
-    EXPECT_EQ(totalCount(), u"5"_qs);
+    EXPECT_EQ(totalCount(), QStringLiteral("5"));
     EXPECT_EQ(window.namingSheet()->currentModel(), shown->model());
     // A list without a file goes straight to the chooser; the empty list would have asked first.
     EXPECT_TRUE(saveChooserComesUpOnCtrlS());
-    EXPECT_TRUE(feedback.callsOf(u"confirmYesNo"_qs).empty());
+    EXPECT_TRUE(feedback.callsOf(QStringLiteral("confirmYesNo")).empty());
 
     ASSERT_TRUE(restore(empty));
     EXPECT_EQ(current(), empty);
-    EXPECT_EQ(totalCount(), u"0"_qs);
+    EXPECT_EQ(totalCount(), QStringLiteral("0"));
     EXPECT_EQ(window.namingSheet()->currentModel(), empty->model());
 }
 
@@ -136,13 +136,13 @@ TEST_F(FrontList, WithEveryListMinimisedNoListIsCurrent)
     ASSERT_EQ(current(), first);
     ASSERT_TRUE(minimise(first));
     EXPECT_EQ(current(), nullptr);
-    EXPECT_EQ(totalCount(), u"0"_qs);
+    EXPECT_EQ(totalCount(), QStringLiteral("0"));
     EXPECT_EQ(window.namingSheet()->currentModel(), nullptr);
     EXPECT_FALSE(saveChooserComesUpOnCtrlS());
-    EXPECT_EQ(feedback.messagesOf(u"showError"_qs),
-              QStringList{u"編集中のおなまえリストシートが存在しないため保存できませんでした。"_qs});
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")),
+              QStringList{QStringLiteral("編集中のおなまえリストシートが存在しないため保存できませんでした。")});
 
     ASSERT_TRUE(restore(first));
     EXPECT_EQ(current(), first);
-    EXPECT_EQ(totalCount(), u"5"_qs);
+    EXPECT_EQ(totalCount(), QStringLiteral("5"));
 }

@@ -31,7 +31,7 @@ TEST(TypedTextOnDesktop, APastedLineBreakNeverReachesTheNamingSheet)
         ASSERT_TRUE(DesktopInput::key(QStringLiteral("ctrl+a")));
         ASSERT_TRUE(DesktopInput::key(QStringLiteral("ctrl+v")));
         EXPECT_TRUE(QTest::qWaitFor([&] { return reading->text() != SavedInputState::sampleFamilyReading(); }));
-        EXPECT_EQ(reading->text(), u"やまFAVORITE1,String,/nonexistent/injected.vrl"_qs);
+        EXPECT_EQ(reading->text(), QStringLiteral("やまFAVORITE1,String,/nonexistent/injected.vrl"));
         QGuiApplication::clipboard()->clear();
         sheet->hide();
     }

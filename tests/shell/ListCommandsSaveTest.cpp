@@ -28,15 +28,15 @@ TEST_F(SaveTest, ANewListGoesStraightToTheChooserAndIsSavedWithTheExtension)
 {
     newListWith(3);
     {
-        const ChooserAnswer chosen(path(u"候補"_qs));
+        const ChooserAnswer chosen(path(QStringLiteral("候補")));
         EXPECT_TRUE(commands().saveListSheet());
         EXPECT_EQ(chosen.answered(), 1);
     }
-    EXPECT_TRUE(feedback.callsOf(u"confirmYesNoCancel"_qs).empty());
-    const QString saved = path(u"候補.vrl"_qs);
+    EXPECT_TRUE(feedback.callsOf(QStringLiteral("confirmYesNoCancel")).empty());
+    const QString saved = path(QStringLiteral("候補.vrl"));
     EXPECT_EQ(namesIn(saved), 3);
     EXPECT_EQ(current()->file(), saved);
-    EXPECT_EQ(statusLabel(), u"おなまえリストシートを%1に保存しました"_qs.arg(saved));
+    EXPECT_EQ(statusLabel(), QStringLiteral("おなまえリストシートを%1に保存しました").arg(saved));
     EXPECT_EQ(commands().recentFiles().paths(), QStringList{saved});
 }
 
@@ -48,7 +48,9 @@ TEST_F(SaveTest, TheExtensionFollowsTheSetting)
         QString typed;
         QString saved;
     };
-    const Case cases[] = {{1, u"a.VRL"_qs, u"a.VRL"_qs}, {1, u"b.txt"_qs, u"b.txt.vrl"_qs}, {0, u"c"_qs, u"c"_qs}};
+    const Case cases[] = {{1, QStringLiteral("a.VRL"), QStringLiteral("a.VRL")},
+                          {1, QStringLiteral("b.txt"), QStringLiteral("b.txt.vrl")},
+                          {0, QStringLiteral("c"), QStringLiteral("c")}};
     newListWith(1);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -65,34 +67,35 @@ TEST_F(SaveTest, TheExtensionFollowsTheSetting)
 TEST_F(SaveTest, AnExistingFileIsAskedAboutUnderItsFinalName)
 {
     newListWith(2);
-    QFile old(path(u"候補.vrl"_qs));
+    QFile old(path(QStringLiteral("候補.vrl")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
 
     feedback.answers = {ApplicationFeedback::NO};
     {
-        const ChooserAnswer answer(path(u"候補"_qs));
+        const ChooserAnswer answer(path(QStringLiteral("候補")));
         EXPECT_FALSE(commands().saveListSheetAs());
     }
-    ASSERT_EQ(feedback.callsOf(u"confirmYesNo"_qs).size(), 1u);
-    EXPECT_EQ(feedback.callsOf(u"confirmYesNo"_qs)[0].text,
-              u"選択されたファイル%1は既に存在します。上書き保存しますか？"_qs.arg(path(u"候補.vrl"_qs)));
-    EXPECT_EQ(contentOf(path(u"候補.vrl"_qs)), QByteArray("old"));
-    EXPECT_EQ(statusLabel(), u"おなまえリストシートの保存がキャンセルされました"_qs);
+    ASSERT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo")).size(), 1u);
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo"))[0].text,
+              QStringLiteral("選択されたファイル%1は既に存在します。上書き保存しますか？")
+                  .arg(path(QStringLiteral("候補.vrl"))));
+    EXPECT_EQ(contentOf(path(QStringLiteral("候補.vrl"))), QByteArray("old"));
+    EXPECT_EQ(statusLabel(), QStringLiteral("おなまえリストシートの保存がキャンセルされました"));
 
     feedback.answers = {ApplicationFeedback::YES};
     {
-        const ChooserAnswer answer(path(u"候補"_qs));
+        const ChooserAnswer answer(path(QStringLiteral("候補")));
         EXPECT_TRUE(commands().saveListSheetAs());
     }
-    EXPECT_EQ(namesIn(path(u"候補.vrl"_qs)), 2);
+    EXPECT_EQ(namesIn(path(QStringLiteral("候補.vrl"))), 2);
 }
 
 TEST_F(SaveTest, SavingAnOpenedListAsksAboutOverwritingFirst)
 {
     newListWith(2);
-    const QString file = path(u"a.vrl"_qs);
+    const QString file = path(QStringLiteral("a.vrl"));
     {
         const ChooserAnswer answer(file);
         ASSERT_TRUE(commands().saveListSheet());
@@ -107,9 +110,9 @@ TEST_F(SaveTest, SavingAnOpenedListAsksAboutOverwritingFirst)
         settle();
         EXPECT_EQ(noChooser.answered(), 0);
     }
-    EXPECT_EQ(feedback.callsOf(u"confirmYesNoCancel"_qs).back().text,
-              u"選択されたファイル%1は既に存在します。上書き保存しますか？"_qs.arg(file));
-    EXPECT_EQ(feedback.callsOf(u"confirmYesNoCancel"_qs).back().title, u"上書き保存の確認"_qs);
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNoCancel")).back().text,
+              QStringLiteral("選択されたファイル%1は既に存在します。上書き保存しますか？").arg(file));
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNoCancel")).back().title, QStringLiteral("上書き保存の確認"));
     EXPECT_EQ(namesIn(file), 1);
 
     // No opens the chooser; cancel there keeps the list's file.
@@ -120,7 +123,7 @@ TEST_F(SaveTest, SavingAnOpenedListAsksAboutOverwritingFirst)
         EXPECT_EQ(cancel.answered(), 1);
     }
     EXPECT_EQ(current()->file(), file);
-    EXPECT_EQ(statusLabel(), u"おなまえリストシートの保存がキャンセルされました"_qs);
+    EXPECT_EQ(statusLabel(), QStringLiteral("おなまえリストシートの保存がキャンセルされました"));
 
     // Cancel does nothing at all.
     feedback.answers = {ApplicationFeedback::CANCEL};
@@ -137,38 +140,40 @@ TEST_F(SaveTest, AnEmptyListIsSavedOnlyAfterAYes)
     commands().newListSheet();
     feedback.answers = {ApplicationFeedback::NO};
     EXPECT_FALSE(commands().saveListSheet());
-    ASSERT_EQ(feedback.callsOf(u"confirmYesNo"_qs).size(), 1u);
-    EXPECT_EQ(feedback.callsOf(u"confirmYesNo"_qs)[0].text,
-              u"おなまえリストシートには1件も名前データが存在しませんが保存しますか？"_qs);
-    EXPECT_EQ(feedback.callsOf(u"confirmYesNo"_qs)[0].title, u"おなまえリストシート保存確認"_qs);
+    ASSERT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo")).size(), 1u);
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo"))[0].text,
+              QStringLiteral("おなまえリストシートには1件も名前データが存在しませんが保存しますか？"));
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo"))[0].title,
+              QStringLiteral("おなまえリストシート保存確認"));
 
     feedback.answers = {ApplicationFeedback::YES};
     {
-        const ChooserAnswer answer(path(u"empty"_qs));
+        const ChooserAnswer answer(path(QStringLiteral("empty")));
         EXPECT_TRUE(commands().saveListSheet());
     }
-    EXPECT_TRUE(QFile::exists(path(u"empty.vrl"_qs)));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("empty.vrl"))));
 }
 
 TEST_F(SaveTest, WithoutAListBothSavesShowTheError)
 {
     EXPECT_FALSE(commands().saveListSheet());
     EXPECT_FALSE(commands().saveListSheetAs());
-    const QStringList errors = feedback.messagesOf(u"showError"_qs);
-    EXPECT_EQ(errors, QStringList(2, u"編集中のおなまえリストシートが存在しないため保存できませんでした。"_qs));
+    const QStringList errors = feedback.messagesOf(QStringLiteral("showError"));
+    EXPECT_EQ(errors,
+              QStringList(2, QStringLiteral("編集中のおなまえリストシートが存在しないため保存できませんでした。")));
 }
 
 TEST_F(SaveTest, AFailedWriteKeepsTheFileTheRecentFilesAndTheListsFile)
 {
     newListWith(400);
-    const QString file = path(u"full.vrl"_qs);
+    const QString file = path(QStringLiteral("full.vrl"));
     {
         const ChooserAnswer answer(file);
         ASSERT_TRUE(commands().saveListSheet());
     }
     const QByteArray before = contentOf(file);
     const QStringList recent = commands().recentFiles().paths();
-    commands().recentFiles().setPaths({u"/other.vrl"_qs});
+    commands().recentFiles().setPaths({QStringLiteral("/other.vrl")});
 
     const std::optional<int> outcome = FullDisk::runWithFileSizeLimit(off_t(before.size() / 2), [&] {
         feedback.answers = {ApplicationFeedback::YES};
@@ -176,11 +181,11 @@ TEST_F(SaveTest, AFailedWriteKeepsTheFileTheRecentFilesAndTheListsFile)
         bundle->setFile(file);
         if (commands().saveListSheet())
             return 1;
-        if (statusLabel() != u"おなまえリストシートを%1に保存できませんでした"_qs.arg(file))
+        if (statusLabel() != QStringLiteral("おなまえリストシートを%1に保存できませんでした").arg(file))
             return 2;
         if (contentOf(file) != before)
             return 3;
-        if (commands().recentFiles().paths() != QStringList{u"/other.vrl"_qs})
+        if (commands().recentFiles().paths() != QStringList{QStringLiteral("/other.vrl")})
             return 4;
         return 0;
     });
@@ -197,11 +202,11 @@ TEST_F(SaveTest, YesAtTheCloseQuestionSavesTheClosingWindowsOwnList)
 
     feedback.answers = {ApplicationFeedback::YES};
     {
-        const ChooserAnswer answer(path(u"closing"_qs));
+        const ChooserAnswer answer(path(QStringLiteral("closing")));
         frame->close();
     }
     settle();
-    EXPECT_EQ(namesIn(path(u"closing.vrl"_qs)), 3);
+    EXPECT_EQ(namesIn(path(QStringLiteral("closing.vrl"))), 3);
     EXPECT_TRUE(frame.isNull());
 }
 
@@ -223,18 +228,19 @@ TEST_F(SaveTest, AFailedSaveAtCloseKeepsTheWindow)
 {
     QPointer<NameListSheetFrame> frame = newListWith(3)->frame();
     // A folder stands where the list file would go, so the write fails.
-    ASSERT_TRUE(QDir(home.path()).mkdir(u"full.vrl"_qs));
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("full.vrl")));
     feedback.answers = {ApplicationFeedback::YES, ApplicationFeedback::YES};
     {
-        const ChooserAnswer chosen(path(u"full"_qs));
+        const ChooserAnswer chosen(path(QStringLiteral("full")));
         frame->close();
         EXPECT_EQ(chosen.answered(), 1);
     }
     settle();
-    EXPECT_EQ(feedback.messagesOf(u"showError"_qs).size(), 1);
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")).size(), 1);
     ASSERT_FALSE(frame.isNull());
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(statusLabel(), u"おなまえリストシートを%1に保存できませんでした"_qs.arg(path(u"full.vrl"_qs)));
+    EXPECT_EQ(statusLabel(),
+              QStringLiteral("おなまえリストシートを%1に保存できませんでした").arg(path(QStringLiteral("full.vrl"))));
 }
 
 } // namespace

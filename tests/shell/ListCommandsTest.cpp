@@ -26,14 +26,17 @@ TEST_F(ListCommandsTest, NewListsAreNumberedAndNumbersAreNotReused)
     for (int i = 0; i < 3; ++i)
         window.action(Command::New)->trigger();
     EXPECT_EQ(titlesOf(window.getDesktopPane()),
-              (QStringList{u"おなまえリスト1"_qs, u"おなまえリスト2"_qs, u"おなまえリスト3"_qs}));
-    EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs).last(), u"おなまえリスト3を新規作成しました"_qs);
+              (QStringList{QStringLiteral("おなまえリスト1"), QStringLiteral("おなまえリスト2"),
+                           QStringLiteral("おなまえリスト3")}));
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")).last(),
+              QStringLiteral("おなまえリスト3を新規作成しました"));
 
     window.getDesktopPane()->subWindowList().at(1)->close();
     settle();
     window.action(Command::New)->trigger();
     EXPECT_EQ(titlesOf(window.getDesktopPane()),
-              (QStringList{u"おなまえリスト1"_qs, u"おなまえリスト3"_qs, u"おなまえリスト4"_qs}));
+              (QStringList{QStringLiteral("おなまえリスト1"), QStringLiteral("おなまえリスト3"),
+                           QStringLiteral("おなまえリスト4")}));
 }
 
 TEST_F(ListCommandsTest, TheCurrentListFollowsTheActiveWindow)
@@ -60,12 +63,12 @@ TEST_F(ListCommandsTest, TheStatusPanelCountsTheCurrentList)
 {
     NameListSheetBundle *bundle = newListWith(7, 3);
     NameListStatusPanel *panel = window.listStatusPanel();
-    EXPECT_EQ(panel->totalText(), u"     7"_qs);
-    EXPECT_EQ(panel->checkedText(), u"     3"_qs);
+    EXPECT_EQ(panel->totalText(), QStringLiteral("     7"));
+    EXPECT_EQ(panel->checkedText(), QStringLiteral("     3"));
     bundle->table()->changeSelection(4);
-    EXPECT_EQ(panel->selectedText(), u"     5"_qs);
+    EXPECT_EQ(panel->selectedText(), QStringLiteral("     5"));
     window.action(Command::NameDelete)->trigger();
-    EXPECT_EQ(panel->totalText(), u"     3"_qs);
+    EXPECT_EQ(panel->totalText(), QStringLiteral("     3"));
 }
 
 TEST_F(ListCommandsTest, TheListEditMenuRunsTheListOperationsOnTheCurrentList)
@@ -108,14 +111,14 @@ TEST_P(CloseQuestion, DecidesWhetherTheWindowCloses)
     window.action(Command::ListSheetClose)->trigger();
     settle();
 
-    const auto questions = feedback.callsOf(u"confirmYesNoCancel"_qs);
+    const auto questions = feedback.callsOf(QStringLiteral("confirmYesNoCancel"));
     ASSERT_EQ(questions.size(), c.answer ? 1u : 0u);
     if (c.answer) {
-        EXPECT_EQ(questions[0].text, u"おなまえリスト1を保存しますか？"_qs);
-        EXPECT_EQ(questions[0].title, u"おなまえリストシートの終了の確認"_qs);
+        EXPECT_EQ(questions[0].text, QStringLiteral("おなまえリスト1を保存しますか？"));
+        EXPECT_EQ(questions[0].title, QStringLiteral("おなまえリストシートの終了の確認"));
     }
     EXPECT_EQ(frame.isNull(), c.closes);
-    const QStringList status = feedback.messagesOf(u"setStatusText"_qs);
+    const QStringList status = feedback.messagesOf(QStringLiteral("setStatusText"));
     EXPECT_EQ(status.isEmpty() ? QString() : status.first(), c.status);
 }
 
@@ -125,9 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CloseCase{"SettingOffNeverAsks", 0, 2, std::nullopt, true, QString()},
         CloseCase{"AnEmptyListNeverAsks", 1, 0, std::nullopt, true, QString()},
-        CloseCase{"NoCloses", 1, 2, ApplicationFeedback::NO, true, u"おなまえリストシートおなまえリスト1を終了しました"_qs},
+        CloseCase{"NoCloses", 1, 2, ApplicationFeedback::NO, true, QStringLiteral("おなまえリストシートおなまえリスト1を終了しました")},
         CloseCase{"CancelKeepsTheWindow", 1, 2, ApplicationFeedback::CANCEL, false,
-                  u"おなまえリストシートおなまえリスト1の終了がキャンセルされました"_qs}),
+                  QStringLiteral("おなまえリストシートおなまえリスト1の終了がキャンセルされました")}),
     PrintedCaseName());
 // clang-format on
 
@@ -148,18 +151,18 @@ protected:
 
 TEST_F(OpenTest, AFileOpensInAWindowNamedAfterIt)
 {
-    const QString file = savedList(u"候補.vrl"_qs, 4);
+    const QString file = savedList(QStringLiteral("候補.vrl"), 4);
     EXPECT_TRUE(commands().openListSheet(file));
     ASSERT_NE(current(), nullptr);
-    EXPECT_EQ(current()->frame()->windowTitle(), u"候補.vrl"_qs);
+    EXPECT_EQ(current()->frame()->windowTitle(), QStringLiteral("候補.vrl"));
     EXPECT_EQ(current()->sheet().size(), 4);
     EXPECT_EQ(current()->file(), file);
-    EXPECT_EQ(statusLabel(), u"候補.vrlを開けました。"_qs);
+    EXPECT_EQ(statusLabel(), QStringLiteral("候補.vrlを開けました。"));
 }
 
 TEST_F(OpenTest, TheOpenCommandAsksForTheFileAndReportsACancel)
 {
-    const QString file = savedList(u"a.vrl"_qs, 2);
+    const QString file = savedList(QStringLiteral("a.vrl"), 2);
     {
         const ChooserAnswer answer(file);
         window.action(Command::Open)->trigger();
@@ -170,12 +173,12 @@ TEST_F(OpenTest, TheOpenCommandAsksForTheFileAndReportsACancel)
         const ChooserAnswer answer((QString()));
         window.action(Command::Open)->trigger();
     }
-    EXPECT_EQ(statusLabel(), u"おなまえリストシートの読み出しがキャンセルされました。"_qs);
+    EXPECT_EQ(statusLabel(), QStringLiteral("おなまえリストシートの読み出しがキャンセルされました。"));
 }
 
 TEST_F(ListCommandsTest, TheChooserStartsBesideTheListsFileElseWhereAFileWasLastChosenElseAtHome)
 {
-    ASSERT_TRUE(QDir(home.path()).mkpath(u"a"_qs) && QDir(home.path()).mkpath(u"b"_qs));
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("a")) && QDir(home.path()).mkpath(QStringLiteral("b")));
     // Runs the chooser from the command and answers it; the folder it came up in.
     auto shownIn = [&](Command command, const QString &answer) {
         const ChooserAnswer chosen(answer);
@@ -185,28 +188,28 @@ TEST_F(ListCommandsTest, TheChooserStartsBesideTheListsFileElseWhereAFileWasLast
     };
 
     NameListSheetBundle *first = newListWith(1);
-    EXPECT_EQ(shownIn(Command::SaveAs, path(u"a/first"_qs)), AppEnvironment::userHome());
-    EXPECT_EQ(first->file(), path(u"a/first.vrl"_qs));
+    EXPECT_EQ(shownIn(Command::SaveAs, path(QStringLiteral("a/first"))), AppEnvironment::userHome());
+    EXPECT_EQ(first->file(), path(QStringLiteral("a/first.vrl")));
     // A new list has no file: the folder last chosen in.
     newListWith(1);
-    EXPECT_EQ(shownIn(Command::SaveAs, QString()), path(u"a"_qs));
-    EXPECT_EQ(shownIn(Command::SaveAs, path(u"b/second"_qs)), path(u"a"_qs));
-    EXPECT_EQ(shownIn(Command::Open, QString()), path(u"b"_qs));
+    EXPECT_EQ(shownIn(Command::SaveAs, QString()), path(QStringLiteral("a")));
+    EXPECT_EQ(shownIn(Command::SaveAs, path(QStringLiteral("b/second"))), path(QStringLiteral("a")));
+    EXPECT_EQ(shownIn(Command::Open, QString()), path(QStringLiteral("b")));
     // The first list's own folder comes before the one last chosen in, for saving and for opening.
     window.getDesktopPane()->setActiveSubWindow(first->frame());
     ASSERT_EQ(current(), first);
-    EXPECT_EQ(shownIn(Command::SaveAs, QString()), path(u"a"_qs));
-    EXPECT_EQ(shownIn(Command::Open, QString()), path(u"a"_qs));
+    EXPECT_EQ(shownIn(Command::SaveAs, QString()), path(QStringLiteral("a")));
+    EXPECT_EQ(shownIn(Command::Open, QString()), path(QStringLiteral("a")));
     // A folder that is gone is passed over.
-    ASSERT_TRUE(QDir(path(u"a"_qs)).removeRecursively());
-    EXPECT_EQ(shownIn(Command::Open, QString()), path(u"b"_qs));
+    ASSERT_TRUE(QDir(path(QStringLiteral("a"))).removeRecursively());
+    EXPECT_EQ(shownIn(Command::Open, QString()), path(QStringLiteral("b")));
 }
 
 // The chooser comes up with the list's own file name for saving and with an empty name for opening,
 // whatever was typed into its name field the time before, a whole path included.
 TEST_F(ListCommandsTest, TheChooserOffersTheListsOwnFileNameOrAnEmptyName)
 {
-    ASSERT_TRUE(QDir(home.path()).mkpath(u"lists/deep"_qs));
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("lists/deep")));
     NameListSheetBundle *first = newListWith(1);
     NameListSheetBundle *second = newListWith(1);
     NameListSheetBundle *third = newListWith(1);
@@ -219,12 +222,12 @@ TEST_F(ListCommandsTest, TheChooserOffersTheListsOwnFileNameOrAnEmptyName)
         ChooserAnswer::Typing typing;
         QString nameShown;
     } steps[] = {
-        {first, Command::SaveAs, path(u"lists/first"_qs), ChooserAnswer::NAME_IN_ITS_FOLDER, QString()},
-        {second, Command::SaveAs, path(u"lists/deep/a"_qs), ChooserAnswer::WHOLE_PATH, QString()},
-        {first, Command::SaveAs, QString(), ChooserAnswer::NAME_IN_ITS_FOLDER, u"first.vrl"_qs},
+        {first, Command::SaveAs, path(QStringLiteral("lists/first")), ChooserAnswer::NAME_IN_ITS_FOLDER, QString()},
+        {second, Command::SaveAs, path(QStringLiteral("lists/deep/a")), ChooserAnswer::WHOLE_PATH, QString()},
+        {first, Command::SaveAs, QString(), ChooserAnswer::NAME_IN_ITS_FOLDER, QStringLiteral("first.vrl")},
         {third, Command::SaveAs, QString(), ChooserAnswer::NAME_IN_ITS_FOLDER, QString()},
         {second, Command::Open, QString(), ChooserAnswer::NAME_IN_ITS_FOLDER, QString()},
-        {second, Command::SaveAs, QString(), ChooserAnswer::NAME_IN_ITS_FOLDER, u"a.vrl"_qs},
+        {second, Command::SaveAs, QString(), ChooserAnswer::NAME_IN_ITS_FOLDER, QStringLiteral("a.vrl")},
         {first, Command::Open, QString(), ChooserAnswer::NAME_IN_ITS_FOLDER, QString()},
     };
     // clang-format on
@@ -238,29 +241,29 @@ TEST_F(ListCommandsTest, TheChooserOffersTheListsOwnFileNameOrAnEmptyName)
         ASSERT_EQ(chosen.answered(), 1);
         EXPECT_EQ(chosen.nameShown(), step.nameShown);
     }
-    EXPECT_EQ(first->file(), path(u"lists/first.vrl"_qs));
-    EXPECT_EQ(second->file(), path(u"lists/deep/a.vrl"_qs));
+    EXPECT_EQ(first->file(), path(QStringLiteral("lists/first.vrl")));
+    EXPECT_EQ(second->file(), path(QStringLiteral("lists/deep/a.vrl")));
 }
 
 TEST_F(OpenTest, AFileThatCannotBeReadOpensNoWindowAndKeepsTheNumbering)
 {
     loadDictionaries();
-    QFile broken(path(u"broken.vrl"_qs));
+    QFile broken(path(QStringLiteral("broken.vrl")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a list");
     broken.close();
     EXPECT_FALSE(commands().openListSheet(broken.fileName()));
     EXPECT_TRUE(window.getDesktopPane()->subWindowList().isEmpty());
-    EXPECT_EQ(statusLabel(), u"broken.vrlを開けませんでした。"_qs);
+    EXPECT_EQ(statusLabel(), QStringLiteral("broken.vrlを開けませんでした。"));
     EXPECT_TRUE(commands().recentFiles().paths().isEmpty());
     commands().newListSheet();
-    EXPECT_EQ(current()->frame()->windowTitle(), u"おなまえリスト1"_qs);
+    EXPECT_EQ(current()->frame()->windowTitle(), QStringLiteral("おなまえリスト1"));
 }
 
 TEST_F(OpenTest, RecentFilesPutTheLatestFirstWithoutDuplicates)
 {
-    const QString a = savedList(u"a.vrl"_qs, 1);
-    const QString b = savedList(u"b.vrl"_qs, 1);
+    const QString a = savedList(QStringLiteral("a.vrl"), 1);
+    const QString b = savedList(QStringLiteral("b.vrl"), 1);
     const auto &items = window.mainMenu().recentFileItems();
     EXPECT_EQ(items.size(), 5u);
     for (const QAction *item : items) {
@@ -283,13 +286,13 @@ TEST_F(OpenTest, RecentFilesPutTheLatestFirstWithoutDuplicates)
 
 TEST_F(OpenTest, ARecentFileThatIsGoneIsExplained)
 {
-    const QString gone = path(u"gone.vrl"_qs);
+    const QString gone = path(QStringLiteral("gone.vrl"));
     commands().recentFiles().setPaths({gone});
     window.mainMenu().recentFileItems()[0]->trigger();
-    ASSERT_EQ(feedback.callsOf(u"showInformation"_qs).size(), 1u);
-    EXPECT_EQ(feedback.callsOf(u"showInformation"_qs)[0].text,
-              u"%1は存在しません。削除されたか名前が変更された可能性が高いです。"_qs.arg(gone));
-    EXPECT_EQ(feedback.callsOf(u"showInformation"_qs)[0].title, u"確認"_qs);
+    ASSERT_EQ(feedback.callsOf(QStringLiteral("showInformation")).size(), 1u);
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation"))[0].text,
+              QStringLiteral("%1は存在しません。削除されたか名前が変更された可能性が高いです。").arg(gone));
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation"))[0].title, QStringLiteral("確認"));
     EXPECT_TRUE(window.getDesktopPane()->subWindowList().isEmpty());
 }
 
@@ -297,15 +300,15 @@ TEST_F(OpenTest, EachDictionaryStillLoadingHasItsOwnMessage)
 {
     if (KanjiDictionary::shared().isLoaded())
         GTEST_SKIP() << "needs a process in which no dictionary was loaded yet";
-    QFile any(path(u"any.vrl"_qs));
+    QFile any(path(QStringLiteral("any.vrl")));
     ASSERT_TRUE(any.open(QIODevice::WriteOnly));
     any.close();
     EXPECT_FALSE(commands().openListSheet(any.fileName()));
     KanjiDictionary::shared().load();
     EXPECT_FALSE(commands().openListSheet(any.fileName()));
-    EXPECT_EQ(feedback.messagesOf(u"showError"_qs),
-              (QStringList{u"漢字辞書の読込が終了するまでしばらくお待ちください。"_qs,
-                           u"名前辞書の読込が終了するまでしばらくお待ちください。"_qs}));
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")),
+              (QStringList{QStringLiteral("漢字辞書の読込が終了するまでしばらくお待ちください。"),
+                           QStringLiteral("名前辞書の読込が終了するまでしばらくお待ちください。")}));
     EXPECT_TRUE(window.getDesktopPane()->subWindowList().isEmpty());
 }
 
@@ -333,18 +336,19 @@ TEST_P(PrintLimits, DecideWhetherThePageIsMade)
     newListWith(std::max(c.favourites, 1), c.favourites);
     feedback.defaultAnswer = ApplicationFeedback::YES;
     window.action(Command::Print)->trigger();
-    const QStringList questions = feedback.messagesOf(u"confirmYesNo"_qs);
+    const QStringList questions = feedback.messagesOf(QStringLiteral("confirmYesNo"));
     EXPECT_EQ(questions.isEmpty() ? std::nullopt : std::optional(questions.first()), c.question);
-    const QStringList errors = feedback.messagesOf(u"showError"_qs);
+    const QStringList errors = feedback.messagesOf(QStringLiteral("showError"));
     EXPECT_EQ(errors.isEmpty() ? std::nullopt : std::optional(errors.first()), c.error);
     EXPECT_EQ(opened.size(), c.opened ? 1 : 0);
 }
 
 QString pagesQuestion(int count, int pages)
 {
-    return u"現在選択されているおなまえリストシートには名前が%1件登録されています。\n"
-           u"ブラウザに表示後印刷を選んだ場合%2ページ以上必要となります。\nファイル作成を継続しますか？"_qs.arg(count)
-               .arg(pages);
+    return QStringLiteral("現在選択されているおなまえリストシートには名前が%1件登録されています。\n"
+                          "ブラウザに表示後印刷を選んだ場合%2ページ以上必要となります。\nファイル作成を継続しますか？")
+        .arg(count)
+        .arg(pages);
 }
 
 // clang-format off
@@ -352,13 +356,13 @@ INSTANTIATE_TEST_SUITE_P(
     ListCommands, PrintLimits,
     ::testing::Values(
         PrintCase{0, std::nullopt,
-                  u"現在選択されているおなまえリストシートにはお気に入りが1件も登録されていません。印刷用のファイルの作成を中止しました。"_qs,
+                  QStringLiteral("現在選択されているおなまえリストシートにはお気に入りが1件も登録されていません。印刷用のファイルの作成を中止しました。"),
                   false},
         PrintCase{1, std::nullopt, std::nullopt, true}, PrintCase{500, std::nullopt, std::nullopt, true},
         PrintCase{501, pagesQuestion(501, 10), std::nullopt, true},
         PrintCase{10000, pagesQuestion(10000, 200), std::nullopt, true},
         PrintCase{10001, std::nullopt,
-                  u"現在選択されているおなまえリストシートの件数が10000件を超えているため。ブラウザ用ファイル作成を中止しました。"_qs,
+                  QStringLiteral("現在選択されているおなまえリストシートの件数が10000件を超えているため。ブラウザ用ファイル作成を中止しました。"),
                   false}),
     PrintedCaseName());
 // clang-format on
@@ -366,10 +370,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ListCommandsTest, PrintingWithoutAListNamesTheProduct)
 {
     window.action(Command::Print)->trigger();
-    ASSERT_EQ(feedback.callsOf(u"showError"_qs).size(), 1u);
-    EXPECT_TRUE(
-        feedback.callsOf(u"showError"_qs)[0].text.contains(AppEnvironment::productTitle() + u"の保存データ"_qs));
-    EXPECT_EQ(feedback.callsOf(u"showError"_qs)[0].title, u"おなまえリストシート印刷ファイル作成エラー"_qs);
+    ASSERT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
+    EXPECT_TRUE(feedback.callsOf(QStringLiteral("showError"))[0].text.contains(AppEnvironment::productTitle()
+                                                                               + QStringLiteral("の保存データ")));
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("showError"))[0].title,
+              QStringLiteral("おなまえリストシート印刷ファイル作成エラー"));
 }
 
 TEST_F(ListCommandsTest, APageThatCouldNotBeWrittenIsNotOpened)
@@ -379,7 +384,7 @@ TEST_F(ListCommandsTest, APageThatCouldNotBeWrittenIsNotOpened)
         window.action(Command::Print)->trigger();
         if (!opened.isEmpty())
             return 1;
-        return feedback.messagesOf(u"showError"_qs).size() == 1 ? 0 : 2;
+        return feedback.messagesOf(QStringLiteral("showError")).size() == 1 ? 0 : 2;
     });
     EXPECT_EQ(outcome, 0);
 }

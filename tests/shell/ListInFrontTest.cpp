@@ -96,7 +96,7 @@ TEST_F(ListInFront, TheQuickSearchWorksOnTheListInFrontAndKeepsItInFront)
 
     QuickSearchPanel *search = window.quickSearch();
     search->tabs()->setCurrentIndex(QuickSearchPanel::OTHER_TAB);
-    chooseText(search->listOperationCombo(), u"お気に入りでない名前を削除"_qs);
+    chooseText(search->listOperationCombo(), QStringLiteral("お気に入りでない名前を削除"));
     QTest::mouseClick(search->runButton(), Qt::LeftButton);
     EXPECT_EQ(front->sheet().size(), 1);
     EXPECT_EQ(behind->sheet().size(), 5);
@@ -129,17 +129,17 @@ TEST_F(ListInFront, ClosingAListEmptiesTheSimpleJudgementSheet)
         SCOPED_TRACE(way.way);
         NameListSheetBundle *bundle = newListWith(2, 1);
         bundle->table()->changeSelection(0);
-        ASSERT_EQ(simple->characterBox(2)->text(), u"浩"_qs);
+        ASSERT_EQ(simple->characterBox(2)->text(), QStringLiteral("浩"));
         ASSERT_TRUE(simple->favouriteCheckBox()->isChecked());
         // No to saving before the close.
         feedback.answers = {ApplicationFeedback::NO};
         way.close();
         settle();
         ASSERT_TRUE(window.getDesktopPane()->subWindowList().isEmpty());
-        EXPECT_EQ(simple->characterBox(2)->text(), u"□"_qs);
+        EXPECT_EQ(simple->characterBox(2)->text(), QStringLiteral("□"));
         EXPECT_FALSE(simple->favouriteCheckBox()->isChecked());
         EXPECT_EQ(simple->summaryLabel()->text(), QString());
-        EXPECT_EQ(simple->captionBox(0)->boxText(), u"天\n格\n??"_qs);
+        EXPECT_EQ(simple->captionBox(0)->boxText(), QStringLiteral("天\n格\n??"));
     }
 }
 
@@ -154,12 +154,12 @@ TEST_F(ListInFront, ThePopupMenusKanjiSelectionShowsInTheOpenKanjiDictionaryShee
     window.showSheet(SheetId::KanjiDictionary);
     ASSERT_TRUE(kanjiSheet()->isVisible());
     UserDictionaryTableModel *shown = kanjiSheet()->tableModel();
-    ASSERT_EQ(tickOf(*shown, u"子"_qs), Qt::Checked);
+    ASSERT_EQ(tickOf(*shown, QStringLiteral("子")), Qt::Checked);
 
     NameListSheetBundle *bundle = newListOf(u'子');
     ListSheetPopupMenu *menu = popupMenuOnFirstName(*bundle);
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->characterMenu(0)->title(), u"「子」"_qs);
+    ASSERT_EQ(menu->characterMenu(0)->title(), QStringLiteral("「子」"));
     const auto item = [&](const QString &text) {
         for (QAction *each : menu->characterMenu(0)->actions())
             if (each->text() == text)
@@ -169,7 +169,7 @@ TEST_F(ListInFront, ThePopupMenusKanjiSelectionShowsInTheOpenKanjiDictionaryShee
     menu->hide();
     // clang-format off
     const struct { QString item; Qt::CheckState tick; } steps[] = {
-        {u"を漢字辞書から削除する"_qs, Qt::Unchecked}, {u"を漢字辞書に追加する"_qs, Qt::Checked}};
+        {QStringLiteral("を漢字辞書から削除する"), Qt::Unchecked}, {QStringLiteral("を漢字辞書に追加する"), Qt::Checked}};
     // clang-format on
     for (const auto &step : steps) {
         SCOPED_TRACE(step.item.toStdString());
@@ -178,7 +178,7 @@ TEST_F(ListInFront, ThePopupMenusKanjiSelectionShowsInTheOpenKanjiDictionaryShee
         QSignalSpy reset(shown, &QAbstractItemModel::modelReset);
         QSignalSpy changed(shown, &QAbstractItemModel::dataChanged);
         action->trigger();
-        EXPECT_EQ(tickOf(*shown, u"子"_qs), step.tick);
+        EXPECT_EQ(tickOf(*shown, QStringLiteral("子")), step.tick);
         EXPECT_GT(reset.count() + changed.count(), 0) << "the sheet's table was not told";
     }
     kanjiSheet()->close();
@@ -206,8 +206,9 @@ TEST_F(ListInFront, ThePopupMenusJudgementItemsReachTheNameJudgementSheet)
                         return each;
         return static_cast<QAction *>(nullptr);
     };
-    QAction *add = item(u"現在選択中の名前を"_qs, u"姓名判断シートに追加"_qs);
-    QAction *report = item(u"おなまえリストシートの名前の操作"_qs, u"お気に入りの名前を詳細表示"_qs);
+    QAction *add = item(QStringLiteral("現在選択中の名前を"), QStringLiteral("姓名判断シートに追加"));
+    QAction *report = item(QStringLiteral("おなまえリストシートの名前の操作"),
+                           QStringLiteral("お気に入りの名前を詳細表示"));
     ASSERT_NE(add, nullptr);
     ASSERT_NE(report, nullptr);
     auto *judgement = qobject_cast<NameJudgementSheetDialog *>(window.sheet(SheetId::NameJudgement));
@@ -217,7 +218,7 @@ TEST_F(ListInFront, ThePopupMenusJudgementItemsReachTheNameJudgementSheet)
     EXPECT_EQ(judgement->page(1)->getRecord(), bundle->sheet().getRecord(0));
     report->trigger();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(u"check"_qs)) << opened[0].toStdString();
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("check"))) << opened[0].toStdString();
     judgement->hide();
 }
 

@@ -68,7 +68,7 @@ TEST(NamingSheetStartup, ARestartBringsBackWhatWasEntered)
     ASSERT_TRUE(again.start());
     NamingSheet *restored = Application::getMainWindow()->namingSheet();
     EXPECT_EQ(restored->inputs(), entered);
-    EXPECT_EQ(restored->familyNameInput()->getFamilyName(), u"田中"_qs);
+    EXPECT_EQ(restored->familyNameInput()->getFamilyName(), QStringLiteral("田中"));
     EXPECT_TRUE(restored->sexSelector()->buttons()[1]->isChecked());
     // The restored "2文字" has closed positions 3 to 5 again.
     EXPECT_FALSE(restored->kanjiPanel()->field(2)->isEditable());
@@ -80,7 +80,7 @@ TEST(NamingSheetStartup, ADamagedValueInTheStateFileLeavesOnlyItsOwnInputAtTheDe
     Application application;
     ASSERT_TRUE(application.start());
     NamingSheet *sheet = Application::getMainWindow()->namingSheet();
-    EXPECT_EQ(sheet->familyNameInput()->getFamilyName(), u"佐藤"_qs);
+    EXPECT_EQ(sheet->familyNameInput()->getFamilyName(), QStringLiteral("佐藤"));
     EXPECT_EQ(sheet->inputs().luckIndex, SavedInputState::defaults().luckIndex);
     QFile::remove(SavedInputState::defaultPath());
 }

@@ -76,8 +76,8 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     QItemSelectionModel selection(&model);
     NameSearchJob job(model, kanji, NameDictionary::shared());
     SearchConditions conditions;
-    conditions.familyName = u"田中"_qs;
-    conditions.familyReading = u"たなか"_qs;
+    conditions.familyName = QStringLiteral("田中");
+    conditions.familyReading = QStringLiteral("たなか");
     conditions.nameDataMode = SearchConditions::HIRAGANA;
     conditions.luckCriterion = LuckCriterion::THREE_GOOD;
     conditions.lengthMask = 3; // one and two characters
@@ -86,7 +86,8 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     ASSERT_GT(list.size(), 10);
 
     ListSheetPopupMenu menu(&model, &selection, {host, AppServices::kanjiExclusions(), AppServices::reportExporter()});
-    QAction *sortByTotal = item(menu, u"おなまえリストシートの名前の並び換え"_qs, u"総格スコア"_qs);
+    QAction *sortByTotal = item(menu, QStringLiteral("おなまえリストシートの名前の並び換え"),
+                                QStringLiteral("総格スコア"));
     ASSERT_NE(sortByTotal, nullptr);
     sortByTotal->trigger();
     std::vector<int> totals;
@@ -114,7 +115,8 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     fresh.givenStrokes() = dragged->getGivenEntries().getStrokeArray(dragged->getStrokeMethod());
     fresh.setSex(dragged->getSex());
     fresh.compute();
-    const QString captions[] = {u"天格"_qs, u"人格"_qs, u"地格"_qs, u"外格"_qs, u"総格"_qs};
+    const QString captions[] = {QStringLiteral("天格"), QStringLiteral("人格"), QStringLiteral("地格"),
+                                QStringLiteral("外格"), QStringLiteral("総格")};
     QString shownBrackets;
     for (const auto &bracket : page->bracketStrip()->brackets())
         shownBrackets += bracket.caption + u' ';
@@ -128,9 +130,9 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     QuickSearchPanel quick(nullptr, host);
     quick.setCurrentList(&model);
     quick.tabs()->setCurrentIndex(QuickSearchPanel::SCORE_TAB);
-    quick.valueText()->setText(u"2"_qs);
-    chooseText(quick.conditionCombo(), u"文字以上の長さ(漢字)の名前を"_qs);
-    chooseText(quick.valueActionCombo(), u"削除する"_qs);
+    quick.valueText()->setText(QStringLiteral("2"));
+    chooseText(quick.conditionCombo(), QStringLiteral("文字以上の長さ(漢字)の名前を"));
+    chooseText(quick.valueActionCombo(), QStringLiteral("削除する"));
     QTest::mouseClick(quick.runButton(), Qt::LeftButton);
     ASSERT_GT(list.size(), 0);
     ASSERT_LT(list.size(), sorted.characters.size());
@@ -141,7 +143,7 @@ TEST(ResultSheetsRoad, SearchSortJudgeFilterUndoSaveAndReopen)
     EXPECT_EQ(namesOf(list), sorted);
 
     QTemporaryDir folder;
-    const QString path = folder.filePath(u"road.vrl"_qs);
+    const QString path = folder.filePath(QStringLiteral("road.vrl"));
     ASSERT_TRUE(NameListFileWriter(kanji).save(list, path));
     NameListSheet reopened;
     ASSERT_TRUE(NameListFileLoader::loadFile(reopened, path, kanji));

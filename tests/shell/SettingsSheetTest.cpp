@@ -436,12 +436,12 @@ TEST_F(SettingsSheetTest, EveryRowStandsInItsOwnOutline)
     for (const QWidget *row : rowsOf(sheet)) {
         SCOPED_TRACE(row->objectName().toStdString());
         const QRect area(row->mapTo(sheet, QPoint()), row->size());
-        EXPECT_EQ(colourAt(area.topLeft()), u"#ffffff"_qs);
-        EXPECT_EQ(colourAt(area.bottomRight()), u"#ffffff"_qs);
+        EXPECT_EQ(colourAt(area.topLeft()), QStringLiteral("#ffffff"));
+        EXPECT_EQ(colourAt(area.bottomRight()), QStringLiteral("#ffffff"));
         for (const QPoint inside :
              {QPoint(area.left() + 2, area.center().y()), QPoint(area.right() - 2, area.center().y()),
               QPoint(area.center().x(), area.top() + 2), QPoint(area.center().x(), area.bottom() - 2)})
-            EXPECT_EQ(colourAt(inside), u"#c4c4c4"_qs);
+            EXPECT_EQ(colourAt(inside), QStringLiteral("#c4c4c4"));
     }
 }
 

@@ -66,11 +66,11 @@ TEST(TypedText, APastedTextNeverChangesWhatTheStateFileSays)
         Application again;
         ASSERT_TRUE(again.start());
         MainWindowFrame *frame = Application::getMainWindow();
-        EXPECT_EQ(frame->namingSheet()->familyNameInput()->getFamilyName(), u"佐藤"_qs);
+        EXPECT_EQ(frame->namingSheet()->familyNameInput()->getFamilyName(), QStringLiteral("佐藤"));
         EXPECT_EQ(frame->namingSheet()->inputs().nameDataIndex, 2);
         ASSERT_FALSE(recentFilesOf(frame).isEmpty());
         EXPECT_EQ(recentFilesOf(frame).front(), RECENT_FILE);
-        EXPECT_FALSE(recentFilesOf(frame).contains(u"/nonexistent/injected.vrl"_qs));
+        EXPECT_FALSE(recentFilesOf(frame).contains(QStringLiteral("/nonexistent/injected.vrl")));
     }
     QFile::remove(SavedInputState::defaultPath());
 }
@@ -86,7 +86,7 @@ TEST(TypedText, AnEndlessValueInTheStateFileCostsOnlyThatValue)
         ASSERT_TRUE(application.start());
         MainWindowFrame *frame = Application::getMainWindow();
         const NamingInputs inputs = frame->namingSheet()->inputs();
-        EXPECT_EQ(inputs.familyName, u"佐藤"_qs);
+        EXPECT_EQ(inputs.familyName, QStringLiteral("佐藤"));
         EXPECT_EQ(inputs.familyReading, SavedInputState::sampleFamilyReading());
         EXPECT_EQ(inputs.nameDataIndex, 2);
         ASSERT_FALSE(recentFilesOf(frame).isEmpty());

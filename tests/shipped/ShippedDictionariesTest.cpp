@@ -193,7 +193,7 @@ TEST_F(ShippedDictionaries, NoKanjiTakesAReadingThatOnlyMisfiledNamesGive)
         for (const NameEntry *name : *list)
             ASSERT_FALSE(name->getCharacters().endsWith(u'赦')) << name->getCharacters().toStdString();
     }
-    EXPECT_TRUE(hasName(Sex::MALE, u"三郎"_qs, u"さぶろう"_qs));
+    EXPECT_TRUE(hasName(Sex::MALE, QStringLiteral("三郎"), QStringLiteral("さぶろう")));
 }
 
 TEST_F(ShippedDictionaries, ArtNamesAreNoGivenNames)
@@ -214,11 +214,11 @@ TEST_F(ShippedDictionaries, ArtNamesAreNoGivenNames)
           u"徳水", u"常然", u"教如", u"雲室", u"禅尼", u"汀女", u"昌女", u"泉女", u"荒神"})
         EXPECT_FALSE(isGivenName(QString::fromUtf16(art))) << QString::fromUtf16(art).toStdString();
     // Given names read in on readings keep their place
-    EXPECT_TRUE(hasName(Sex::MALE, u"雄大"_qs, u"ゆうだい"_qs));
-    EXPECT_TRUE(hasName(Sex::MALE, u"健一"_qs, u"けんいち"_qs));
-    EXPECT_TRUE(hasName(Sex::MALE, u"修治"_qs, u"しゅうじ"_qs));
-    EXPECT_TRUE(hasName(Sex::FEMALE, u"庵"_qs, u"いおり"_qs));
-    EXPECT_TRUE(hasName(Sex::FEMALE, u"斎"_qs, u"いつき"_qs));
+    EXPECT_TRUE(hasName(Sex::MALE, QStringLiteral("雄大"), QStringLiteral("ゆうだい")));
+    EXPECT_TRUE(hasName(Sex::MALE, QStringLiteral("健一"), QStringLiteral("けんいち")));
+    EXPECT_TRUE(hasName(Sex::MALE, QStringLiteral("修治"), QStringLiteral("しゅうじ")));
+    EXPECT_TRUE(hasName(Sex::FEMALE, QStringLiteral("庵"), QStringLiteral("いおり")));
+    EXPECT_TRUE(hasName(Sex::FEMALE, QStringLiteral("斎"), QStringLiteral("いつき")));
 }
 
 TEST_F(ShippedDictionaries, EachNameInTheListsOfItsSex)

@@ -58,13 +58,13 @@ TEST(OneLineTextField, NoControlCharacterReachesTheTextWhicheverWayItComes)
 {
     // clang-format off
     const struct { QString arriving; QString kept; } texts[] = {
-        {u"やま\nFAVORITE1,String,/nonexistent/injected.vrl"_qs, u"やまFAVORITE1,String,/nonexistent/injected.vrl"_qs},
-        {u"た,ろう\r\nNAME_DATA_STATE,Integer,99"_qs, u"た,ろうNAME_DATA_STATE,Integer,99"_qs},
-        {u"\r山\t田\u000b\u000c"_qs, u"山田"_qs},
-        {u"a\u0000b\u001fc\u007fd\u0085e\u009ff"_qs, u"abcdef"_qs},
-        {u"行\u2028末\u2029"_qs, u"行末"_qs},
-        {u" 田中 "_qs, u" 田中 "_qs},
-        {u"𠮷野"_qs, u"𠮷野"_qs},
+        {QStringLiteral("やま\nFAVORITE1,String,/nonexistent/injected.vrl"), QStringLiteral("やまFAVORITE1,String,/nonexistent/injected.vrl")},
+        {QStringLiteral("た,ろう\r\nNAME_DATA_STATE,Integer,99"), QStringLiteral("た,ろうNAME_DATA_STATE,Integer,99")},
+        {QStringLiteral("\r山\t田\u000b\u000c"), QStringLiteral("山田")},
+        {QStringLiteral("a\u0000b\u001fc\u007fd\u0085e\u009ff"), QStringLiteral("abcdef")},
+        {QStringLiteral("行\u2028末\u2029"), QStringLiteral("行末")},
+        {QStringLiteral(" 田中 "), QStringLiteral(" 田中 ")},
+        {QStringLiteral("𠮷野"), QStringLiteral("𠮷野")},
     };
     // clang-format on
     for (const auto &way : WAYS) {
@@ -84,11 +84,11 @@ TEST(OneLineTextField, APasteInTheMiddleLeavesTheCursorBehindWhatItInserted)
     field.show();
     field.setCursorPosition(1);
     pasteWithCtrlV(field, QStringLiteral("\nろ\r"));
-    EXPECT_EQ(field.text(), u"たろう"_qs);
+    EXPECT_EQ(field.text(), QStringLiteral("たろう"));
     EXPECT_EQ(field.cursorPosition(), 2);
     // The field still takes keys as usual after it changed a paste.
     QTest::keyClicks(&field, QStringLiteral("x"));
-    EXPECT_EQ(field.text(), u"たろxう"_qs);
+    EXPECT_EQ(field.text(), QStringLiteral("たろxう"));
 }
 
 TEST(OneLineTextField, TheTextStaysWithinTheMaximumLength)

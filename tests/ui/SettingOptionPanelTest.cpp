@@ -20,9 +20,9 @@ TEST(SettingOptionPanel, StartsWithTheFirstChoiceAndReadsValuesNotCaptions)
 {
     RecordingSheetHost host;
     SettingOptionPanel panel(QStringLiteral("表示"), THREE, QString(), host, SettingOptionPanel::Style::Selector);
-    EXPECT_EQ(panel.label()->text(), u"表示"_qs);
+    EXPECT_EQ(panel.label()->text(), QStringLiteral("表示"));
     ASSERT_EQ(panel.buttons().size(), 3);
-    EXPECT_EQ(panel.buttons()[1]->text(), u"しない"_qs);
+    EXPECT_EQ(panel.buttons()[1]->text(), QStringLiteral("しない"));
     EXPECT_EQ(panel.getSelectedIndex(), 0);
     EXPECT_EQ(panel.getSelectedValue(), QVariant(1));
 
@@ -128,7 +128,7 @@ TEST(SettingOptionPanel, ASettingsRowIsOutlinedInMinchoASelectorIsNotAndBothAreS
     for (const auto &each : panels) {
         SCOPED_TRACE(each.pointSize);
         const QRect area = each.panel->geometry();
-        const QString edgeColour = each.outlined ? u"#c4c4c4"_qs : u"#285ac8"_qs;
+        const QString edgeColour = each.outlined ? QStringLiteral("#c4c4c4") : QStringLiteral("#285ac8");
         const auto colourAt = [&](int x, int y) { return picture.pixelColor(x, y).name(); };
         // Two pixels in from each edge: half way along the top and the bottom, above the caption on the sides.
         EXPECT_EQ(colourAt(area.left() + 2, area.top() + 3), edgeColour);
@@ -136,8 +136,8 @@ TEST(SettingOptionPanel, ASettingsRowIsOutlinedInMinchoASelectorIsNotAndBothAreS
         EXPECT_EQ(colourAt(area.center().x(), area.top() + 2), edgeColour);
         EXPECT_EQ(colourAt(area.center().x(), area.bottom() - 2), edgeColour);
         // The panel's edge and the room right of its buttons show the colour behind it.
-        EXPECT_EQ(colourAt(area.left(), area.top()), u"#285ac8"_qs);
-        EXPECT_EQ(colourAt(area.right() - 5, area.center().y()), u"#285ac8"_qs);
+        EXPECT_EQ(colourAt(area.left(), area.top()), QStringLiteral("#285ac8"));
+        EXPECT_EQ(colourAt(area.right() - 5, area.center().y()), QStringLiteral("#285ac8"));
         for (const QWidget *text :
              {static_cast<QWidget *>(each.panel->label()), static_cast<QWidget *>(each.panel->buttons()[0])}) {
             EXPECT_EQ(QFontInfo(text->font()).family(), each.family);

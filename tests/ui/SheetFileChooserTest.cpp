@@ -43,10 +43,10 @@ TEST(SheetFileChooser, OffersOnlyTheNameItIsGivenEachTime)
         QString listFile;
         QString name;
     } showings[] = {
-        {folder.filePath(u"a.vrl"_qs), u"a.vrl"_qs},
+        {folder.filePath(QStringLiteral("a.vrl")), QStringLiteral("a.vrl")},
         {QString(), QString()},
-        {folder.filePath(u"b.vrl"_qs), u"b.vrl"_qs},
-        {folder.filePath(u"a.vrl"_qs), QString()},
+        {folder.filePath(QStringLiteral("b.vrl")), QStringLiteral("b.vrl")},
+        {folder.filePath(QStringLiteral("a.vrl")), QString()},
     };
     for (const auto &showing : showings) {
         SCOPED_TRACE(showing.name.toStdString());
@@ -60,7 +60,8 @@ TEST(SheetFileChooser, OffersOnlyTheNameItIsGivenEachTime)
             EXPECT_TRUE(QTest::qWaitFor([&] { return files->selectionModel()->hasSelection(); }));
         }
         // The user types over the name, or picks another file, before the chooser goes.
-        chooser.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(folder.filePath(u"typed"_qs));
+        chooser.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            ->setText(folder.filePath(QStringLiteral("typed")));
         chooser.hide();
     }
 }

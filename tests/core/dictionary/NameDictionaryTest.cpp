@@ -59,9 +59,10 @@ TEST_F(NameDictionaryTest, MarkersEndNamesAndSayForWhom)
                10, 11});                   // after the last marker: no name
     ASSERT_TRUE(names.isLoaded());
     EXPECT_EQ(texts(names.searchNames(Sex::MALE, {}, 0, CountingMethod::NEW_FORM)),
-              QStringList({u"悠真/ゆうま"_qs, u"翔/しょう"_qs, u"き/き"_qs, u"太/た"_qs}));
+              QStringList({QStringLiteral("悠真/ゆうま"), QStringLiteral("翔/しょう"), QStringLiteral("き/き"),
+                           QStringLiteral("太/た")}));
     EXPECT_EQ(texts(names.searchNames(Sex::FEMALE, {}, 0, CountingMethod::NEW_FORM)),
-              QStringList({u"花子/かこ"_qs, u"翔/しょう"_qs, u"き/き"_qs}));
+              QStringList({QStringLiteral("花子/かこ"), QStringLiteral("翔/しょう"), QStringLiteral("き/き")}));
     EXPECT_EQ(names.boysNames()[1], names.girlsNames()[1]); // one object in both lists
     EXPECT_EQ(texts(names.searchNames(Sex::UNSPECIFIED, {}, 0, CountingMethod::NEW_FORM)).size(), 4);
 }
@@ -71,7 +72,7 @@ TEST_F(NameDictionaryTest, SearchesFilterInOrder)
     loadNames({10, 11, -2, 12, 13, -2, 12, -2, 13, 10, 11, -2, 14, 15, -1, 18, 13, -2});
     // 悠真 21, 翔太 16, 翔 12, 太悠真 25, 翔太(と) 16 strokes.
     EXPECT_EQ(texts(names.searchNames(Sex::MALE, QStringLiteral("S"), 0, CountingMethod::NEW_FORM)),
-              QStringList({u"翔太/しょうた"_qs, u"翔/しょう"_qs}));
+              QStringList({QStringLiteral("翔太/しょうた"), QStringLiteral("翔/しょう")}));
     EXPECT_EQ(texts(names.searchNames(Sex::MALE, {}, 21, CountingMethod::NEW_FORM)).size(), 4);
     EXPECT_EQ(texts(names.searchNames(Sex::MALE, {}, 20, CountingMethod::NEW_FORM)).size(), 3);
 
@@ -80,17 +81,17 @@ TEST_F(NameDictionaryTest, SearchesFilterInOrder)
     EXPECT_EQ(texts(names.searchNamesByCharacters(codes, Sex::MALE, {}, 0, CountingMethod::NEW_FORM)).size(), 3);
     codes[1] = u'太';
     EXPECT_EQ(texts(names.searchNamesByCharacters(codes, Sex::MALE, QStringLiteral("T"), 0, CountingMethod::NEW_FORM)),
-              QStringList({u"翔太/とた"_qs}));
+              QStringList({QStringLiteral("翔太/とた")}));
 
     NameDictionary::Readings readings;
     readings[2] = QStringLiteral("ま");
     EXPECT_EQ(texts(names.searchNamesByReadings(readings, Sex::MALE, {}, 0, CountingMethod::NEW_FORM)),
-              QStringList({u"太悠真/たゆうま"_qs}));
+              QStringList({QStringLiteral("太悠真/たゆうま")}));
     readings[2].clear();
     readings[0] = QStringLiteral("しょう");
     EXPECT_EQ(
         texts(names.searchNamesByCharactersAndReadings(codes, readings, Sex::MALE, {}, 0, CountingMethod::NEW_FORM)),
-        QStringList({u"翔太/しょうた"_qs}));
+        QStringList({QStringLiteral("翔太/しょうた")}));
     // 花子 has 10 strokes in new forms and 13 in old forms.
     EXPECT_EQ(texts(names.searchNames(Sex::FEMALE, {}, 12, CountingMethod::NEW_FORM)).size(), 1);
     EXPECT_EQ(texts(names.searchNames(Sex::FEMALE, {}, 12, CountingMethod::OLD_FORM)).size(), 0);

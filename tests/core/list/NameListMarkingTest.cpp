@@ -12,8 +12,8 @@ namespace {
 
 QString status(int count, int size)
 {
-    return QString::number(count) + u"件該当しました。現在おなまえリストシートには"_qs + QString::number(size)
-           + u"件名前が登録されています"_qs;
+    return QString::number(count) + QStringLiteral("件該当しました。現在おなまえリストシートには")
+           + QString::number(size) + QStringLiteral("件名前が登録されています");
 }
 
 // 浩之 ひろし, 雪 ゆき, 広美 ひろみ, 浩 こう, 美雪 みゆき, 之 し: initials H, Y, H, K, M, S.
@@ -38,18 +38,26 @@ TEST(NameListMarking, ByText)
         QStringList marked;
     };
     const Case cases[] = {
-        {u"浩"_qs, MarkCriteria::CHARACTER_CONTAINED, {u"浩之"_qs, u"浩"_qs}},
-        {u"浩美"_qs, MarkCriteria::CHARACTER_CONTAINED, {u"浩之"_qs, u"浩"_qs}}, // only the first character counts
-        {u"浩"_qs, MarkCriteria::CHARACTER_ABSENT, {u"雪"_qs, u"広美"_qs, u"美雪"_qs, u"之"_qs}},
-        {u"ひろ"_qs, MarkCriteria::READING_CONTAINED, {u"浩之"_qs, u"広美"_qs}},
-        {u"ひろみ"_qs, MarkCriteria::READING_CONTAINED, {u"広美"_qs}},
-        {u"ゆき"_qs, MarkCriteria::READING_ABSENT, {u"浩之"_qs, u"広美"_qs, u"浩"_qs, u"之"_qs}},
-        {u"H"_qs, MarkCriteria::INITIAL_SAME, {u"浩之"_qs, u"広美"_qs}},
-        {u"h"_qs, MarkCriteria::INITIAL_SAME, {}},
-        {u"HY"_qs, MarkCriteria::INITIAL_SAME, {}},
-        {u"H"_qs, MarkCriteria::INITIAL_DIFFERENT, {u"雪"_qs, u"浩"_qs, u"美雪"_qs, u"之"_qs}},
-        {u"H"_qs, 6, {}},
-        {u"H"_qs, -1, {}},
+        {QStringLiteral("浩"), MarkCriteria::CHARACTER_CONTAINED, {QStringLiteral("浩之"), QStringLiteral("浩")}},
+        {QStringLiteral("浩美"),
+         MarkCriteria::CHARACTER_CONTAINED,
+         {QStringLiteral("浩之"), QStringLiteral("浩")}}, // only the first character counts
+        {QStringLiteral("浩"),
+         MarkCriteria::CHARACTER_ABSENT,
+         {QStringLiteral("雪"), QStringLiteral("広美"), QStringLiteral("美雪"), QStringLiteral("之")}},
+        {QStringLiteral("ひろ"), MarkCriteria::READING_CONTAINED, {QStringLiteral("浩之"), QStringLiteral("広美")}},
+        {QStringLiteral("ひろみ"), MarkCriteria::READING_CONTAINED, {QStringLiteral("広美")}},
+        {QStringLiteral("ゆき"),
+         MarkCriteria::READING_ABSENT,
+         {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("浩"), QStringLiteral("之")}},
+        {QStringLiteral("H"), MarkCriteria::INITIAL_SAME, {QStringLiteral("浩之"), QStringLiteral("広美")}},
+        {QStringLiteral("h"), MarkCriteria::INITIAL_SAME, {}},
+        {QStringLiteral("HY"), MarkCriteria::INITIAL_SAME, {}},
+        {QStringLiteral("H"),
+         MarkCriteria::INITIAL_DIFFERENT,
+         {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("美雪"), QStringLiteral("之")}},
+        {QStringLiteral("H"), 6, {}},
+        {QStringLiteral("H"), -1, {}},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(::testing::Message() << test.text.toStdString() << " mode " << test.mode);
@@ -59,7 +67,7 @@ TEST(NameListMarking, ByText)
         EXPECT_EQ(markedNames(m.list), test.marked) << test.text.toStdString() << " " << test.mode;
         EXPECT_EQ(favouriteNames(m.list), test.marked) << test.text.toStdString() << " " << test.mode;
         EXPECT_EQ(count, test.marked.size());
-        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(count, 6)}));
+        EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusTextEx")), QStringList({status(count, 6)}));
     }
 }
 
@@ -70,7 +78,7 @@ TEST(NameListMarking, EmptyTextChangesNothing)
     m.list.getRecord(1)->setMarked(true);
     EXPECT_EQ(m.list.markByText(QString(), MarkCriteria::CHARACTER_ABSENT, NameListSheet::REMOVE), 0);
     EXPECT_EQ(m.list.size(), 6);
-    EXPECT_EQ(markedNames(m.list), QStringList({u"雪"_qs}));
+    EXPECT_EQ(markedNames(m.list), QStringList({QStringLiteral("雪")}));
     EXPECT_TRUE(feedback.calls.empty());
 }
 
@@ -83,12 +91,16 @@ TEST(NameListMarking, ByLength)
         QStringList marked;
     };
     const Case cases[] = {
-        {2, MarkCriteria::KANJI_LENGTH_AT_LEAST, {u"浩之"_qs, u"広美"_qs, u"美雪"_qs}},
-        {1, MarkCriteria::KANJI_LENGTH_AT_MOST, {u"雪"_qs, u"浩"_qs, u"之"_qs}},
-        {2, MarkCriteria::KANJI_LENGTH_SAME, {u"浩之"_qs, u"広美"_qs, u"美雪"_qs}},
-        {3, MarkCriteria::READING_LENGTH_AT_LEAST, {u"浩之"_qs, u"広美"_qs, u"美雪"_qs}},
-        {2, MarkCriteria::READING_LENGTH_AT_MOST, {u"雪"_qs, u"浩"_qs, u"之"_qs}},
-        {1, MarkCriteria::READING_LENGTH_SAME, {u"之"_qs}},
+        {2,
+         MarkCriteria::KANJI_LENGTH_AT_LEAST,
+         {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("美雪")}},
+        {1, MarkCriteria::KANJI_LENGTH_AT_MOST, {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("之")}},
+        {2, MarkCriteria::KANJI_LENGTH_SAME, {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("美雪")}},
+        {3,
+         MarkCriteria::READING_LENGTH_AT_LEAST,
+         {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("美雪")}},
+        {2, MarkCriteria::READING_LENGTH_AT_MOST, {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("之")}},
+        {1, MarkCriteria::READING_LENGTH_SAME, {QStringLiteral("之")}},
         {1, 9, {}},
     };
     for (const Case &test : cases) {
@@ -149,7 +161,7 @@ TEST(NameListMarking, ByLevel)
     FakeFeedback feedback;
     EXPECT_EQ(m.list.markMatching(7, 0, MarkCriteria::AT_LEAST, NameListSheet::SET_FAVOURITE), 0);
     EXPECT_EQ(m.list.markMatching(0, 0, 3, NameListSheet::SET_FAVOURITE), 0);
-    EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(0, 6), status(0, 6)}));
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusTextEx")), QStringList({status(0, 6), status(0, 6)}));
 }
 
 TEST(NameListMarking, Actions)
@@ -161,17 +173,28 @@ TEST(NameListMarking, Actions)
         QStringList favourites;
         int count;
     };
-    const QStringList unchanged{u"浩之"_qs, u"雪"_qs, u"広美"_qs, u"浩"_qs, u"美雪"_qs, u"之"_qs};
-    const QStringList toHead{u"広美"_qs, u"之"_qs, u"浩之"_qs, u"雪"_qs, u"浩"_qs, u"美雪"_qs};
+    const QStringList unchanged{QStringLiteral("浩之"), QStringLiteral("雪"),   QStringLiteral("広美"),
+                                QStringLiteral("浩"),   QStringLiteral("美雪"), QStringLiteral("之")};
+    const QStringList toHead{QStringLiteral("広美"), QStringLiteral("之"), QStringLiteral("浩之"),
+                             QStringLiteral("雪"),   QStringLiteral("浩"), QStringLiteral("美雪")};
     // Marked: 之 at 5 and 広美 at 2; favourites before: 広美 and 浩.
     const Case cases[] = {
-        {NameListSheet::MOVE_TO_HEAD, toHead, {u"広美"_qs, u"浩"_qs}, 2},
-        {NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD, toHead, {u"広美"_qs, u"之"_qs, u"浩"_qs}, 2},
-        {NameListSheet::REMOVE, {u"浩之"_qs, u"雪"_qs, u"浩"_qs, u"美雪"_qs}, {u"浩"_qs}, 2},
-        {NameListSheet::SET_FAVOURITE, unchanged, {u"広美"_qs, u"浩"_qs, u"之"_qs}, 2},
-        {NameListSheet::CLEAR_FAVOURITE, unchanged, {u"浩"_qs}, 2},
-        {5, unchanged, {u"広美"_qs, u"浩"_qs}, 0},
-        {-1, unchanged, {u"広美"_qs, u"浩"_qs}, 0},
+        {NameListSheet::MOVE_TO_HEAD, toHead, {QStringLiteral("広美"), QStringLiteral("浩")}, 2},
+        {NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD,
+         toHead,
+         {QStringLiteral("広美"), QStringLiteral("之"), QStringLiteral("浩")},
+         2},
+        {NameListSheet::REMOVE,
+         {QStringLiteral("浩之"), QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("美雪")},
+         {QStringLiteral("浩")},
+         2},
+        {NameListSheet::SET_FAVOURITE,
+         unchanged,
+         {QStringLiteral("広美"), QStringLiteral("浩"), QStringLiteral("之")},
+         2},
+        {NameListSheet::CLEAR_FAVOURITE, unchanged, {QStringLiteral("浩")}, 2},
+        {5, unchanged, {QStringLiteral("広美"), QStringLiteral("浩")}, 0},
+        {-1, unchanged, {QStringLiteral("広美"), QStringLiteral("浩")}, 0},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(::testing::Message() << "action " << test.action);
@@ -185,7 +208,7 @@ TEST(NameListMarking, Actions)
         EXPECT_EQ(m.list.applyToMarked(test.action, true), test.count) << test.action;
         EXPECT_EQ(givenNames(m.list), test.order) << test.action;
         EXPECT_EQ(favouriteNames(m.list), test.favourites) << test.action;
-        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs),
+        EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusTextEx")),
                   QStringList({status(test.count, static_cast<int>(test.order.size()))}))
             << test.action;
         if (test.action != NameListSheet::REMOVE) {
@@ -212,10 +235,17 @@ TEST(NameListMarking, ListOperationsOnFavourites)
         QStringList favourites;
         int count;
     };
-    const QStringList all{u"浩之"_qs, u"雪"_qs, u"広美"_qs, u"浩"_qs, u"美雪"_qs, u"之"_qs};
+    const QStringList all{QStringLiteral("浩之"), QStringLiteral("雪"),   QStringLiteral("広美"),
+                          QStringLiteral("浩"),   QStringLiteral("美雪"), QStringLiteral("之")};
     const Case cases[] = {
-        {NameListSheet::REMOVE_FAVOURITES, {u"浩之"_qs, u"広美"_qs, u"浩"_qs, u"之"_qs}, {}, 2},
-        {NameListSheet::REMOVE_NON_FAVOURITES, {u"雪"_qs, u"美雪"_qs}, {u"雪"_qs, u"美雪"_qs}, 4},
+        {NameListSheet::REMOVE_FAVOURITES,
+         {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("浩"), QStringLiteral("之")},
+         {},
+         2},
+        {NameListSheet::REMOVE_NON_FAVOURITES,
+         {QStringLiteral("雪"), QStringLiteral("美雪")},
+         {QStringLiteral("雪"), QStringLiteral("美雪")},
+         4},
         {NameListSheet::FAVOURITE_ALL, all, all, 6},
         {NameListSheet::UNFAVOURITE_ALL, all, {}, 6},
     };
@@ -228,7 +258,7 @@ TEST(NameListMarking, ListOperationsOnFavourites)
         EXPECT_EQ(m.list.applyListOperation(test.operation), test.count) << test.operation;
         EXPECT_EQ(givenNames(m.list), test.order) << test.operation;
         EXPECT_EQ(favouriteNames(m.list), test.favourites) << test.operation;
-        EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs),
+        EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusTextEx")),
                   QStringList({status(test.count, static_cast<int>(test.order.size()))}));
     }
 }
@@ -241,7 +271,7 @@ TEST(NameListMarking, UnknownListOperationDoesNothing)
         m.list.getRecord(3)->setMarked(true);
         EXPECT_EQ(m.list.applyListOperation(operation), 0);
         EXPECT_EQ(m.list.size(), 6);
-        EXPECT_EQ(markedNames(m.list), QStringList({u"浩"_qs}));
+        EXPECT_EQ(markedNames(m.list), QStringList({QStringLiteral("浩")}));
         EXPECT_TRUE(feedback.calls.empty());
     }
 }
@@ -263,8 +293,9 @@ TEST(NameListMarking, RemovingDuplicatesLeavesTheListSortedByReading)
     FakeFeedback feedback;
     EXPECT_EQ(m.list.applyListOperation(NameListSheet::REMOVE_DUPLICATES), 0);
     EXPECT_EQ(readings(m.list),
-              QStringList({u"こう"_qs, u"し"_qs, u"ひろし"_qs, u"ひろみ"_qs, u"みゆき"_qs, u"ゆき"_qs}));
-    EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(0, 6)}));
+              QStringList({QStringLiteral("こう"), QStringLiteral("し"), QStringLiteral("ひろし"),
+                           QStringLiteral("ひろみ"), QStringLiteral("みゆき"), QStringLiteral("ゆき")}));
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusTextEx")), QStringList({status(0, 6)}));
 }
 
 TEST(NameListMarking, DuplicatesNeedTheSameEntriesSexMethodAndFamily)
@@ -285,7 +316,8 @@ TEST(NameListMarking, DuplicatesNeedTheSameEntriesSexMethodAndFamily)
 
     EXPECT_EQ(list.applyListOperation(NameListSheet::REMOVE_DUPLICATES), 2);
     EXPECT_EQ(readings(list),
-              QStringList({u"こうし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ひろし"_qs, u"ゆき"_qs}));
+              QStringList({QStringLiteral("こうし"), QStringLiteral("ひろし"), QStringLiteral("ひろし"),
+                           QStringLiteral("ひろし"), QStringLiteral("ひろし"), QStringLiteral("ゆき")}));
     EXPECT_TRUE(favouriteNames(list).isEmpty());
 }
 
@@ -302,9 +334,9 @@ TEST(NameListMarking, OneRecordOnTwoRowsKeepsOneRowOfItsName)
     FakeFeedback feedback;
 
     EXPECT_EQ(list.applyListOperation(NameListSheet::REMOVE_DUPLICATES), 2);
-    EXPECT_EQ(givenNames(list), QStringList({u"浩之"_qs, u"雪"_qs}));
+    EXPECT_EQ(givenNames(list), QStringList({QStringLiteral("浩之"), QStringLiteral("雪")}));
     EXPECT_EQ(list.getRecord(0), copied);
-    EXPECT_EQ(feedback.messagesOf(u"setStatusTextEx"_qs), QStringList({status(2, 2)}));
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusTextEx")), QStringList({status(2, 2)}));
 }
 
 TEST(NameListMarking, OnlyNeighboursCountAsDuplicates)
@@ -314,7 +346,7 @@ TEST(NameListMarking, OnlyNeighboursCountAsDuplicates)
     // 浩之 and 広之 both read ひろし; the stable sort keeps 広之 between the two 浩之.
     append(list, c.tanaka, {{&c.hiro, &c.shi}, {&c.hiroWide, &c.shi}, {&c.hiro, &c.shi}});
     EXPECT_EQ(list.applyListOperation(NameListSheet::REMOVE_DUPLICATES), 0);
-    EXPECT_EQ(givenNames(list), QStringList({u"浩之"_qs, u"広之"_qs, u"浩之"_qs}));
+    EXPECT_EQ(givenNames(list), QStringList({QStringLiteral("浩之"), QStringLiteral("広之"), QStringLiteral("浩之")}));
 }
 
 } // namespace

@@ -32,7 +32,8 @@ TEST(NameListSheet, SearchedNamesGoToTheHeadInReverseOrder)
     list.addName(c.tanaka, {&c.yuki}, Sex::MALE, CountingMethod::NEW_FORM);
     list.addName(c.tanaka, {&c.hiro, &c.shi}, Sex::FEMALE, CountingMethod::OLD_FORM);
 
-    EXPECT_EQ(givenNames(list), QStringList({u"浩之"_qs, u"雪"_qs, u"浩"_qs, u"美"_qs}));
+    EXPECT_EQ(givenNames(list),
+              QStringList({QStringLiteral("浩之"), QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("美")}));
     const NameRecordPtr head = list.getRecord(0);
     EXPECT_TRUE(head->isNewName());
     EXPECT_FALSE(head->getFavourite());
@@ -47,7 +48,7 @@ TEST(NameListSheet, LoadedNamesAreAppendedWithTheirFavourite)
     NameListSheet list;
     EXPECT_TRUE(list.addLoadedName(c.tanaka, {&c.hiro}, Sex::MALE, CountingMethod::NEW_FORM, true));
     EXPECT_TRUE(list.addLoadedName(c.tanaka, {&c.yuki}, Sex::FEMALE, CountingMethod::NEW_FORM, false));
-    EXPECT_EQ(givenNames(list), QStringList({u"浩"_qs, u"雪"_qs}));
+    EXPECT_EQ(givenNames(list), QStringList({QStringLiteral("浩"), QStringLiteral("雪")}));
     EXPECT_TRUE(list.getRecord(0)->getFavourite());
     EXPECT_FALSE(list.getRecord(1)->getFavourite());
     EXPECT_TRUE(list.getRecord(1)->isNewName());
@@ -116,8 +117,10 @@ TEST(NameListSheet, CombinationsRunAsNestedLoopsAndLandInReverse)
     const int added = list.generateCombinations(c.tanaka, {{&c.hiro, &c.yuki}, {&c.shi, &c.mi, &c.ta}, {&c.naka}},
                                                 Sex::MALE, CountingMethod::NEW_FORM, false, 0);
     EXPECT_EQ(added, 6);
-    EXPECT_EQ(givenNames(list), QStringList({u"雪田中"_qs, u"雪美中"_qs, u"雪之中"_qs, u"浩田中"_qs, u"浩美中"_qs,
-                                             u"浩之中"_qs, u"美"_qs}));
+    EXPECT_EQ(givenNames(list),
+              QStringList({QStringLiteral("雪田中"), QStringLiteral("雪美中"), QStringLiteral("雪之中"),
+                           QStringLiteral("浩田中"), QStringLiteral("浩美中"), QStringLiteral("浩之中"),
+                           QStringLiteral("美")}));
 }
 
 TEST(NameListSheet, CombinationsKeepOnlyTheRequiredReadingLength)
@@ -128,7 +131,8 @@ TEST(NameListSheet, CombinationsKeepOnlyTheRequiredReadingLength)
     const int added = list.generateCombinations(c.tanaka, {{&c.hiro, &c.kou, &c.mi}, {&c.shi, &c.yuki}}, Sex::MALE,
                                                 CountingMethod::NEW_FORM, true, 3);
     EXPECT_EQ(added, 3);
-    EXPECT_EQ(readings(list), QStringList({u"みゆき"_qs, u"こうし"_qs, u"ひろし"_qs}));
+    EXPECT_EQ(readings(list),
+              QStringList({QStringLiteral("みゆき"), QStringLiteral("こうし"), QStringLiteral("ひろし")}));
 }
 
 TEST(NameListSheet, CombinationsWithoutCandidatesAddNothing)
@@ -158,7 +162,8 @@ TEST(NameListSheet, CombinationsStopAtTheCapacityAndKeepWhatTheyAdded)
         list.generateCombinations(c.tanaka, {{&c.yuki, &c.mi, &c.shi}}, Sex::MALE, CountingMethod::NEW_FORM, false, 0),
         NameListFullException);
     EXPECT_EQ(list.size(), NameListSheet::CAPACITY);
-    EXPECT_EQ(givenNames(list).mid(0, 3), QStringList({u"美"_qs, u"雪"_qs, u"浩"_qs}));
+    EXPECT_EQ(givenNames(list).mid(0, 3),
+              QStringList({QStringLiteral("美"), QStringLiteral("雪"), QStringLiteral("浩")}));
 }
 
 TEST(NameListSheet, RemoveLeading)
@@ -168,8 +173,11 @@ TEST(NameListSheet, RemoveLeading)
         int count;
         QStringList left;
     };
-    const Case cases[] = {
-        {0, {u"浩"_qs, u"雪"_qs, u"美"_qs}}, {-1, {u"浩"_qs, u"雪"_qs, u"美"_qs}}, {2, {u"美"_qs}}, {3, {}}, {7, {}}};
+    const Case cases[] = {{0, {QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美")}},
+                          {-1, {QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美")}},
+                          {2, {QStringLiteral("美")}},
+                          {3, {}},
+                          {7, {}}};
     const Characters c;
     for (const Case &test : cases) {
         NameListSheet list;
@@ -194,7 +202,7 @@ TEST(NameListSheet, RemovedRecordsStayIntactWhereTheyAreShared)
     list.applyToMarked(NameListSheet::REMOVE, false);
 
     EXPECT_TRUE(list.isEmpty());
-    EXPECT_EQ(givenNames(snapshot), QStringList({u"浩"_qs, u"雪"_qs}));
+    EXPECT_EQ(givenNames(snapshot), QStringList({QStringLiteral("浩"), QStringLiteral("雪")}));
     EXPECT_EQ(snapshot.getRecord(0)->getGrid(FiveGridCalculator::TOTAL), 19);
     EXPECT_EQ(shown->getGivenName(), u"雪");
     EXPECT_EQ(shown->getGrid(FiveGridCalculator::TOTAL), total);
@@ -243,11 +251,11 @@ TEST(NameListSheet, InsertNameAtTakesTheNearerEndOutsideTheList)
         int position;
         QStringList names;
     };
-    const Case cases[] = {{0, {u"美"_qs, u"浩"_qs, u"雪"_qs}},
-                          {1, {u"浩"_qs, u"美"_qs, u"雪"_qs}},
-                          {2, {u"浩"_qs, u"雪"_qs, u"美"_qs}},
-                          {-4, {u"美"_qs, u"浩"_qs, u"雪"_qs}},
-                          {9, {u"浩"_qs, u"雪"_qs, u"美"_qs}}};
+    const Case cases[] = {{0, {QStringLiteral("美"), QStringLiteral("浩"), QStringLiteral("雪")}},
+                          {1, {QStringLiteral("浩"), QStringLiteral("美"), QStringLiteral("雪")}},
+                          {2, {QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美")}},
+                          {-4, {QStringLiteral("美"), QStringLiteral("浩"), QStringLiteral("雪")}},
+                          {9, {QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美")}}};
     const Characters c;
     for (const Case &test : cases) {
         NameListSheet list, source;
@@ -265,7 +273,7 @@ TEST(NameListSheet, FavouritesInListOrder)
     append(list, c.tanaka, {{&c.hiro}, {&c.yuki}, {&c.mi}, {&c.shi}});
     list.setFavouriteAt(true, 3);
     list.setFavouriteAt(true, 1);
-    EXPECT_EQ(favouriteNames(list), QStringList({u"雪"_qs, u"之"_qs}));
+    EXPECT_EQ(favouriteNames(list), QStringList({QStringLiteral("雪"), QStringLiteral("之")}));
 }
 
 TEST(NameListSheet, CopiesHaveTheirOwnFlagsAndShareTheJudgement)
@@ -302,7 +310,7 @@ TEST(NameListSheet, RestoreBringsBackTheSnapshotAndKeepsIt)
     list.applyListOperation(NameListSheet::REMOVE_FAVOURITES);
     list.setFavouriteAt(true, 0);
     list.restoreFrom(snapshot);
-    EXPECT_EQ(givenNames(list), QStringList({u"浩"_qs, u"雪"_qs, u"美"_qs}));
+    EXPECT_EQ(givenNames(list), QStringList({QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美")}));
     EXPECT_FALSE(list.getRecord(0)->getFavourite());
     EXPECT_TRUE(list.getRecord(1)->getFavourite());
 

@@ -118,9 +118,11 @@ TEST(NameRecordComparator, TextOrderIsByUtf16Units)
     append(list, c.tanaka, {{&halfWidthA}, {&shikaru}, {&c.hiro, &c.shi}, {&c.hiro}});
 
     list.sortRecords(NameListColumn::GIVEN_NAME, false);
-    EXPECT_EQ(givenNames(list), QStringList({u"浩"_qs, u"浩之"_qs, u"𠮟"_qs, u"ｱ"_qs}));
+    EXPECT_EQ(givenNames(list),
+              QStringList({QStringLiteral("浩"), QStringLiteral("浩之"), QStringLiteral("𠮟"), QStringLiteral("ｱ")}));
     list.sortRecords(NameListColumn::READING, true);
-    EXPECT_EQ(readings(list), QStringList({u"ひろし"_qs, u"ひろ"_qs, u"しか"_qs, u"あ"_qs}));
+    EXPECT_EQ(readings(list), QStringList({QStringLiteral("ひろし"), QStringLiteral("ひろ"), QStringLiteral("しか"),
+                                           QStringLiteral("あ")}));
 }
 
 TEST(NameRecordComparator, SortingTheListKeepsTheOrderOfEqualNames)
@@ -129,9 +131,11 @@ TEST(NameRecordComparator, SortingTheListKeepsTheOrderOfEqualNames)
     NameListSheet list;
     append(list, c.tanaka, {{&c.yuki}, {&c.hiroWide, &c.shi}, {&c.mi}, {&c.hiro, &c.shi}});
     list.sortRecords(NameListColumn::READING, false);
-    EXPECT_EQ(givenNames(list), QStringList({u"広之"_qs, u"浩之"_qs, u"美"_qs, u"雪"_qs}));
+    EXPECT_EQ(givenNames(list), QStringList({QStringLiteral("広之"), QStringLiteral("浩之"), QStringLiteral("美"),
+                                             QStringLiteral("雪")}));
     list.sortRecords(NameListColumn::READING, true);
-    EXPECT_EQ(givenNames(list), QStringList({u"雪"_qs, u"美"_qs, u"広之"_qs, u"浩之"_qs}));
+    EXPECT_EQ(givenNames(list), QStringList({QStringLiteral("雪"), QStringLiteral("美"), QStringLiteral("広之"),
+                                             QStringLiteral("浩之")}));
 }
 
 } // namespace

@@ -17,8 +17,9 @@ class ModelSignalSpy
 public:
     explicit ModelSignalSpy(const QAbstractItemModel &model)
     {
-        QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { events.append(u"reset"_qs); });
-        QObject::connect(&model, &QAbstractItemModel::layoutChanged, [this] { events.append(u"layout"_qs); });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { events.append(QStringLiteral("reset")); });
+        QObject::connect(&model, &QAbstractItemModel::layoutChanged,
+                         [this] { events.append(QStringLiteral("layout")); });
         QObject::connect(&model, &QAbstractItemModel::dataChanged,
                          [this](const QModelIndex &from, const QModelIndex &to) {
                              events.append(QStringLiteral("changed %1-%2").arg(from.row()).arg(to.row()));

@@ -25,11 +25,11 @@ TEST_F(ModelTest, RowsAndColumnsFollowTheList)
 TEST_F(ModelTest, CellsShowTheRecordsTextsAndCodes)
 {
     // Row 3: 田中 浩之 こうし, male, 新体字; row 2: 中田 美, 本体字; row 1: a girl.
-    EXPECT_EQ(cell(model, 3, Column::FAMILY_NAME), u"田中"_qs);
-    EXPECT_EQ(cell(model, 3, Column::GIVEN_NAME), u"浩之"_qs);
-    EXPECT_EQ(cell(model, 3, Column::READING), u"こうし"_qs);
-    EXPECT_EQ(cell(model, 3, Column::INITIALS), u"K.T."_qs);
-    EXPECT_EQ(cell(model, 2, Column::INITIALS), u"M.N."_qs);
+    EXPECT_EQ(cell(model, 3, Column::FAMILY_NAME), QStringLiteral("田中"));
+    EXPECT_EQ(cell(model, 3, Column::GIVEN_NAME), QStringLiteral("浩之"));
+    EXPECT_EQ(cell(model, 3, Column::READING), QStringLiteral("こうし"));
+    EXPECT_EQ(cell(model, 3, Column::INITIALS), QStringLiteral("K.T."));
+    EXPECT_EQ(cell(model, 2, Column::INITIALS), QStringLiteral("M.N."));
     EXPECT_EQ(cell(model, 3, Column::SEX), 1);
     EXPECT_EQ(cell(model, 1, Column::SEX), 0);
     EXPECT_EQ(cell(model, 3, Column::COUNTING_METHOD), 1);
@@ -78,9 +78,9 @@ TEST_F(ModelTest, OnlyTheFavouriteCellIsEditable)
     EXPECT_TRUE(model.setData(model.index(2, 0), Qt::Unchecked, Qt::CheckStateRole));
     EXPECT_FALSE(list.getRecord(2)->getFavourite());
     // The whole row repaints, since its background follows the favourite.
-    EXPECT_EQ(spy.events, QStringList({u"changed 2-2"_qs, u"changed 2-2"_qs}));
+    EXPECT_EQ(spy.events, QStringList({QStringLiteral("changed 2-2"), QStringLiteral("changed 2-2")}));
 
-    EXPECT_FALSE(model.setData(model.index(2, int(Column::READING)), u"ほか"_qs));
+    EXPECT_FALSE(model.setData(model.index(2, int(Column::READING)), QStringLiteral("ほか")));
     EXPECT_FALSE(model.setData(model.index(2, 0), true, Qt::DisplayRole));
     EXPECT_EQ(list.getRecord(2)->getGivenReading(), u"み");
     EXPECT_FALSE(list.getRecord(2)->getFavourite());
@@ -123,8 +123,8 @@ TEST_F(ModelTest, HeadersCarryCaptionsImagesAndHints)
         "</td></tr></table></body></html>");
     for (int column = 0; column < NameListTableModel::COLUMNS; ++column) {
         const QString text = hint(Column(column));
-        const QString title = column == 0 ? u"お気に入り"_qs : captions[column];
-        EXPECT_TRUE(text.contains(title + u"とは？</font>"_qs)) << column;
+        const QString title = column == 0 ? QStringLiteral("お気に入り") : captions[column];
+        EXPECT_TRUE(text.contains(title + QStringLiteral("とは？</font>"))) << column;
         EXPECT_FALSE(text.contains(u"<<br>")) << column;
     }
     EXPECT_TRUE(hint(Column::HEAVEN).contains(u"天格と呼びます。<br>霊数は加えません。<br><br>天格は、祖先運"));

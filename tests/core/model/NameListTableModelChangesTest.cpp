@@ -22,17 +22,17 @@ TEST_F(ModelTest, ListOperationsAreAnnouncedOnceAtTheEnd)
     const QStringList all = names();
     // clang-format off
     const Case cases[] = {
-        {"favourite all", [](NameListTableModel &m) { return m.applyListOperation(NameListSheet::FAVOURITE_ALL); }, 5, all, u"changed 0-4"_qs},
+        {"favourite all", [](NameListTableModel &m) { return m.applyListOperation(NameListSheet::FAVOURITE_ALL); }, 5, all, QStringLiteral("changed 0-4")},
         {"remove duplicates, none", [](NameListTableModel &m) { return m.applyListOperation(NameListSheet::REMOVE_DUPLICATES); }, 0,
-         {u"浩之"_qs, u"浩"_qs, u"広"_qs, u"美"_qs, u"雪"_qs}, u"changed 0-4"_qs},
+         {QStringLiteral("浩之"), QStringLiteral("浩"), QStringLiteral("広"), QStringLiteral("美"), QStringLiteral("雪")}, QStringLiteral("changed 0-4")},
         {"remove the names of two characters",
          [](NameListTableModel &m) { return m.markByCondition(2, MarkCriteria::KANJI_LENGTH_AT_LEAST, Action::REMOVE); }, 1,
-         {u"浩"_qs, u"雪"_qs, u"美"_qs, u"広"_qs}, u"reset"_qs},
+         {QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美"), QStringLiteral("広")}, QStringLiteral("reset")},
         {"names read ひろ to the head",
-         [](NameListTableModel &m) { return m.markByText(u"ひろ"_qs, MarkCriteria::READING_CONTAINED, Action::MOVE_TO_HEAD); }, 2,
-         {u"浩"_qs, u"広"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs}, u"changed 0-4"_qs},
+         [](NameListTableModel &m) { return m.markByText(QStringLiteral("ひろ"), MarkCriteria::READING_CONTAINED, Action::MOVE_TO_HEAD); }, 2,
+         {QStringLiteral("浩"), QStringLiteral("広"), QStringLiteral("雪"), QStringLiteral("美"), QStringLiteral("浩之")}, QStringLiteral("changed 0-4")},
         {"remove every 天格 of level 10 or less",
-         [](NameListTableModel &m) { return m.markMatching(0, 10, MarkCriteria::AT_MOST, Action::REMOVE); }, 5, {}, u"reset"_qs},
+         [](NameListTableModel &m) { return m.markMatching(0, 10, MarkCriteria::AT_MOST, Action::REMOVE); }, 5, {}, QStringLiteral("reset")},
     };
     // clang-format on
     for (const Case &test : cases) {
@@ -55,9 +55,10 @@ TEST_F(ModelTest, FavouritesToggleOnOneRow)
     model.toggleFavourite(1);
     model.toggleFavourite(1);
     model.toggleFavourite(5); // outside the list
-    EXPECT_EQ(ListFixture::favouriteNames(list), QStringList({u"浩之"_qs}));
+    EXPECT_EQ(ListFixture::favouriteNames(list), QStringList({QStringLiteral("浩之")}));
     EXPECT_EQ(model.getFavourites(), std::vector<NameRecordPtr>({list.getRecord(3)}));
-    EXPECT_EQ(spy.events, QStringList({u"changed 3-3"_qs, u"changed 1-1"_qs, u"changed 1-1"_qs}));
+    EXPECT_EQ(spy.events, QStringList({QStringLiteral("changed 3-3"), QStringLiteral("changed 1-1"),
+                                       QStringLiteral("changed 1-1")}));
 }
 
 TEST_F(ModelTest, RowsAreRemovedAndInsertedWithExactSignals)
@@ -66,15 +67,17 @@ TEST_F(ModelTest, RowsAreRemovedAndInsertedWithExactSignals)
     EXPECT_TRUE(model.removeRow(2));
     EXPECT_TRUE(model.removeRow(0));
     EXPECT_FALSE(model.removeRow(3));
-    EXPECT_EQ(names(), QStringList({u"雪"_qs, u"浩之"_qs, u"広"_qs}));
+    EXPECT_EQ(names(), QStringList({QStringLiteral("雪"), QStringLiteral("浩之"), QStringLiteral("広")}));
 
     model.insertRecordAt(third, 1);
     model.insertRecordAt(list.getRecord(0)->copy(), 99);
     model.insertRecordAt(list.getRecord(0)->copy(), -4);
-    EXPECT_EQ(names(), QStringList({u"雪"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs, u"雪"_qs}));
+    EXPECT_EQ(names(), QStringList({QStringLiteral("雪"), QStringLiteral("雪"), QStringLiteral("美"),
+                                    QStringLiteral("浩之"), QStringLiteral("広"), QStringLiteral("雪")}));
     EXPECT_EQ(model.rowCount(), 6);
-    EXPECT_EQ(spy.events, QStringList({u"removed 2-2"_qs, u"removed 0-0"_qs, u"inserted 1-1"_qs, u"inserted 4-4"_qs,
-                                       u"inserted 0-0"_qs}));
+    EXPECT_EQ(spy.events,
+              QStringList({QStringLiteral("removed 2-2"), QStringLiteral("removed 0-0"), QStringLiteral("inserted 1-1"),
+                           QStringLiteral("inserted 4-4"), QStringLiteral("inserted 0-0")}));
 }
 
 TEST_F(ModelTest, WhileBusyTheTableKeepsItsRowsUntilOneAnnouncementAtTheEnd)
@@ -90,13 +93,13 @@ TEST_F(ModelTest, WhileBusyTheTableKeepsItsRowsUntilOneAnnouncementAtTheEnd)
     EXPECT_EQ(model.rowCount(), 5);
     // Rows the list no longer has read as empty.
     EXPECT_FALSE(model.data(model.index(4, 1)).isValid());
-    EXPECT_EQ(model.data(model.index(1, int(NameListColumn::GIVEN_NAME))), u"浩之"_qs);
+    EXPECT_EQ(model.data(model.index(1, int(NameListColumn::GIVEN_NAME))), QStringLiteral("浩之"));
     EXPECT_EQ(model.applyListOperation(NameListSheet::FAVOURITE_ALL), 2);
     EXPECT_TRUE(model.isBusy());
     EXPECT_TRUE(spy.events.isEmpty());
 
     model.setBusy(false);
-    EXPECT_EQ(spy.events, QStringList({u"reset"_qs}));
+    EXPECT_EQ(spy.events, QStringList({QStringLiteral("reset")}));
     EXPECT_EQ(model.rowCount(), 2);
 
     // Same count at the end: every cell changed; clearing a clear flag announces nothing.
@@ -104,12 +107,12 @@ TEST_F(ModelTest, WhileBusyTheTableKeepsItsRowsUntilOneAnnouncementAtTheEnd)
     model.toggleFavourite(0);
     model.setBusy(false);
     model.setBusy(false);
-    EXPECT_EQ(spy.events, QStringList({u"reset"_qs, u"changed 0-1"_qs}));
+    EXPECT_EQ(spy.events, QStringList({QStringLiteral("reset"), QStringLiteral("changed 0-1")}));
 }
 
 TEST_F(ModelTest, LoadingAFileGoesThroughTheLoaderAndIsAnnouncedOnce)
 {
-    EXPECT_FALSE(model.loadFile(u"/tmp/none.vrl"_qs)); // no loader
+    EXPECT_FALSE(model.loadFile(QStringLiteral("/tmp/none.vrl"))); // no loader
     EXPECT_TRUE(spy.events.isEmpty());
 
     QStringList paths;
@@ -121,15 +124,15 @@ TEST_F(ModelTest, LoadingAFileGoesThroughTheLoaderAndIsAnnouncedOnce)
         target.addLoadedName(c.nakata, {&c.yuki}, Sex::FEMALE, CountingMethod::NEW_FORM, true);
         return succeed;
     });
-    EXPECT_TRUE(model.loadFile(u"a.vrl"_qs));
+    EXPECT_TRUE(model.loadFile(QStringLiteral("a.vrl")));
     succeed = false;
     // A failed load keeps the names read before the failure, and the table shows them.
-    EXPECT_FALSE(model.loadFile(u"b.vrl"_qs));
-    EXPECT_EQ(paths, QStringList({u"a.vrl"_qs, u"b.vrl"_qs}));
+    EXPECT_FALSE(model.loadFile(QStringLiteral("b.vrl")));
+    EXPECT_EQ(paths, QStringList({QStringLiteral("a.vrl"), QStringLiteral("b.vrl")}));
     EXPECT_EQ(model.rowCount(), 7);
-    EXPECT_EQ(model.data(model.index(6, int(NameListColumn::FAMILY_NAME))), u"中田"_qs);
+    EXPECT_EQ(model.data(model.index(6, int(NameListColumn::FAMILY_NAME))), QStringLiteral("中田"));
     EXPECT_FALSE(model.isBusy());
-    EXPECT_EQ(spy.events, QStringList({u"reset"_qs, u"reset"_qs}));
+    EXPECT_EQ(spy.events, QStringList({QStringLiteral("reset"), QStringLiteral("reset")}));
 }
 
 } // namespace

@@ -22,17 +22,23 @@ QString lastStatus(const FakeFeedback &feedback)
 TEST_F(ModelTest, ReadingSortAlternatesAndOtherColumnsKeepTheirOwnDirection)
 {
     model.sortByColumn(int(Column::READING));
-    EXPECT_EQ(ListFixture::readings(list), QStringList({u"こうし"_qs, u"ひろ"_qs, u"ひろ"_qs, u"み"_qs, u"ゆき"_qs}));
-    EXPECT_EQ(names(), QStringList({u"浩之"_qs, u"浩"_qs, u"広"_qs, u"美"_qs, u"雪"_qs})); // stable
+    EXPECT_EQ(ListFixture::readings(list),
+              QStringList({QStringLiteral("こうし"), QStringLiteral("ひろ"), QStringLiteral("ひろ"),
+                           QStringLiteral("み"), QStringLiteral("ゆき")}));
+    EXPECT_EQ(names(), QStringList({QStringLiteral("浩之"), QStringLiteral("浩"), QStringLiteral("広"),
+                                    QStringLiteral("美"), QStringLiteral("雪")})); // stable
     EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")),
-              QStringList({u"読み正順に並び替えています。"_qs, u"読み正順に並び替えが完了しました。"_qs}));
-    EXPECT_EQ(spy.events, QStringList({u"changed 0-4"_qs}));
+              QStringList({QStringLiteral("読み正順に並び替えています。"),
+                           QStringLiteral("読み正順に並び替えが完了しました。")}));
+    EXPECT_EQ(spy.events, QStringList({QStringLiteral("changed 0-4")}));
 
     model.sortByColumn(int(Column::FAMILY_NAME));
     EXPECT_EQ(lastStatus(feedback), u"姓正順に並び替えが完了しました。");
 
     model.sortByColumn(int(Column::READING));
-    EXPECT_EQ(ListFixture::readings(list), QStringList({u"ゆき"_qs, u"み"_qs, u"ひろ"_qs, u"ひろ"_qs, u"こうし"_qs}));
+    EXPECT_EQ(ListFixture::readings(list),
+              QStringList({QStringLiteral("ゆき"), QStringLiteral("み"), QStringLiteral("ひろ"), QStringLiteral("ひろ"),
+                           QStringLiteral("こうし")}));
     EXPECT_EQ(lastStatus(feedback), u"読み逆順に並び替えが完了しました。");
 
     model.sortByColumn(int(Column::READING));
@@ -70,11 +76,11 @@ TEST_F(ModelTest, EveryColumnSortsItsBaseOrderFirstThenTheOtherWay)
         model.sortByColumn(int(test.column));
         EXPECT_TRUE(sortedBy(list, test.column, false)) << int(test.column);
         EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")),
-                  QStringList({QString::fromUtf16(test.first) + u"に並び替えています。"_qs,
-                               QString::fromUtf16(test.first) + u"に並び替えが完了しました。"_qs}));
+                  QStringList({QString::fromUtf16(test.first) + QStringLiteral("に並び替えています。"),
+                               QString::fromUtf16(test.first) + QStringLiteral("に並び替えが完了しました。")}));
         model.sortByColumn(int(test.column));
         EXPECT_TRUE(sortedBy(list, test.column, true)) << int(test.column);
-        EXPECT_EQ(lastStatus(feedback), QString::fromUtf16(test.second) + u"に並び替えが完了しました。"_qs);
+        EXPECT_EQ(lastStatus(feedback), QString::fromUtf16(test.second) + QStringLiteral("に並び替えが完了しました。"));
     }
 }
 

@@ -2,9 +2,9 @@
 
 namespace {
 
-const QString UNDO_OFF =
-    u"設定シートでUNDO(戻す)をしないを選択しています。\n"
-    "そのため、UNDOを実行できませんでした。UNDOを実行可能にするためには設定シートでUNDO「する」を選択してください。"_qs;
+const QString UNDO_OFF = QStringLiteral(
+    "設定シートでUNDO(戻す)をしないを選択しています。\n"
+    "そのため、UNDOを実行できませんでした。UNDOを実行可能にするためには設定シートでUNDO「する」を選択してください。");
 
 TEST_F(ModelTest, UndoPutsTheSnapshotBackIntoTheSameList)
 {
@@ -21,7 +21,7 @@ TEST_F(ModelTest, UndoPutsTheSnapshotBackIntoTheSameList)
     EXPECT_EQ(names(), before);
     EXPECT_TRUE(list.getFavourites().empty());
     EXPECT_EQ(model.rowCount(), 5);
-    EXPECT_EQ(spy.events, QStringList({u"reset"_qs}));
+    EXPECT_EQ(spy.events, QStringList({QStringLiteral("reset")}));
     EXPECT_TRUE(feedback.callsOf(QStringLiteral("showError")).empty());
 }
 
@@ -48,7 +48,7 @@ TEST_F(ModelTest, TenSnapshotsUndoTenTimesAndTheEleventhUndoIsRefused)
     ASSERT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
     EXPECT_EQ(feedback.callsOf(QStringLiteral("showError")).front().text, u"UNDOできません");
     EXPECT_EQ(feedback.callsOf(QStringLiteral("showError")).front().title, u"エラー");
-    EXPECT_EQ(spy.events, QStringList({u"changed 0-5"_qs}));
+    EXPECT_EQ(spy.events, QStringList({QStringLiteral("changed 0-5")}));
 }
 
 TEST_F(ModelTest, UndoTurnedOffKeepsNoSnapshotAndRefusesWithItsReason)

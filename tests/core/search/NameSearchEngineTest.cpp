@@ -141,7 +141,7 @@ TEST_F(NameSearchEngineTest, InitialUsesAllReadingsOfTheFirstCharacter)
     QStringList readings;
     for (const NameRecordPtr &r : list)
         readings.append(r->getGivenReading());
-    EXPECT_TRUE(readings.contains(u"あ"_qs));
+    EXPECT_TRUE(readings.contains(QStringLiteral("あ")));
     for (const QString &reading : readings)
         EXPECT_TRUE(reading.startsWith(u'あ'));
 }
@@ -239,7 +239,8 @@ TEST_F(NameSearchEngineTest, StopInTheMiddleRemovesTheRunsNames)
     EXPECT_EQ(run(conditions), Code::CONTRADICTION_OR_STOPPED);
     EXPECT_EQ(list.size(), 1); // only the name from before the run
     EXPECT_EQ(engine.hitCount(), 0);
-    EXPECT_EQ(feedback.messagesOf(QStringLiteral("showInformation")), QStringList({u"検索を中止しました"_qs}));
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("showInformation")),
+              QStringList({QStringLiteral("検索を中止しました")}));
     EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation")).front().title, u"検索中止");
 }
 
@@ -413,9 +414,10 @@ TEST_F(NameSearchEngineTest, TypedNameIntoAFullList)
     EXPECT_EQ(
         engine.getMessage(),
         AppEnvironment::productTitle()
-            + u"が扱えるおなまえリストシートの名前の上限50000件を超えたため検索を中止しました。\n"
-              "現在の条件に合う名前をすべておなまえリストシートに表示するには新規におなまえリストシートを作成するか、\n"
-              "現在表示されているおなまえリストシートの名前を削除する必要があります。"_qs);
+            + QStringLiteral(
+                "が扱えるおなまえリストシートの名前の上限50000件を超えたため検索を中止しました。\n"
+                "現在の条件に合う名前をすべておなまえリストシートに表示するには新規におなまえリストシートを作成するか、\n"
+                "現在表示されているおなまえリストシートの名前を削除する必要があります。"));
 }
 
 } // namespace

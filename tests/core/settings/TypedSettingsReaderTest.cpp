@@ -175,15 +175,15 @@ TEST(TypedSettingsWriter, RefusesAnEntryThatWouldNotReadBackAndKeepsThePreviousF
     const QByteArray previous("FAVORITE1,String,/home/a/one.vrl\n");
     // clang-format off
     const struct { const char *what; QString key; QString text; } cases[] = {
-        {"a line feed", u"SEIYOMI_FIRLED_STATE"_qs, u"やま\nFAVORITE1,String,/nonexistent/injected.vrl"_qs},
-        {"a carriage return", u"SEIYOMI_FIRLED_STATE"_qs, u"た\rNAME_DATA_STATE,Integer,99"_qs},
-        {"a comma", u"SEIYOMI_FIRLED_STATE"_qs, u"た,ろう"_qs},
-        {"a leading comma", u"KANJI_INPUT_STATE1"_qs, u",翔"_qs},
-        {"a lone high surrogate", u"KANJI_INPUT_STATE1"_qs, QString(QChar(0xD842))},
-        {"a lone low surrogate", u"KANJI_INPUT_STATE1"_qs, QString(QChar(0xDFB7)) + u'野'},
-        {"a comma in the key", u"A,B"_qs, u"x"_qs},
-        {"a line break in the key", u"A\nB"_qs, u"x"_qs},
-        {"an empty key", QString(), u"x"_qs},
+        {"a line feed", QStringLiteral("SEIYOMI_FIRLED_STATE"), QStringLiteral("やま\nFAVORITE1,String,/nonexistent/injected.vrl")},
+        {"a carriage return", QStringLiteral("SEIYOMI_FIRLED_STATE"), QStringLiteral("た\rNAME_DATA_STATE,Integer,99")},
+        {"a comma", QStringLiteral("SEIYOMI_FIRLED_STATE"), QStringLiteral("た,ろう")},
+        {"a leading comma", QStringLiteral("KANJI_INPUT_STATE1"), QStringLiteral(",翔")},
+        {"a lone high surrogate", QStringLiteral("KANJI_INPUT_STATE1"), QString(QChar(0xD842))},
+        {"a lone low surrogate", QStringLiteral("KANJI_INPUT_STATE1"), QString(QChar(0xDFB7)) + u'野'},
+        {"a comma in the key", QStringLiteral("A,B"), QStringLiteral("x")},
+        {"a line break in the key", QStringLiteral("A\nB"), QStringLiteral("x")},
+        {"an empty key", QString(), QStringLiteral("x")},
     };
     // clang-format on
     for (const auto &c : cases) {

@@ -77,8 +77,8 @@ TEST_F(SavedInputStateTest, WritesEveryInputInTableOrderAndReadsItBack)
     EXPECT_EQ(restored.inputs(), sampleNamingInputs());
     // FAVORITE1 at the head; the missing higher keys come back as empty entries behind it.
     ASSERT_GE(restored.recentFiles().size(), 2);
-    EXPECT_EQ(restored.recentFiles()[0], u"/home/a/one.vrl"_qs);
-    EXPECT_EQ(restored.recentFiles()[1], u"/home/a/two.vrl"_qs);
+    EXPECT_EQ(restored.recentFiles()[0], QStringLiteral("/home/a/one.vrl"));
+    EXPECT_EQ(restored.recentFiles()[1], QStringLiteral("/home/a/two.vrl"));
 }
 
 TEST_F(SavedInputStateTest, MissingKeysTakeTheirDefaults)
@@ -121,7 +121,7 @@ TEST_F(SavedInputStateTest, ABadValueTakesItsDefaultAndTheOtherValuesStay)
         EXPECT_EQ(fresh.load(path()), SavedInputState::LoadResult::Loaded);
         EXPECT_EQ(fresh.inputs(), expected);
         ASSERT_FALSE(fresh.recentFiles().isEmpty());
-        EXPECT_EQ(fresh.recentFiles().front(), u"/x.vrl"_qs);
+        EXPECT_EQ(fresh.recentFiles().front(), QStringLiteral("/x.vrl"));
     }
 }
 
@@ -192,8 +192,8 @@ TEST_F(SavedInputStateTest, ASaveLeavesOutTextsThatWouldNotReadBackAndKeepsTheRe
     expected.familyReading = SavedInputState::sampleFamilyReading();
     expected.kanji[0] = QString();
     EXPECT_EQ(restored.inputs(), expected);
-    EXPECT_EQ(restored.recentFiles().front(), u"/home/a/good.vrl"_qs);
-    EXPECT_FALSE(restored.recentFiles().contains(u"/nonexistent/injected.vrl"_qs));
+    EXPECT_EQ(restored.recentFiles().front(), QStringLiteral("/home/a/good.vrl"));
+    EXPECT_FALSE(restored.recentFiles().contains(QStringLiteral("/nonexistent/injected.vrl")));
 }
 
 TEST_F(SavedInputStateTest, TheLargestStateASaveWritesIsReadBack)

@@ -40,19 +40,20 @@ TEST_F(KanjiCheck, NamesEveryBadPositionWithItsText)
 {
     type({"聖子", "", "翔"});
     EXPECT_FALSE(check(CharacterClass::HIRAGANA, Kind::Combination, 31));
-    EXPECT_EQ(panel.getErrorText(), u"\n漢字指定1文字目に2文字「聖子」が入力されています。\n1文字づつ入力してください。"
-                                    "\n漢字指定3文字目の漢字「翔」は"_qs
-                                        + KanjiEntry::characterClassDescription(CharacterClass::HIRAGANA)
-                                        + u"ではありません。"_qs);
+    EXPECT_EQ(panel.getErrorText(),
+              QStringLiteral("\n漢字指定1文字目に2文字「聖子」が入力されています。\n1文字づつ入力してください。"
+                             "\n漢字指定3文字目の漢字「翔」は")
+                  + KanjiEntry::characterClassDescription(CharacterClass::HIRAGANA)
+                  + QStringLiteral("ではありません。"));
     type({"聖", "", ""});
     EXPECT_FALSE(check(CharacterClass::HIRAGANA, Kind::Combination, 31));
-    EXPECT_EQ(panel.getErrorText(), u"\n漢字指定1文字目の漢字「聖」は"_qs
+    EXPECT_EQ(panel.getErrorText(), QStringLiteral("\n漢字指定1文字目の漢字「聖」は")
                                         + KanjiEntry::characterClassDescription(CharacterClass::HIRAGANA)
-                                        + u"ではありません。"_qs);
+                                        + QStringLiteral("ではありません。"));
     // A percent sign in the text is shown as typed.
     type({"%1", "", ""});
     EXPECT_FALSE(check(CharacterClass::NAME_CHARACTER, Kind::Combination, 31));
-    EXPECT_TRUE(panel.getErrorText().contains(u"「%1」"_qs)) << panel.getErrorText().toStdString();
+    EXPECT_TRUE(panel.getErrorText().contains(QStringLiteral("「%1」"))) << panel.getErrorText().toStdString();
 }
 
 TEST_F(KanjiCheck, ATypedNameMustStartAtTheFirstPositionWithoutGaps)
@@ -82,10 +83,10 @@ TEST(PositionPanels, SetTextsFillsTheFirstPositionsAndLeavesTheRest)
     panel.setTexts({"a", "b", "c", "d", "e"});
     panel.setTexts({"x", "y", "z"});
     EXPECT_EQ(panel.getTexts(), (QStringList{"x", "y", "z", "d", "e"}));
-    EXPECT_EQ(panel.field(2)->caption()->text(), u"漢字指定3文字目"_qs);
+    EXPECT_EQ(panel.field(2)->caption()->text(), QStringLiteral("漢字指定3文字目"));
 
     ReadingSpecPanel readings;
-    EXPECT_EQ(readings.field(4)->caption()->text(), u"読み指定5文字目"_qs);
+    EXPECT_EQ(readings.field(4)->caption()->text(), QStringLiteral("読み指定5文字目"));
     readings.setTexts({"カタカナ", "abc", "聖子"});
     EXPECT_TRUE(readings.validateInput());
     EXPECT_EQ(readings.getErrorText(), QString());
@@ -101,7 +102,7 @@ TEST(InitialPanel, OnlyTheFirstInitialShowsButBothAreKept)
     EXPECT_TRUE(panel.combo(0)->isVisible());
     EXPECT_FALSE(panel.combo(1)->isVisible());
     EXPECT_EQ(panel.combo(0)->count(), 27);
-    EXPECT_EQ(panel.combo(0)->itemText(26), u"Z"_qs);
+    EXPECT_EQ(panel.combo(0)->itemText(26), QStringLiteral("Z"));
     EXPECT_EQ(panel.getInitials(), (QStringList{"", ""}));
     panel.setInitials({"K", "M"});
     EXPECT_EQ(panel.getInitials(), (QStringList{"K", "M"}));
@@ -159,7 +160,7 @@ TEST(Selectors, OfferTheirChoicesWithTheValuesTheSearchTakes)
     StrokeCountMethodSelector method(LayoutMode::SideBySide, host);
     EXPECT_EQ(method.getSelectedValue().toInt(), 1);
     AllReadingsSelector all(LayoutMode::SideBySide, host);
-    EXPECT_EQ(all.label()->text(), u"名前に複数の読み方がある場合すべて表示"_qs);
+    EXPECT_EQ(all.label()->text(), QStringLiteral("名前に複数の読み方がある場合すべて表示"));
     EXPECT_TRUE(all.getSelectedValue().toBool());
 }
 

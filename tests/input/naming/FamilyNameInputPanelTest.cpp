@@ -65,19 +65,19 @@ TEST_F(FamilyNameCheck, ALaterCheckDoesNotRepeatAnEarlierReadingMessage)
 {
     EXPECT_FALSE(check(QStringLiteral("田中"), QStringLiteral("abc")));
     EXPECT_FALSE(check(QString(), QStringLiteral("たなか")));
-    EXPECT_EQ(panel.getErrorText(), u"姓が入力されていません\n"_qs);
+    EXPECT_EQ(panel.getErrorText(), QStringLiteral("姓が入力されていません\n"));
 }
 
 TEST_F(FamilyNameCheck, TextsAreHandedOnAsTyped)
 {
     panel.setFamilyName(QStringLiteral(" 田中 "));
-    EXPECT_EQ(panel.getFamilyName(), u" 田中 "_qs);
+    EXPECT_EQ(panel.getFamilyName(), QStringLiteral(" 田中 "));
     FamilyNameInputPanel copy(QString(), QString(), LayoutMode::Below);
     copy.copyFrom(panel);
-    EXPECT_EQ(copy.getFamilyName(), u" 田中 "_qs);
-    EXPECT_EQ(copy.getFamilyNameReading(), u"やまだ"_qs);
-    EXPECT_EQ(panel.getFamilyNameField()->caption()->text(), u"姓"_qs);
-    EXPECT_EQ(panel.getReadingField()->caption()->text(), u"姓(よみ)"_qs);
+    EXPECT_EQ(copy.getFamilyName(), QStringLiteral(" 田中 "));
+    EXPECT_EQ(copy.getFamilyNameReading(), QStringLiteral("やまだ"));
+    EXPECT_EQ(panel.getFamilyNameField()->caption()->text(), QStringLiteral("姓"));
+    EXPECT_EQ(panel.getReadingField()->caption()->text(), QStringLiteral("姓(よみ)"));
 }
 
 TEST(FamilyNameTyping, ComposedTextArrivesInBothFields)
@@ -94,8 +94,8 @@ TEST(FamilyNameTyping, ComposedTextArrivesInBothFields)
     };
     compose(panel.getFamilyNameField()->textField(), QStringLiteral("たなか"), QStringLiteral("田中"));
     compose(panel.getReadingField()->textField(), QStringLiteral("たなか"), QStringLiteral("たなか"));
-    EXPECT_EQ(panel.getFamilyName(), u"田中"_qs);
-    EXPECT_EQ(panel.getFamilyNameReading(), u"たなか"_qs);
+    EXPECT_EQ(panel.getFamilyName(), QStringLiteral("田中"));
+    EXPECT_EQ(panel.getFamilyNameReading(), QStringLiteral("たなか"));
 }
 
 // Katakana is not the hiragana the reading asks for: the field keeps it as it came, and the check
@@ -124,12 +124,13 @@ TEST_F(FamilyNameCheck, KatakanaInTheReadingIsKeptAndRefusedHoweverItArrives)
         reading->clear();
         reading->setFocus();
         way.put(reading, QStringLiteral("タナカ"));
-        EXPECT_EQ(panel.getFamilyNameReading(), u"タナカ"_qs);
+        EXPECT_EQ(panel.getFamilyNameReading(), QStringLiteral("タナカ"));
         panel.setFamilyName(QStringLiteral("田中"));
         EXPECT_FALSE(panel.validateInput(KanjiDictionary::shared()));
         EXPECT_EQ(
             panel.getErrorText(),
-            u"\n\n姓の読み(タナカ)の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。"_qs);
+            QStringLiteral(
+                "\n\n姓の読み(タナカ)の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。"));
     }
 }
 

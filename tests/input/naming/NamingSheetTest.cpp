@@ -49,13 +49,13 @@ public:
 
 TEST_F(NamingSheetTest, StartsWithTheSampleNameTheFirstChoicesAndTheStopButtonOff)
 {
-    EXPECT_EQ(sheet.windowTitle(), u"命名シート"_qs);
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("命名シート"));
     EXPECT_EQ(sheet.familyNameInput()->getFamilyName(), SavedInputState::sampleFamilyName());
     EXPECT_EQ(sheet.familyNameInput()->getFamilyNameReading(), SavedInputState::sampleFamilyReading());
     EXPECT_EQ(sheet.nameDataSelector()->getSelectedIndex(), 0);
-    EXPECT_EQ(sheet.searchButton()->text(), u"検索"_qs);
-    EXPECT_EQ(sheet.stopButton()->text(), u"停止"_qs);
-    EXPECT_EQ(sheet.closeButton()->text(), u"閉じる"_qs);
+    EXPECT_EQ(sheet.searchButton()->text(), QStringLiteral("検索"));
+    EXPECT_EQ(sheet.stopButton()->text(), QStringLiteral("停止"));
+    EXPECT_EQ(sheet.closeButton()->text(), QStringLiteral("閉じる"));
     EXPECT_TRUE(sheet.searchButton()->isEnabled());
     EXPECT_FALSE(sheet.stopButton()->isEnabled());
     EXPECT_EQ(sheet.minimumSize(), sheet.maximumSize());
@@ -88,7 +88,7 @@ TEST_F(NamingSheetTest, TheNameDataAndLengthDecideWhatCanBeEdited)
             EXPECT_EQ(button->isEnabled(), c.readingsOn) << c.nameData;
         EXPECT_EQ(editablePositions(), c.open) << c.nameData << "/" << c.kanjiLength;
         // Closed fields keep their text and are never disabled.
-        EXPECT_EQ(sheet.kanjiPanel()->getText(4), u"五"_qs);
+        EXPECT_EQ(sheet.kanjiPanel()->getText(4), QStringLiteral("五"));
         EXPECT_TRUE(sheet.kanjiPanel()->field(4)->textField()->isEnabled());
     }
 }
@@ -99,32 +99,33 @@ TEST_F(NamingSheetTest, ClosedPositionsAreNoCondition)
     sheet.kanjiPanel()->setTexts({"翔", "", "太"});
     sheet.readingPanel()->setTexts({"", "", "た"});
     const SearchConditions c = sheet.conditions();
-    EXPECT_EQ(c.kanji[0], u"翔"_qs);
+    EXPECT_EQ(c.kanji[0], QStringLiteral("翔"));
     EXPECT_EQ(c.kanji[2], QString());
     EXPECT_EQ(c.readings[2], QString());
     EXPECT_EQ(c.nameDataMode, SearchConditions::ALL_NAME_KANJI);
     EXPECT_EQ(c.lengthMask, 2);
     // The hidden second initial is passed on.
     sheet.initialPanel()->setInitials({"K", "M"});
-    EXPECT_EQ(sheet.conditions().initials[1], u"M"_qs);
+    EXPECT_EQ(sheet.conditions().initials[1], QStringLiteral("M"));
 }
 
 TEST_F(NamingSheetTest, TheInputCheckReportsTheFirstProblemInItsOrder)
 {
     sheet.familyNameInput()->setFamilyName(QString());
     EXPECT_FALSE(sheet.validateInput());
-    EXPECT_EQ(sheet.lastError(), u"姓が入力されていません\n"_qs);
+    EXPECT_EQ(sheet.lastError(), QStringLiteral("姓が入力されていません\n"));
 
     sheet.familyNameInput()->setFamilyName(QStringLiteral("田中"));
     choose(4, 5); // 全ひらがなから作る
     sheet.kanjiPanel()->setTexts({"聖"});
     EXPECT_FALSE(sheet.validateInput());
-    EXPECT_TRUE(sheet.lastError().startsWith(u"\n漢字指定1文字目の漢字「聖」は"_qs)) << sheet.lastError().toStdString();
+    EXPECT_TRUE(sheet.lastError().startsWith(QStringLiteral("\n漢字指定1文字目の漢字「聖」は")))
+        << sheet.lastError().toStdString();
 
     sheet.kanjiPanel()->setTexts({""});
     EXPECT_TRUE(sheet.validateInput());
     // A passing check leaves the previous message.
-    EXPECT_TRUE(sheet.lastError().contains(u"聖"_qs));
+    EXPECT_TRUE(sheet.lastError().contains(QStringLiteral("聖")));
 }
 
 // Every caption, choice and field of the sheet reads in one face, so no row stands out in another.
@@ -151,14 +152,15 @@ TEST(NamingSheetDictionaries, WaitForTheDictionariesTheSearchNeeds)
     withoutNames.familyNameInput()->setFamilyName(QStringLiteral("田中"));
     withoutNames.familyNameInput()->setFamilyNameReading(QStringLiteral("たなか"));
     EXPECT_FALSE(withoutNames.validateInput());
-    EXPECT_EQ(withoutNames.lastError(), u"名前辞書の読込が終了するまでしばらくお待ちください。"_qs);
+    EXPECT_EQ(withoutNames.lastError(), QStringLiteral("名前辞書の読込が終了するまでしばらくお待ちください。"));
     withoutNames.nameDataSelector()->setSelectedIndex(1);
     EXPECT_TRUE(withoutNames.validateInput());
 
     NamingSheet withoutKanji(host, &host.window, empty.kanji, empty.names);
     EXPECT_FALSE(withoutKanji.validateInput());
     // The family name is checked first, against a dictionary that knows nothing yet.
-    EXPECT_TRUE(withoutKanji.lastError().contains(u"不正な文字"_qs)) << withoutKanji.lastError().toStdString();
+    EXPECT_TRUE(withoutKanji.lastError().contains(QStringLiteral("不正な文字")))
+        << withoutKanji.lastError().toStdString();
 }
 
 TEST_F(NamingSheetTest, ClosingHidesTheSheetAsksForTheTipAndHandsOverToTheWizard)

@@ -76,7 +76,7 @@ TEST_F(NameSearchJobTest, ASearchAddsItsNamesToTheTableInOneReset)
     EXPECT_EQ(model.rowCount(), list.size());
     // The new names stand at the top, the old one last.
     EXPECT_TRUE(list.getRecord(0)->isNewName());
-    EXPECT_EQ(model.data(model.index(list.size() - 1, int(NameListColumn::GIVEN_NAME))), u"田"_qs);
+    EXPECT_EQ(model.data(model.index(list.size() - 1, int(NameListColumn::GIVEN_NAME))), QStringLiteral("田"));
     EXPECT_EQ(&job.tableModel(), &model);
     EXPECT_EQ(job.outputSheet(), &list);
 }

@@ -124,7 +124,7 @@ TEST_F(SearchFromNamingSheet, TheWholeRoadFillsTheListWithNamesThatMeetTheCriter
     for (int row = 0; row < list.size(); ++row) {
         const NameRecord &record = *list.getRecord(row);
         const FiveGridCalculator &c = record.calculator();
-        ASSERT_EQ(record.getFamilyName(), u"田中"_qs);
+        ASSERT_EQ(record.getFamilyName(), QStringLiteral("田中"));
         ASSERT_EQ(record.getGivenName().size(), 2) << record.getGivenName().toStdString();
         ASSERT_TRUE(c.sex().sameAs(Sex::MALE));
         ASSERT_EQ(c.strokeMethod(), CountingMethod::NEW_FORM);
@@ -134,7 +134,7 @@ TEST_F(SearchFromNamingSheet, TheWholeRoadFillsTheListWithNamesThatMeetTheCriter
     EXPECT_EQ(statuses.back(), QStringLiteral("検索完了%1件該当がありました").arg(list.size()));
     // Names were found: no advice after the capacity question, one of the three tips on what to do with them.
     EXPECT_EQ(boxCount(feedback), 1);
-    EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo"))[0].title, u"検索の上限通知"_qs);
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo"))[0].title, QStringLiteral("検索の上限通知"));
     ASSERT_EQ(host.tips.size(), 1u);
     const Tip listTips[] = {Tip::ListColours, Tip::SortByHeader, Tip::ListKeys};
     EXPECT_NE(std::find(std::begin(listTips), std::end(listTips), host.tips[0]), std::end(listTips));
@@ -148,13 +148,13 @@ TEST_F(SearchFromNamingSheet, RefusedInputShowsTheSheetsMessageBeforeAnyListOpen
     pressSearch();
     EXPECT_TRUE(lists.empty());
     ASSERT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
-    EXPECT_EQ(feedback.callsOf(QStringLiteral("showError"))[0].text, u"姓が入力されていません\n"_qs);
-    EXPECT_EQ(feedback.callsOf(QStringLiteral("showError"))[0].title, u"検索実行エラー0"_qs);
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("showError"))[0].text, QStringLiteral("姓が入力されていません\n"));
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("showError"))[0].title, QStringLiteral("検索実行エラー0"));
 
     // The family name is quoted as typed, markup and all; the box shows it as plain text.
     typeFamily(QStringLiteral("<b>田</b>"), QStringLiteral("た"));
     pressSearch();
-    EXPECT_TRUE(feedback.callsOf(QStringLiteral("showError"))[1].text.contains(u"姓(<b>田</b>)"_qs));
+    EXPECT_TRUE(feedback.callsOf(QStringLiteral("showError"))[1].text.contains(QStringLiteral("姓(<b>田</b>)")));
     EXPECT_TRUE(lists.empty());
 }
 
@@ -189,8 +189,8 @@ TEST_F(SearchFromNamingSheet, StopEndsALongSearchWithOneBoxAndOtherClicksAreSwal
 
     EXPECT_EQ(boxCount(feedback), 1);
     ASSERT_EQ(feedback.callsOf(QStringLiteral("showInformation")).size(), 1u);
-    EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation"))[0].text, u"検索を中止しました"_qs);
-    EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation"))[0].title, u"検索中止"_qs);
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation"))[0].text, QStringLiteral("検索を中止しました"));
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation"))[0].title, QStringLiteral("検索中止"));
     EXPECT_EQ(current().size(), 0);
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_TRUE(host.tips.empty());
@@ -241,7 +241,7 @@ TEST_F(SearchFromNamingSheet, StopIsTakenWhileTheNamesBetweenTwoReportsAreBuilt)
     EXPECT_EQ(reportsBeforeStop, 1) << "the click waited for a progress report";
     EXPECT_EQ(feedback.callsOf(QStringLiteral("setProgressNow")).size(), 1u);
     ASSERT_EQ(feedback.callsOf(QStringLiteral("showInformation")).size(), 1u);
-    EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation"))[0].text, u"検索を中止しました"_qs);
+    EXPECT_EQ(feedback.callsOf(QStringLiteral("showInformation"))[0].text, QStringLiteral("検索を中止しました"));
     EXPECT_TRUE(feedback.callsOf(QStringLiteral("confirmYesNo")).empty());
     EXPECT_EQ(current().size(), 0);
     EXPECT_EQ(lists[0]->job.hitCount(), 0);
@@ -262,11 +262,11 @@ TEST_F(SearchFromNamingSheet, AFullListOffersANewListOnceAndRunsTheSameJudgement
     EXPECT_EQ(lists.size(), 2u);
     const QStringList questions = feedback.messagesOf(QStringLiteral("confirmYesNo"));
     ASSERT_EQ(questions.size(), 3);
-    EXPECT_EQ(questions.count(u"新規におなまえリストシートを作成して表示しますか？"_qs), 1);
+    EXPECT_EQ(questions.count(QStringLiteral("新規におなまえリストシートを作成して表示しますか？")), 1);
     const auto errors = feedback.callsOf(QStringLiteral("showError"));
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0].title, u"検索実行エラー5"_qs);
-    EXPECT_EQ(errors[1].title, u"検索実行エラー5"_qs);
+    EXPECT_EQ(errors[0].title, QStringLiteral("検索実行エラー5"));
+    EXPECT_EQ(errors[1].title, QStringLiteral("検索実行エラー5"));
 
     // With room in the new list the same name lands there.
     lists.clear();
@@ -284,7 +284,7 @@ TEST_F(SearchFromNamingSheet, AFullListOffersANewListOnceAndRunsTheSameJudgement
     ASSERT_EQ(lists.size(), 2u);
     ASSERT_GT(current().size(), 0);
     for (int row = 0; row < current().size(); ++row)
-        EXPECT_EQ(current().getRecord(row)->getGivenName(), u"翔太"_qs);
+        EXPECT_EQ(current().getRecord(row)->getGivenName(), QStringLiteral("翔太"));
     EXPECT_EQ(lists[1]->model.rowCount(), current().size());
 }
 
@@ -307,7 +307,8 @@ TEST_F(SearchFromNamingSheet, YesToEditingTheKanjiSelectionOpensTheKanjiDictiona
 
     const QStringList questions = feedback.messagesOf(QStringLiteral("confirmYesNo"));
     ASSERT_EQ(questions.size(), 2);
-    EXPECT_TRUE(questions[1].endsWith(u"今すぐ「漢字辞書」を編集しますか？"_qs)) << questions[1].toStdString();
+    EXPECT_TRUE(questions[1].endsWith(QStringLiteral("今すぐ「漢字辞書」を編集しますか？")))
+        << questions[1].toStdString();
     EXPECT_EQ(host.shownSheets, std::vector<SheetId>{SheetId::KanjiDictionary});
     EXPECT_EQ(toggles, 0);
 }
@@ -324,8 +325,8 @@ TEST_F(SearchFromNamingSheet, ARunThatAddsNothingShowsItsAdviceAndNoTip)
     EXPECT_TRUE(host.tips.empty());
     const auto infos = feedback.callsOf(QStringLiteral("showInformation"));
     ASSERT_EQ(infos.size(), 1u);
-    EXPECT_EQ(infos[0].title, u"条件変更アドバイス"_qs);
-    EXPECT_TRUE(infos[0].text.contains(u"■「名前の長さ」の設定を長くする"_qs));
+    EXPECT_EQ(infos[0].title, QStringLiteral("条件変更アドバイス"));
+    EXPECT_TRUE(infos[0].text.contains(QStringLiteral("■「名前の長さ」の設定を長くする")));
 }
 
 TEST_F(SearchFromNamingSheet, WithAutomaticClosingTheSheetStepsAsideAfterARunWithNames)

@@ -108,8 +108,10 @@ TEST_F(EasyNamingWizardDialogTest, StepOneRefusesAReadingComposedInKatakanaWithT
     next();
     EXPECT_EQ(wizard.state().currentStep(), 0);
     ASSERT_EQ(feedback.callsOf(QStringLiteral("showError")).size(), 1u);
-    EXPECT_EQ(feedback.calls.back().text,
-              u"\n\n姓の読み(ヤマダ)の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。"_qs);
+    EXPECT_EQ(
+        feedback.calls.back().text,
+        QStringLiteral(
+            "\n\n姓の読み(ヤマダ)の中に不正な文字が含まれています。ひらがなが入力されているか確認してください。"));
 }
 
 TEST_F(EasyNamingWizardDialogTest, TheNameDictionaryChoiceDisablesTheLengthsAndTheReadingExpansion)

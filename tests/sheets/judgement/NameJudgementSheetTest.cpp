@@ -98,17 +98,17 @@ TEST_F(NameJudgementSheetTest, AFreshSheetHoldsOnlyTheHelpPage)
     press(NameJudgementSheetDialog::NEXT);
     press(NameJudgementSheetDialog::PREVIOUS);
     EXPECT_EQ(selectedTab(), 0);
-    const QStringList captions = {u"名前追加"_qs,
-                                  u"お気に入りの名前を追加"_qs,
-                                  u"選択項目追加"_qs,
-                                  u"すべての名前をブラウザ表示"_qs,
-                                  u"選択中の名前をブラウザ表示"_qs,
-                                  u"すべての名前削除"_qs,
-                                  u"選択中の名前削除"_qs,
-                                  u"＜＜前"_qs,
-                                  u"次＞＞"_qs,
-                                  u"ヘルプ"_qs,
-                                  u"閉じる"_qs};
+    const QStringList captions = {QStringLiteral("名前追加"),
+                                  QStringLiteral("お気に入りの名前を追加"),
+                                  QStringLiteral("選択項目追加"),
+                                  QStringLiteral("すべての名前をブラウザ表示"),
+                                  QStringLiteral("選択中の名前をブラウザ表示"),
+                                  QStringLiteral("すべての名前削除"),
+                                  QStringLiteral("選択中の名前削除"),
+                                  QStringLiteral("＜＜前"),
+                                  QStringLiteral("次＞＞"),
+                                  QStringLiteral("ヘルプ"),
+                                  QStringLiteral("閉じる")};
     for (int i = 0; i < NameJudgementSheetDialog::BUTTON_COUNT; ++i)
         EXPECT_EQ(sheet.button(NameJudgementSheetDialog::Button(i))->caption(), captions[i]);
 }
@@ -117,9 +117,10 @@ TEST_F(NameJudgementSheetTest, LongCaptionsGoOntoTwoLinesBetweenWordsAndEveryLin
 {
     sheet.show();
     const std::pair<NameJudgementSheetDialog::Button, QStringList> twoLines[] = {
-        {NameJudgementSheetDialog::ADD_FAVOURITES, {u"お気に入りの"_qs, u"名前を追加"_qs}},
-        {NameJudgementSheetDialog::ALL_IN_BROWSER, {u"すべての名前を"_qs, u"ブラウザ表示"_qs}},
-        {NameJudgementSheetDialog::SELECTED_IN_BROWSER, {u"選択中の名前を"_qs, u"ブラウザ表示"_qs}},
+        {NameJudgementSheetDialog::ADD_FAVOURITES, {QStringLiteral("お気に入りの"), QStringLiteral("名前を追加")}},
+        {NameJudgementSheetDialog::ALL_IN_BROWSER, {QStringLiteral("すべての名前を"), QStringLiteral("ブラウザ表示")}},
+        {NameJudgementSheetDialog::SELECTED_IN_BROWSER,
+         {QStringLiteral("選択中の名前を"), QStringLiteral("ブラウザ表示")}},
     };
     for (const auto &[which, lines] : twoLines)
         EXPECT_EQ(sheet.button(which)->shownLines(), lines);
@@ -139,7 +140,7 @@ TEST_F(NameJudgementSheetTest, TheHelpPageIsStampedAsASampleAndANamePageIsNot)
     drop({active.list.getRecord(0)});
     const NameDetailPanel *help = sheet.helpPage();
     const NameDetailPanel *name = sheet.page(1);
-    EXPECT_EQ(help->sampleStamp(), u"見本"_qs);
+    EXPECT_EQ(help->sampleStamp(), QStringLiteral("見本"));
     EXPECT_EQ(help->textColour(), QColor(128, 128, 128));
     EXPECT_EQ(name->sampleStamp(), QString());
     EXPECT_EQ(name->textColour(), QColor(Qt::black));
@@ -158,7 +159,7 @@ TEST_F(NameJudgementSheetTest, NextAndPreviousWrapThroughTheHelpPage)
     sheet.setCurrentList(&active.model, &active.selection);
     drop({active.list.getRecord(0)});
     drop({active.list.getRecord(1)});
-    EXPECT_EQ(tabTitles(), (QStringList{u"ヘルプ"_qs, u"浩"_qs, u"雪"_qs}));
+    EXPECT_EQ(tabTitles(), (QStringList{QStringLiteral("ヘルプ"), QStringLiteral("浩"), QStringLiteral("雪")}));
     sheet.pageTabs()->setCurrentIndex(1);
     press(NameJudgementSheetDialog::NEXT);
     EXPECT_EQ(selectedTab(), 2);
@@ -214,14 +215,13 @@ TEST_F(NameJudgementSheetTest, AddSelectedAddsTheLowestSelectedRowOrSelectsItsPa
 {
     sheet.setCurrentList(&active.model, &active.selection);
     press(NameJudgementSheetDialog::ADD_SELECTED);
-    EXPECT_EQ(
-        feedback.messagesOf(u"showError"_qs),
-        QStringList{
-            u"おなまえリストシートで現在選択されている名前は存在しません。\nそのため姓名判断を表示できません。"_qs});
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")),
+              QStringList{QStringLiteral(
+                  "おなまえリストシートで現在選択されている名前は存在しません。\nそのため姓名判断を表示できません。")});
     active.select(2);
     active.selection.select(active.model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     press(NameJudgementSheetDialog::ADD_SELECTED);
-    EXPECT_EQ(tabTitles(), (QStringList{u"ヘルプ"_qs, u"雪"_qs}));
+    EXPECT_EQ(tabTitles(), (QStringList{QStringLiteral("ヘルプ"), QStringLiteral("雪")}));
     sheet.pageTabs()->setCurrentIndex(0);
     press(NameJudgementSheetDialog::ADD_SELECTED);
     EXPECT_EQ(sheet.pageTabs()->count(), 2);
@@ -241,7 +241,7 @@ TEST_F(NameJudgementSheetTest, RecordsWithTheSameNameEachGetAPage)
 {
     sheet.setCurrentList(&active.model, &active.selection);
     drop({JudgementFixture::judged(c.tanaka, {&c.hiro}), JudgementFixture::judged(c.tanaka, {&c.hiro})});
-    EXPECT_EQ(tabTitles(), (QStringList{u"ヘルプ"_qs, u"浩"_qs, u"浩"_qs}));
+    EXPECT_EQ(tabTitles(), (QStringList{QStringLiteral("ヘルプ"), QStringLiteral("浩"), QStringLiteral("浩")}));
 }
 
 TEST_F(NameJudgementSheetTest, AFullSheetRefusesUntilAPageIsDeleted)
@@ -252,7 +252,7 @@ TEST_F(NameJudgementSheetTest, AFullSheetRefusesUntilAPageIsDeleted)
     active.select(0);
     press(NameJudgementSheetDialog::ADD_SELECTED);
     EXPECT_EQ(sheet.pageTabs()->count(), 101);
-    EXPECT_EQ(feedback.messagesOf(u"showInformation"_qs), QStringList{LIMIT_MESSAGE});
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("showInformation")), QStringList{LIMIT_MESSAGE});
     press(NameJudgementSheetDialog::DELETE_SELECTED);
     ASSERT_EQ(sheet.pageTabs()->count(), 100);
     press(NameJudgementSheetDialog::ADD_SELECTED);
@@ -264,9 +264,9 @@ TEST_F(NameJudgementSheetTest, FavouritesFillTheSheetToItsLimitAndSelectTheLastA
 {
     sheet.setCurrentList(&active.model, &active.selection);
     press(NameJudgementSheetDialog::ADD_FAVOURITES);
-    EXPECT_EQ(feedback.messagesOf(u"showError"_qs),
-              QStringList{
-                  u"おなまえリストシートにはお気に入りの名前が存在しません。\nそのため姓名判断を表示できません。"_qs});
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")),
+              QStringList{QStringLiteral(
+                  "おなまえリストシートにはお気に入りの名前が存在しません。\nそのため姓名判断を表示できません。")});
     NameListSheet favourites;
     for (int i = 0; i < 30; ++i)
         favourites.insertNameAt(JudgementFixture::judged(c.tanaka, {&c.yuki}), favourites.size());
@@ -279,7 +279,7 @@ TEST_F(NameJudgementSheetTest, FavouritesFillTheSheetToItsLimitAndSelectTheLastA
     feedback.calls.clear();
     press(NameJudgementSheetDialog::ADD_FAVOURITES);
     EXPECT_EQ(sheet.pageTabs()->count(), 101);
-    EXPECT_EQ(feedback.messagesOf(u"showInformation"_qs), QStringList{LIMIT_MESSAGE});
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("showInformation")), QStringList{LIMIT_MESSAGE});
     EXPECT_EQ(selectedTab(), 100);
     EXPECT_EQ(sheet.page(100)->getRecord(), favourites.getRecord(19));
 }
@@ -287,17 +287,18 @@ TEST_F(NameJudgementSheetTest, FavouritesFillTheSheetToItsLimitAndSelectTheLastA
 TEST_F(NameJudgementSheetTest, DeletingPages)
 {
     press(NameJudgementSheetDialog::DELETE_SELECTED);
-    EXPECT_EQ(feedback.messagesOf(u"showError"_qs), QStringList{u"ヘルプは削除できません。"_qs});
-    EXPECT_EQ(feedback.calls.back().title, u"エラー"_qs);
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")),
+              QStringList{QStringLiteral("ヘルプは削除できません。")});
+    EXPECT_EQ(feedback.calls.back().title, QStringLiteral("エラー"));
     sheet.setCurrentList(&active.model, &active.selection);
     drop({active.list.getRecord(0), active.list.getRecord(1), active.list.getRecord(2)});
     ASSERT_EQ(selectedTab(), 3);
     press(NameJudgementSheetDialog::DELETE_SELECTED);
-    EXPECT_EQ(tabTitles(), (QStringList{u"ヘルプ"_qs, u"浩"_qs, u"雪"_qs}));
+    EXPECT_EQ(tabTitles(), (QStringList{QStringLiteral("ヘルプ"), QStringLiteral("浩"), QStringLiteral("雪")}));
     EXPECT_EQ(selectedTab(), 2);
     sheet.pageTabs()->setCurrentIndex(1);
     press(NameJudgementSheetDialog::DELETE_ALL);
-    EXPECT_EQ(tabTitles(), QStringList{u"ヘルプ"_qs});
+    EXPECT_EQ(tabTitles(), QStringList{QStringLiteral("ヘルプ")});
     EXPECT_EQ(selectedTab(), 0);
     EXPECT_EQ(sheet.page(0), sheet.helpPage());
 }
@@ -307,10 +308,12 @@ TEST_F(NameJudgementSheetTest, BrowserOutput)
     press(NameJudgementSheetDialog::ALL_IN_BROWSER);
     press(NameJudgementSheetDialog::SELECTED_IN_BROWSER);
     EXPECT_EQ(
-        feedback.messagesOf(u"showInformation"_qs),
+        feedback.messagesOf(QStringLiteral("showInformation")),
         (QStringList{
-            u"詳細情報シートには1件も名前が登録されていません。\nそのためすべての名前をブラウザ表示するのをキャンセルしました。"_qs,
-            u"選択中のシートはヘルプシートのためブラウザに表示できません。\n名前が表示されているシートを選択してください。"_qs}));
+            QStringLiteral(
+                "詳細情報シートには1件も名前が登録されていません。\nそのためすべての名前をブラウザ表示するのをキャンセルしました。"),
+            QStringLiteral(
+                "選択中のシートはヘルプシートのためブラウザに表示できません。\n名前が表示されているシートを選択してください。")}));
     EXPECT_TRUE(launches.empty());
 
     sheet.setCurrentList(&active.model, &active.selection);
@@ -320,9 +323,9 @@ TEST_F(NameJudgementSheetTest, BrowserOutput)
     ASSERT_EQ(launches.size(), 2u);
     const QString all = ReportFixture::readText(launches[0].arguments.last());
     const QString selected = ReportFixture::readText(launches[1].arguments.last());
-    EXPECT_TRUE(all.contains(u"浩"_qs) && all.contains(u"雪"_qs));
-    EXPECT_TRUE(selected.contains(u"雪"_qs));
-    EXPECT_FALSE(selected.contains(u"浩"_qs));
+    EXPECT_TRUE(all.contains(QStringLiteral("浩")) && all.contains(QStringLiteral("雪")));
+    EXPECT_TRUE(selected.contains(QStringLiteral("雪")));
+    EXPECT_FALSE(selected.contains(QStringLiteral("浩")));
 }
 
 TEST_F(NameJudgementSheetTest, FavouritesInTheBrowserShowTheSheet)
@@ -331,7 +334,7 @@ TEST_F(NameJudgementSheetTest, FavouritesInTheBrowserShowTheSheet)
     active.list.getRecord(1)->setFavourite(true);
     sheet.showFavouritesInBrowser();
     ASSERT_EQ(launches.size(), 1u);
-    EXPECT_TRUE(ReportFixture::readText(launches[0].arguments.last()).contains(u"雪"_qs));
+    EXPECT_TRUE(ReportFixture::readText(launches[0].arguments.last()).contains(QStringLiteral("雪")));
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_EQ(host.tips, QList<Tip>{Tip::AddToNameJudgement});
 }
@@ -357,7 +360,7 @@ TEST_F(NameJudgementSheetTest, AClosedListLeavesTheSheetWithoutOne)
     list.reset();
     press(NameJudgementSheetDialog::ADD_SELECTED);
     EXPECT_TRUE(feedback.calls.empty());
-    EXPECT_EQ(kept->getGivenName(), u"浩"_qs);
+    EXPECT_EQ(kept->getGivenName(), QStringLiteral("浩"));
 }
 
 TEST(NameJudgementSheet, APageFitsTheSheetsWidthOnCommonScreens)

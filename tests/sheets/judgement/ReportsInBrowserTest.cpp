@@ -104,7 +104,8 @@ void expectResourcesPresent(const QString &dom, const QString &page)
             continue;
         const QString path = target.toLocalFile();
         EXPECT_TRUE(QFileInfo(path).isFile()) << "missing " << path.toStdString() << " in " << page.toStdString();
-        if (path.endsWith(u".gif"_qs) || path.endsWith(u".png"_qs) || path.endsWith(u".jpg"_qs)) {
+        if (path.endsWith(QStringLiteral(".gif")) || path.endsWith(QStringLiteral(".png"))
+            || path.endsWith(QStringLiteral(".jpg"))) {
             EXPECT_FALSE(QImage(path).isNull()) << "unreadable " << path.toStdString();
         }
     }
@@ -114,8 +115,8 @@ void expectCleanLoad(const BrowserRun &run, const QString &page)
 {
     EXPECT_FALSE(run.screenshot.isNull()) << page.toStdString() << "\n" << run.log.toStdString();
     EXPECT_GE(run.screenshot.width(), 1000);
-    EXPECT_FALSE(run.log.contains(u":CONSOLE"_qs)) << "console message in " << page.toStdString() << "\n"
-                                                   << run.log.toStdString();
+    EXPECT_FALSE(run.log.contains(QStringLiteral(":CONSOLE"))) << "console message in " << page.toStdString() << "\n"
+                                                               << run.log.toStdString();
     ASSERT_FALSE(run.dom.isEmpty());
     expectResourcesPresent(run.dom, page);
 }

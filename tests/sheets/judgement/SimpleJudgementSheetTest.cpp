@@ -46,10 +46,10 @@ protected:
     }
     void expectEmpty() const
     {
-        EXPECT_EQ(characters(), QStringList(6, u"□"_qs));
+        EXPECT_EQ(characters(), QStringList(6, QStringLiteral("□")));
         EXPECT_EQ(readings(), QStringList(6, QString()));
-        EXPECT_EQ(sheet.captionBox(0)->text(), u"天\n格\n??"_qs);
-        EXPECT_EQ(sheet.commentBox(4)->text(), u"ここに総格のコメントが入ります。"_qs);
+        EXPECT_EQ(sheet.captionBox(0)->text(), QStringLiteral("天\n格\n??"));
+        EXPECT_EQ(sheet.commentBox(4)->text(), QStringLiteral("ここに総格のコメントが入ります。"));
         EXPECT_EQ(sheet.summaryLabel()->text(), QString());
         EXPECT_FALSE(sheet.favouriteCheckBox()->isChecked());
     }
@@ -65,9 +65,9 @@ protected:
 
 TEST_F(SimpleJudgementSheetTest, ANewSheetStartsEmptyInTheInitialColours)
 {
-    EXPECT_EQ(sheet.windowTitle(), u"簡易判断シート"_qs);
-    EXPECT_EQ(characters(), QStringList(6, u"□"_qs));
-    EXPECT_EQ(sheet.summaryLabel()->text(), u"　"_qs);
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("簡易判断シート"));
+    EXPECT_EQ(characters(), QStringList(6, QStringLiteral("□")));
+    EXPECT_EQ(sheet.summaryLabel()->text(), QStringLiteral("　"));
     const int initialLevels[] = {10, 9, 8, 7, 6};
     for (int g = 0; g < SimpleJudgementSheet::GRIDS; ++g)
         EXPECT_EQ(commentColour(g), UiUtil::color(AppEnvironment::levelColor(initialLevels[g]))) << g;
@@ -92,23 +92,25 @@ TEST_F(SimpleJudgementSheetTest, FollowsTheSelectionOnlyWhileShown)
 {
     follow();
     active.select(3);
-    EXPECT_EQ(characters(), (QStringList{u"中"_qs, u"田"_qs, u"美"_qs, u"　"_qs, u"　"_qs, u"　"_qs}));
-    EXPECT_EQ(readings(), (QStringList{QString(), QString(), u"み"_qs, QString(), QString(), QString()}));
+    EXPECT_EQ(characters(), (QStringList{QStringLiteral("中"), QStringLiteral("田"), QStringLiteral("美"),
+                                         QStringLiteral("　"), QStringLiteral("　"), QStringLiteral("　")}));
+    EXPECT_EQ(readings(), (QStringList{QString(), QString(), QStringLiteral("み"), QString(), QString(), QString()}));
     const NameRecordPtr shown = active.list.getRecord(3);
     for (int g = 0; g < SimpleJudgementSheet::GRIDS; ++g) {
         EXPECT_EQ(sheet.commentBox(g)->text(), FortuneTables::meaningText(shown->getGrid(g), false));
         EXPECT_EQ(commentColour(g), UiUtil::color(AppEnvironment::levelColor(shown->getLevel(g))));
     }
-    EXPECT_EQ(sheet.captionBox(4)->text(), u"総\n格\n"_qs + QString::number(shown->getGrid(4)));
-    EXPECT_EQ(sheet.summaryLabel()->text(),
-              u"M.N."_qs + QString::number(shown->getScoreBoxed()) + u"点"_qs + shown->getYinYangText());
+    EXPECT_EQ(sheet.captionBox(4)->text(), QStringLiteral("総\n格\n") + QString::number(shown->getGrid(4)));
+    EXPECT_EQ(sheet.summaryLabel()->text(), QStringLiteral("M.N.") + QString::number(shown->getScoreBoxed())
+                                                + QStringLiteral("点") + shown->getYinYangText());
 
     sheet.hide();
     active.select(2);
-    EXPECT_EQ(characters()[2], u"美"_qs);
+    EXPECT_EQ(characters()[2], QStringLiteral("美"));
     sheet.show();
-    EXPECT_EQ(characters(), (QStringList{u"田"_qs, u"中"_qs, u"浩"_qs, u"之"_qs, u"　"_qs, u"　"_qs}));
-    EXPECT_EQ(readings()[2], u"こ\nう"_qs);
+    EXPECT_EQ(characters(), (QStringList{QStringLiteral("田"), QStringLiteral("中"), QStringLiteral("浩"),
+                                         QStringLiteral("之"), QStringLiteral("　"), QStringLiteral("　")}));
+    EXPECT_EQ(readings()[2], QStringLiteral("こ\nう"));
 }
 
 TEST_F(SimpleJudgementSheetTest, LongNamesShowTheirFirstSixCharacters)
@@ -117,18 +119,21 @@ TEST_F(SimpleJudgementSheetTest, LongNamesShowTheirFirstSixCharacters)
     FamilyNameEntry four;
     for (int i = 0; i < 4; ++i)
         four.add(&a);
-    four.setReading(u"ああああ"_qs);
+    four.setReading(QStringLiteral("ああああ"));
     FamilyNameEntry three;
     for (int i = 0; i < 3; ++i)
         three.add(&c.ta);
-    three.setReading(u"たたた"_qs);
+    three.setReading(QStringLiteral("たたた"));
     sheet.showRecord(judged(four, {&c.kou, &c.shi, &c.mi}));
-    EXPECT_EQ(characters(), (QStringList{u"一"_qs, u"一"_qs, u"一"_qs, u"一"_qs, u"浩"_qs, u"之"_qs}));
-    EXPECT_EQ(readings(), (QStringList{QString(), QString(), QString(), QString(), u"こ\nう"_qs, u"し"_qs}));
+    EXPECT_EQ(characters(), (QStringList{QStringLiteral("一"), QStringLiteral("一"), QStringLiteral("一"),
+                                         QStringLiteral("一"), QStringLiteral("浩"), QStringLiteral("之")}));
+    EXPECT_EQ(readings(), (QStringList{QString(), QString(), QString(), QString(), QStringLiteral("こ\nう"),
+                                       QStringLiteral("し")}));
     sheet.showRecord(judged(three, {&c.hiro}));
     sheet.showRecord(judged(c.tanaka, {&c.hiro}));
-    EXPECT_EQ(characters(), (QStringList{u"田"_qs, u"中"_qs, u"浩"_qs, u"　"_qs, u"　"_qs, u"　"_qs}));
-    EXPECT_EQ(readings()[2], u"ひ\nろ"_qs);
+    EXPECT_EQ(characters(), (QStringList{QStringLiteral("田"), QStringLiteral("中"), QStringLiteral("浩"),
+                                         QStringLiteral("　"), QStringLiteral("　"), QStringLiteral("　")}));
+    EXPECT_EQ(readings()[2], QStringLiteral("ひ\nろ"));
 }
 
 TEST_F(SimpleJudgementSheetTest, AfterAClearTheSameNameIsWrittenAgain)
@@ -138,9 +143,9 @@ TEST_F(SimpleJudgementSheetTest, AfterAClearTheSameNameIsWrittenAgain)
     sheet.clear();
     expectEmpty();
     sheet.showRecord(record);
-    EXPECT_EQ(characters()[0], u"田"_qs);
-    EXPECT_EQ(characters()[2], u"浩"_qs);
-    EXPECT_EQ(sheet.captionBox(0)->text(), u"天\n格\n"_qs + QString::number(record->getGrid(0)));
+    EXPECT_EQ(characters()[0], QStringLiteral("田"));
+    EXPECT_EQ(characters()[2], QStringLiteral("浩"));
+    EXPECT_EQ(sheet.captionBox(0)->text(), QStringLiteral("天\n格\n") + QString::number(record->getGrid(0)));
 }
 
 TEST_F(SimpleJudgementSheetTest, TheSameGridWithAnotherLevelTakesTheNewColour)
@@ -177,10 +182,12 @@ TEST_F(SimpleJudgementSheetTest, TheFavouriteBoxMarksTheRecordInEveryListThatHol
     EXPECT_EQ(otherChanged.count(), 1); // the other list's table repaints its row
     EXPECT_TRUE(sheet.favouriteCheckBox()->isChecked());
     EXPECT_EQ(nameColour(), QColor(0xDD, 0xDD, 0xDD));
-    EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs).last(), u"雪(ゆき)をお気に入りに追加しました"_qs);
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")).last(),
+              QStringLiteral("雪(ゆき)をお気に入りに追加しました"));
     QTest::mouseClick(sheet.favouriteCheckBox(), Qt::LeftButton);
     EXPECT_FALSE(sheet.favouriteCheckBox()->isChecked());
-    EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs).last(), u"雪(ゆき)をお気に入りから削除しました"_qs);
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")).last(),
+              QStringLiteral("雪(ゆき)をお気に入りから削除しました"));
     EXPECT_EQ(active.selection.selectedRows().value(0).row(), 1);
 }
 
@@ -204,19 +211,19 @@ TEST_F(SimpleJudgementSheetTest, NavigationButtons)
     EXPECT_EQ(selected(), -1);
     QTest::mouseClick(sheet.nextButton(), Qt::LeftButton);
     EXPECT_EQ(selected(), 0);
-    EXPECT_TRUE(feedback.messagesOf(u"setStatusText"_qs).isEmpty());
+    EXPECT_TRUE(feedback.messagesOf(QStringLiteral("setStatusText")).isEmpty());
     QTest::mouseClick(sheet.previousButton(), Qt::LeftButton);
     EXPECT_EQ(selected(), 0);
     QTest::mouseClick(sheet.lastButton(), Qt::LeftButton);
     EXPECT_EQ(selected(), 3);
-    EXPECT_EQ(characters()[2], u"美"_qs);
+    EXPECT_EQ(characters()[2], QStringLiteral("美"));
     QTest::mouseClick(sheet.nextButton(), Qt::LeftButton);
     EXPECT_EQ(selected(), 3);
     QTest::mouseClick(sheet.previousButton(), Qt::LeftButton);
     EXPECT_EQ(selected(), 2);
     QTest::mouseClick(sheet.firstButton(), Qt::LeftButton);
     EXPECT_EQ(selected(), 0);
-    EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs), QStringList(3, QString()));
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")), QStringList(3, QString()));
 }
 
 TEST_F(SimpleJudgementSheetTest, EscapeHidesWithTheFirstTipNotDismissed)
@@ -235,8 +242,8 @@ TEST_F(SimpleJudgementSheetTest, EscapeHidesWithTheFirstTipNotDismissed)
 TEST_F(SimpleJudgementSheetTest, ReadingsRunDownTheBox)
 {
     SimpleTextBox box(SimpleTextBox::READING);
-    box.setBoxText(u"ゆうき"_qs);
-    EXPECT_EQ(box.text(), u"ゆ\nう\nき"_qs);
+    box.setBoxText(QStringLiteral("ゆうき"));
+    EXPECT_EQ(box.text(), QStringLiteral("ゆ\nう\nき"));
     box.setBoxText(QString());
     EXPECT_EQ(box.text(), QString());
 }

@@ -84,16 +84,20 @@ protected:
 
 TEST_F(ListSheetPopupMenuTest, TheFixedSubmenus)
 {
-    EXPECT_EQ(titles(menu), (QStringList{u"現在選択中の名前を"_qs, u"おなまえリストシートの名前の並び換え"_qs,
-                                         u"おなまえリストシートの名前の操作"_qs, u"シートの表示切替"_qs}));
-    EXPECT_EQ(titles(*submenu(u"現在選択中の名前を"_qs)),
-              (QStringList{u"削除する"_qs, u"お気に入りの状態を反転"_qs, u"姓名判断シートに追加"_qs}));
-    const QStringList sorts = titles(*submenu(u"おなまえリストシートの名前の並び換え"_qs));
+    EXPECT_EQ(titles(menu),
+              (QStringList{QStringLiteral("現在選択中の名前を"), QStringLiteral("おなまえリストシートの名前の並び換え"),
+                           QStringLiteral("おなまえリストシートの名前の操作"), QStringLiteral("シートの表示切替")}));
+    EXPECT_EQ(titles(*submenu(QStringLiteral("現在選択中の名前を"))),
+              (QStringList{QStringLiteral("削除する"), QStringLiteral("お気に入りの状態を反転"),
+                           QStringLiteral("姓名判断シートに追加")}));
+    const QStringList sorts = titles(*submenu(QStringLiteral("おなまえリストシートの名前の並び換え")));
     EXPECT_EQ(sorts.size(), 16);
-    EXPECT_EQ(sorts.first(), u"チェック順"_qs);
-    EXPECT_EQ(sorts.last(), u"イニシャル順"_qs);
-    EXPECT_EQ(titles(*submenu(u"おなまえリストシートの名前の操作"_qs)).last(), u"お気に入りの名前を詳細表示"_qs);
-    EXPECT_EQ(titles(*submenu(u"シートの表示切替"_qs)).last(), u"漢字辞書カスタマイズシート"_qs);
+    EXPECT_EQ(sorts.first(), QStringLiteral("チェック順"));
+    EXPECT_EQ(sorts.last(), QStringLiteral("イニシャル順"));
+    EXPECT_EQ(titles(*submenu(QStringLiteral("おなまえリストシートの名前の操作"))).last(),
+              QStringLiteral("お気に入りの名前を詳細表示"));
+    EXPECT_EQ(titles(*submenu(QStringLiteral("シートの表示切替"))).last(),
+              QStringLiteral("漢字辞書カスタマイズシート"));
     EXPECT_EQ(menu.getPopupRow(), -1);
 }
 
@@ -112,46 +116,47 @@ TEST_F(ListSheetPopupMenuTest, OneSubmenuPerCharacterOfTheGivenName)
         EXPECT_EQ(titles(popup).size(), 4 + counts[row]);
         EXPECT_EQ(popup.getPopupRow(), row);
     }
-    EXPECT_EQ(popup.characterMenu(0)->title(), u"「雪」"_qs);
-    EXPECT_EQ(popup.characterMenu(1)->title(), u"「美」"_qs);
-    EXPECT_EQ(
-        titles(*popup.characterMenu(1)),
-        (QStringList{u"を持つ名前を上にもってくる"_qs, u"を持つ名前をお気に入りに追加して上にもってくる"_qs,
-                     u"を持つ名前を削除"_qs, u"を持つ名前をお気に入りに追加"_qs, u"を持つ名前をお気に入りからはずす"_qs,
-                     u"を漢字辞書に追加する"_qs, u"を漢字辞書から削除する"_qs, u"をオンライン辞書で調べる"_qs}));
+    EXPECT_EQ(popup.characterMenu(0)->title(), QStringLiteral("「雪」"));
+    EXPECT_EQ(popup.characterMenu(1)->title(), QStringLiteral("「美」"));
+    EXPECT_EQ(titles(*popup.characterMenu(1)),
+              (QStringList{QStringLiteral("を持つ名前を上にもってくる"),
+                           QStringLiteral("を持つ名前をお気に入りに追加して上にもってくる"),
+                           QStringLiteral("を持つ名前を削除"), QStringLiteral("を持つ名前をお気に入りに追加"),
+                           QStringLiteral("を持つ名前をお気に入りからはずす"), QStringLiteral("を漢字辞書に追加する"),
+                           QStringLiteral("を漢字辞書から削除する"), QStringLiteral("をオンライン辞書で調べる")}));
 }
 
 TEST_F(ListSheetPopupMenuTest, CharacterItemsMarkTheNamesWithThatCharacter)
 {
     ASSERT_TRUE(menu.prepareFor(3)); // 美
-    trigger(menu.characterMenu(0), u"を持つ名前をお気に入りに追加して上にもってくる"_qs);
-    EXPECT_EQ(ListFixture::givenNames(active.list).first(), u"美"_qs);
-    EXPECT_EQ(ListFixture::favouriteNames(active.list), QStringList{u"美"_qs});
+    trigger(menu.characterMenu(0), QStringLiteral("を持つ名前をお気に入りに追加して上にもってくる"));
+    EXPECT_EQ(ListFixture::givenNames(active.list).first(), QStringLiteral("美"));
+    EXPECT_EQ(ListFixture::favouriteNames(active.list), QStringList{QStringLiteral("美")});
     menu.runCharacterAction(1, 2); // beyond the one-character name: nothing
     EXPECT_EQ(active.list.size(), 4);
 }
 
 TEST_F(ListSheetPopupMenuTest, ExcludingACharacterWritesTheFileAndTakesItOutOfTheSearchAtOnce)
 {
-    ASSERT_TRUE(userSelectionHas(u"浩"_qs, 10));
+    ASSERT_TRUE(userSelectionHas(QStringLiteral("浩"), 10));
     ASSERT_TRUE(menu.prepareFor(2)); // 浩之
-    trigger(menu.characterMenu(0), u"を漢字辞書から削除する"_qs);
-    EXPECT_FALSE(userSelectionHas(u"浩"_qs, 10));
-    EXPECT_TRUE(userSelectionHas(u"之"_qs, 3));
+    trigger(menu.characterMenu(0), QStringLiteral("を漢字辞書から削除する"));
+    EXPECT_FALSE(userSelectionHas(QStringLiteral("浩"), 10));
+    EXPECT_TRUE(userSelectionHas(QStringLiteral("之"), 3));
     EXPECT_TRUE(
         readFile(UserKanjiExclusionFile::filePath()).contains(QStringLiteral("DELETE_KANJILIST,String,浩").toUtf8()));
-    trigger(menu.characterMenu(0), u"を漢字辞書に追加する"_qs);
-    EXPECT_TRUE(userSelectionHas(u"浩"_qs, 10));
+    trigger(menu.characterMenu(0), QStringLiteral("を漢字辞書に追加する"));
+    EXPECT_TRUE(userSelectionHas(QStringLiteral("浩"), 10));
     EXPECT_FALSE(readFile(UserKanjiExclusionFile::filePath()).contains(QStringLiteral("浩").toUtf8()));
 }
 
 TEST_F(ListSheetPopupMenuTest, OnlineLookupOpensTheEncodedAddressWithoutAShell)
 {
     ASSERT_TRUE(menu.prepareFor(2));
-    trigger(menu.characterMenu(1), u"をオンライン辞書で調べる"_qs);
+    trigger(menu.characterMenu(1), QStringLiteral("をオンライン辞書で調べる"));
     ASSERT_EQ(launches.size(), 1u);
-    EXPECT_EQ(launches[0].arguments.last(), AppEnvironment::dictionaryQuery() + u"MT=%C7%B7"_qs);
-    EXPECT_NE(launches[0].program, u"sh"_qs);
+    EXPECT_EQ(launches[0].arguments.last(), AppEnvironment::dictionaryQuery() + QStringLiteral("MT=%C7%B7"));
+    EXPECT_NE(launches[0].program, QStringLiteral("sh"));
 }
 
 TEST_F(ListSheetPopupMenuTest, NameItemsAndListOperations)
@@ -159,26 +164,28 @@ TEST_F(ListSheetPopupMenuTest, NameItemsAndListOperations)
     QSignalSpy added(&menu, &ListSheetPopupMenu::addToNameJudgementRequested);
     QSignalSpy shown(&menu, &ListSheetPopupMenu::favouritesReportRequested);
     active.select(1);
-    trigger(submenu(u"現在選択中の名前を"_qs), u"お気に入りの状態を反転"_qs);
-    EXPECT_EQ(ListFixture::favouriteNames(active.list), QStringList{u"雪"_qs});
-    EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs).last(), u"雪(ゆき)をお気に入りに追加しました"_qs);
-    trigger(submenu(u"現在選択中の名前を"_qs), u"姓名判断シートに追加"_qs);
-    trigger(submenu(u"おなまえリストシートの名前の操作"_qs), u"お気に入りの名前を詳細表示"_qs);
+    trigger(submenu(QStringLiteral("現在選択中の名前を")), QStringLiteral("お気に入りの状態を反転"));
+    EXPECT_EQ(ListFixture::favouriteNames(active.list), QStringList{QStringLiteral("雪")});
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")).last(),
+              QStringLiteral("雪(ゆき)をお気に入りに追加しました"));
+    trigger(submenu(QStringLiteral("現在選択中の名前を")), QStringLiteral("姓名判断シートに追加"));
+    trigger(submenu(QStringLiteral("おなまえリストシートの名前の操作")), QStringLiteral("お気に入りの名前を詳細表示"));
     EXPECT_EQ(added.count(), 1);
     EXPECT_EQ(shown.count(), 1);
-    trigger(submenu(u"おなまえリストシートの名前の操作"_qs), u"お気に入りでない名前を削除"_qs);
-    EXPECT_EQ(ListFixture::givenNames(active.list), QStringList{u"雪"_qs});
+    trigger(submenu(QStringLiteral("おなまえリストシートの名前の操作")), QStringLiteral("お気に入りでない名前を削除"));
+    EXPECT_EQ(ListFixture::givenNames(active.list), QStringList{QStringLiteral("雪")});
     active.select(0);
-    trigger(submenu(u"現在選択中の名前を"_qs), u"削除する"_qs);
+    trigger(submenu(QStringLiteral("現在選択中の名前を")), QStringLiteral("削除する"));
     EXPECT_EQ(active.list.size(), 0);
-    EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs).last(), u"雪(ゆき)を削除しました"_qs);
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")).last(), QStringLiteral("雪(ゆき)を削除しました"));
 }
 
 TEST_F(ListSheetPopupMenuTest, SortAndSheetItems)
 {
-    trigger(submenu(u"おなまえリストシートの名前の並び換え"_qs), u"名順(読み)"_qs);
-    EXPECT_EQ(ListFixture::readings(active.list), (QStringList{u"こうし"_qs, u"ひろ"_qs, u"み"_qs, u"ゆき"_qs}));
+    trigger(submenu(QStringLiteral("おなまえリストシートの名前の並び換え")), QStringLiteral("名順(読み)"));
+    EXPECT_EQ(ListFixture::readings(active.list), (QStringList{QStringLiteral("こうし"), QStringLiteral("ひろ"),
+                                                               QStringLiteral("み"), QStringLiteral("ゆき")}));
     QSignalSpy triggered(host.action(Command::DetailJudgeDialog), &QAction::triggered);
-    trigger(submenu(u"シートの表示切替"_qs), u"姓名判断シート"_qs);
+    trigger(submenu(QStringLiteral("シートの表示切替")), QStringLiteral("姓名判断シート"));
     EXPECT_EQ(triggered.count(), 1);
 }

@@ -52,14 +52,16 @@ protected:
 TEST_F(NameListTableDrop, AMoveWithinTheTableInsertsAtTheRowCountedBeforeTheRemoval)
 {
     EXPECT_TRUE(drop(left, dragged(left, 0), Qt::MoveAction, 3));
-    EXPECT_EQ(left.names(), (QStringList{u"雪"_qs, u"美"_qs, u"浩之"_qs, u"浩"_qs, u"広"_qs}));
+    EXPECT_EQ(left.names(), (QStringList{QStringLiteral("雪"), QStringLiteral("美"), QStringLiteral("浩之"),
+                                         QStringLiteral("浩"), QStringLiteral("広")}));
 }
 
 TEST_F(NameListTableDrop, AMoveBetweenTablesTakesTheRecordOutOnce)
 {
     const NameRecordPtr record = left.list.getRecord(1);
     EXPECT_TRUE(drop(right, dragged(left, 1), Qt::MoveAction, 0));
-    EXPECT_EQ(left.names(), (QStringList{u"浩"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs}));
+    EXPECT_EQ(left.names(),
+              (QStringList{QStringLiteral("浩"), QStringLiteral("美"), QStringLiteral("浩之"), QStringLiteral("広")}));
     EXPECT_EQ(right.list.size(), 6);
     EXPECT_EQ(right.list.getRecord(0), record);
 }
@@ -87,37 +89,44 @@ TEST_F(NameListTableDrop, ACopyWithinTheListStaysWhenItsOtherRowIsRemovedOrMoved
     } cases[] = {
         {"M: the duplicate names",
          [](ShownTable &t) { t.press(Qt::Key_M); },
-         {u"浩之"_qs, u"浩"_qs, u"広"_qs, u"美"_qs, u"雪"_qs}},
+         {QStringLiteral("浩之"), QStringLiteral("浩"), QStringLiteral("広"), QStringLiteral("美"),
+          QStringLiteral("雪")}},
         {"D on the copy",
          [](ShownTable &t) {
              t.table.changeSelection(2);
              t.press(Qt::Key_D);
          },
-         {u"浩"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs}},
+         {QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美"), QStringLiteral("浩之"),
+          QStringLiteral("広")}},
         {"D on the first row",
          [](ShownTable &t) {
              t.table.changeSelection(0);
              t.press(Qt::Key_D);
          },
-         {u"雪"_qs, u"浩"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs}},
+         {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("美"), QStringLiteral("浩之"),
+          QStringLiteral("広")}},
         {"a move of the copy to the last row",
          [](ShownTable &t) { EXPECT_TRUE(drop(t, dragged(t, 2), Qt::MoveAction, 5)); },
-         {u"浩"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs, u"浩"_qs}},
+         {QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美"), QStringLiteral("浩之"),
+          QStringLiteral("広"), QStringLiteral("浩")}},
         {"a move of the first row below the copy",
          [](ShownTable &t) { EXPECT_TRUE(drop(t, dragged(t, 0), Qt::MoveAction, 3)); },
-         {u"雪"_qs, u"浩"_qs, u"美"_qs, u"浩"_qs, u"浩之"_qs, u"広"_qs}},
+         {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("美"), QStringLiteral("浩"),
+          QStringLiteral("浩之"), QStringLiteral("広")}},
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(each.what);
         ShownTable shown{fiveNames(c)};
         ASSERT_TRUE(drop(shown, dragged(shown, 0), Qt::CopyAction, 2));
-        ASSERT_EQ(shown.names(), (QStringList{u"浩"_qs, u"雪"_qs, u"浩"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs}));
+        ASSERT_EQ(shown.names(), (QStringList{QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("浩"),
+                                              QStringLiteral("美"), QStringLiteral("浩之"), QStringLiteral("広")}));
         ASSERT_TRUE(shown.list.getRecord(0)->getFavourite());
 
         each.act(shown);
         EXPECT_EQ(shown.names(), each.namesAfter);
         EXPECT_EQ(shown.model.rowCount(), shown.list.size());
-        EXPECT_EQ(ListFixture::favouriteNames(shown.list).count(u"浩"_qs), each.namesAfter.count(u"浩"_qs));
+        EXPECT_EQ(ListFixture::favouriteNames(shown.list).count(QStringLiteral("浩")),
+                  each.namesAfter.count(QStringLiteral("浩")));
     }
 }
 
@@ -129,7 +138,7 @@ TEST_F(NameListTableDrop, RefusedDropsChangeNeitherList)
     // Below the last row there is no row to drop on.
     EXPECT_FALSE(drop(right, dragged(left, 1), Qt::MoveAction, 5));
     QMimeData foreign;
-    foreign.setText(u"浩"_qs);
+    foreign.setText(QStringLiteral("浩"));
     EXPECT_FALSE(drop(right, foreign, Qt::CopyAction, 0));
     EXPECT_EQ(left.list.size(), 5);
     EXPECT_EQ(right.list.size(), 5);

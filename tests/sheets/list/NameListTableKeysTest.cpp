@@ -24,8 +24,9 @@ void PrintTo(const KeyCase &c, std::ostream *out)
     *out << c.name;
 }
 
-const QStringList ALL = {u"浩"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs};
-const QStringList FAVOURITES = {u"浩"_qs, u"広"_qs};
+const QStringList ALL = {QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美"), QStringLiteral("浩之"),
+                         QStringLiteral("広")};
+const QStringList FAVOURITES = {QStringLiteral("浩"), QStringLiteral("広")};
 
 class KeyActions : public ::testing::TestWithParam<KeyCase>
 {
@@ -44,7 +45,7 @@ TEST_P(KeyActions, RunTheirRowActions)
     EXPECT_EQ(shown.table.selectedRow(), c.selectedAfter);
     EXPECT_EQ(shown.names(), c.namesAfter);
     if (c.statusTexts) {
-        EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs), *c.statusTexts);
+        EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")), *c.statusTexts);
     }
     EXPECT_EQ(ListFixture::favouriteNames(shown.list), c.favouritesAfter);
 }
@@ -60,16 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"NextWithoutSelectionStartsAtTheTopQuietly", Qt::Key_N, -1, 0, ALL, QStringList(), FAVOURITES},
         KeyCase{"NextSelectsTheRowBelow", Qt::Key_N, 1, 2, ALL, QStringList{QString()}, FAVOURITES},
         KeyCase{"NextOnTheLastRowDoesNothing", Qt::Key_N, 4, 4, ALL, QStringList(), FAVOURITES},
-        KeyCase{"CheckMakesAFavourite", Qt::Key_C, 1, 1, ALL, QStringList{u"雪(ゆき)をお気に入りに追加しました"_qs},
-                {u"浩"_qs, u"雪"_qs, u"広"_qs}},
-        KeyCase{"CheckClearsAFavourite", Qt::Key_C, 0, 0, ALL, QStringList{u"浩(ひろ)をお気に入りから削除しました"_qs}, {u"広"_qs}},
+        KeyCase{"CheckMakesAFavourite", Qt::Key_C, 1, 1, ALL, QStringList{QStringLiteral("雪(ゆき)をお気に入りに追加しました")},
+                {QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("広")}},
+        KeyCase{"CheckClearsAFavourite", Qt::Key_C, 0, 0, ALL, QStringList{QStringLiteral("浩(ひろ)をお気に入りから削除しました")}, {QStringLiteral("広")}},
         KeyCase{"CheckWithoutSelectionDoesNothing", Qt::Key_C, -1, -1, ALL, QStringList(), FAVOURITES},
         KeyCase{"DeleteRemovesTheRowAndSelectsTheNext", Qt::Key_D, 1, 1,
-                {u"浩"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs}, QStringList{u"雪(ゆき)を削除しました"_qs}, FAVOURITES},
+                {QStringLiteral("浩"), QStringLiteral("美"), QStringLiteral("浩之"), QStringLiteral("広")}, QStringList{QStringLiteral("雪(ゆき)を削除しました")}, FAVOURITES},
         KeyCase{"DeleteOnTheLastRowLeavesNoSelection", Qt::Key_D, 4, -1,
-                {u"浩"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs}, QStringList{u"広(ひろ)を削除しました"_qs}, {u"浩"_qs}},
+                {QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美"), QStringLiteral("浩之")}, QStringList{QStringLiteral("広(ひろ)を削除しました")}, {QStringLiteral("浩")}},
         KeyCase{"XKeepsOnlyTheFavourites", Qt::Key_X, 2, -1, FAVOURITES, std::nullopt, FAVOURITES},
-        KeyCase{"SDeletesTheFavourites", Qt::Key_S, 2, 2, {u"雪"_qs, u"美"_qs, u"浩之"_qs}, std::nullopt, {}},
+        KeyCase{"SDeletesTheFavourites", Qt::Key_S, 2, 2, {QStringLiteral("雪"), QStringLiteral("美"), QStringLiteral("浩之")}, std::nullopt, {}},
         // The view would jump to the next row whose favourite cell reads "false".
         KeyCase{"ALetterWithoutActionDoesNotJump", Qt::Key_F, 0, 0, ALL, QStringList(), FAVOURITES}),
     PrintedCaseName());

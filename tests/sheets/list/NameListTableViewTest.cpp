@@ -97,9 +97,9 @@ TEST(NameListTableView, RowsAreRuledOffAndColumnsAreNot)
     const ListFixture::Characters c;
     ShownTable shown(fiveNames(c));
     const QImage picture = shown.table.viewport()->grab().toImage();
-    const QString rule = u"#eeeeee"_qs;
-    const QString pink = u"#ffccee"_qs; // rows 1 to 3: names a search added
-    const QString grey = u"#dddddd"_qs; // rows 0 and 4: favourites
+    const QString rule = QStringLiteral("#eeeeee");
+    const QString pink = QStringLiteral("#ffccee"); // rows 1 to 3: names a search added
+    const QString grey = QStringLiteral("#dddddd"); // rows 0 and 4: favourites
     const auto colourAt = [&](int x, int y) { return picture.pixelColor(x, y).name(); };
     int columnsSeen = 0;
     for (int row = 0; row < 5; ++row) {
@@ -170,8 +170,9 @@ TEST(NameListTableView, AHeaderClickSortsAndKeepsTheSelectedPosition)
     QHeaderView *header = shown.table.horizontalHeader();
     const int x = header->sectionViewportPosition(3) + header->sectionSize(3) / 2;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
-    EXPECT_EQ(feedback.messagesOf(u"setStatusText"_qs).size(), 2);
-    EXPECT_NE(shown.names(), (QStringList{u"浩"_qs, u"雪"_qs, u"美"_qs, u"浩之"_qs, u"広"_qs}));
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")).size(), 2);
+    EXPECT_NE(shown.names(), (QStringList{QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美"),
+                                          QStringLiteral("浩之"), QStringLiteral("広")}));
     EXPECT_EQ(shown.table.selectedRow(), 2);
 }
 
@@ -188,7 +189,7 @@ TEST(NameListTableView, LongUsualNamesFitTheirCellsInBothListFonts)
     FamilyNameEntry kohiruimaki;
     for (const KanjiEntry &e : family)
         kohiruimaki.add(&e);
-    kohiruimaki.setReading(u"こひるいまき"_qs);
+    kohiruimaki.setReading(QStringLiteral("こひるいまき"));
     NameListSheet names;
     ListFixture::append(
         names, kohiruimaki,
@@ -214,10 +215,10 @@ TEST(NameListTableView, ATextLongerThanItsCellEndsInAnEllipsis)
 {
     using NameListCellRenderers::fittedText;
     const QFont font = UiUtil::applicationFont(12);
-    const QString shown = fittedText(u"にじゅうさんかいどう"_qs, font, 80);
+    const QString shown = fittedText(QStringLiteral("にじゅうさんかいどう"), font, 80);
     EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
     EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown), 80);
-    EXPECT_EQ(fittedText(u"ゆき"_qs, font, 80), u"ゆき"_qs);
+    EXPECT_EQ(fittedText(QStringLiteral("ゆき"), font, 80), QStringLiteral("ゆき"));
 }
 
 TEST(NameListTableView, TheHeaderExplainsTheColumnUnderThePointer)
@@ -232,7 +233,7 @@ TEST(NameListTableView, TheHeaderExplainsTheColumnUnderThePointer)
     EXPECT_EQ(hints.last().at(0).toString(), shown.model.headerData(6, Qt::Horizontal, Qt::ToolTipRole).toString());
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(header->viewport(), &leave);
-    EXPECT_EQ(hints.last().at(0).toString(), u"<html><div width=\"5\">&nbsp;&nbsp;&nbsp;</div></html>"_qs);
+    EXPECT_EQ(hints.last().at(0).toString(), QStringLiteral("<html><div width=\"5\">&nbsp;&nbsp;&nbsp;</div></html>"));
 }
 
 TEST(NameListTableView, ClickingTheCheckBoxTogglesTheFavourite)
@@ -335,7 +336,7 @@ TEST(NameListTablePopup, ARowItemLeavesItsRowSelectedAndInView)
 {
     const ListFixture::Characters c;
     FakeFeedback feedback;
-    const QString items[] = {u"お気に入りの状態を反転"_qs, u"削除する"_qs};
+    const QString items[] = {QStringLiteral("お気に入りの状態を反転"), QStringLiteral("削除する")};
     for (const QString &text : items) {
         SCOPED_TRACE(text.toStdString());
         TableWithPopup table(c, 60);

@@ -25,7 +25,7 @@ protected:
     void setUndo(int value) { Settings::getInstance().put(SettingKey::DOUNDO, value); }
     void press(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     QStringList names() const { return ListFixture::givenNames(active.list); }
-    QStringList errors() const { return feedback.messagesOf(u"showError"_qs); }
+    QStringList errors() const { return feedback.messagesOf(QStringLiteral("showError")); }
 
     FakeFeedback feedback;
     RecordingSheetHost host;
@@ -39,14 +39,15 @@ protected:
 TEST_F(QuickSearchPanelTest, OpensOnTheOtherTabAndMarksTheSelectedTabsImage)
 {
     EXPECT_EQ(panel.tabs()->currentIndex(), QuickSearchPanel::OTHER_TAB);
-    EXPECT_EQ(panel.tabImage(QuickSearchPanel::OTHER_TAB), u"common/search/searchhead_selected_other.png"_qs);
-    EXPECT_EQ(panel.tabImage(QuickSearchPanel::NAME_TAB), u"common/search/searchhead_name.png"_qs);
+    EXPECT_EQ(panel.tabImage(QuickSearchPanel::OTHER_TAB),
+              QStringLiteral("common/search/searchhead_selected_other.png"));
+    EXPECT_EQ(panel.tabImage(QuickSearchPanel::NAME_TAB), QStringLiteral("common/search/searchhead_name.png"));
     EXPECT_FALSE(panel.undoButton()->isEnabled());
     panel.tabs()->setCurrentIndex(QuickSearchPanel::LUCK_TAB);
-    EXPECT_EQ(panel.tabImage(QuickSearchPanel::LUCK_TAB), u"common/search/searchhead_selected_luck.png"_qs);
-    EXPECT_EQ(panel.tabImage(QuickSearchPanel::OTHER_TAB), u"common/search/searchhead_other.png"_qs);
+    EXPECT_EQ(panel.tabImage(QuickSearchPanel::LUCK_TAB), QStringLiteral("common/search/searchhead_selected_luck.png"));
+    EXPECT_EQ(panel.tabImage(QuickSearchPanel::OTHER_TAB), QStringLiteral("common/search/searchhead_other.png"));
     ASSERT_FALSE(host.hints.isEmpty());
-    EXPECT_TRUE(host.hints.last().contains(u"おなまえリストシート中の名前を吉凶の基準から検索します。"_qs));
+    EXPECT_TRUE(host.hints.last().contains(QStringLiteral("おなまえリストシート中の名前を吉凶の基準から検索します。")));
     for (int tab = 0; tab < QuickSearchPanel::TAB_COUNT; ++tab)
         EXPECT_TRUE(panel.tabs()->tabText(tab).isEmpty());
 }
@@ -54,7 +55,7 @@ TEST_F(QuickSearchPanelTest, OpensOnTheOtherTabAndMarksTheSelectedTabsImage)
 TEST_F(QuickSearchPanelTest, TheSearchPictureShowsItsHint)
 {
     sendEnter(panel.searchIconLabel());
-    EXPECT_TRUE(host.hints.last().contains(u"一発名前検索"_qs));
+    EXPECT_TRUE(host.hints.last().contains(QStringLiteral("一発名前検索")));
     sendLeave(panel.searchIconLabel());
     EXPECT_EQ(host.hints.last(), UiUtil::blankHint());
 }
@@ -62,11 +63,11 @@ TEST_F(QuickSearchPanelTest, TheSearchPictureShowsItsHint)
 TEST_F(QuickSearchPanelTest, ANameRunBringsTheMatchesToTheTop)
 {
     panel.tabs()->setCurrentIndex(QuickSearchPanel::NAME_TAB);
-    panel.nameText()->setText(u"み"_qs);
-    chooseText(panel.containsCombo(), u"を読みに含むデータを"_qs);
+    panel.nameText()->setText(QStringLiteral("み"));
+    chooseText(panel.containsCombo(), QStringLiteral("を読みに含むデータを"));
     press(panel.runButton());
-    EXPECT_EQ(names().first(), u"美"_qs);
-    EXPECT_EQ(host.hints.last(), u"名前検索終了1件該当(現在4件)"_qs);
+    EXPECT_EQ(names().first(), QStringLiteral("美"));
+    EXPECT_EQ(host.hints.last(), QStringLiteral("名前検索終了1件該当(現在4件)"));
     EXPECT_TRUE(panel.undoButton()->isEnabled());
     EXPECT_TRUE(panel.runButton()->isEnabled());
 }
@@ -79,10 +80,10 @@ TEST_F(QuickSearchPanelTest, ALuckRunComparesLevelNumbers)
         if (record->getLevel(FiveGridCalculator::TOTAL) > 4)
             kept.append(record->getGivenName());
     panel.tabs()->setCurrentIndex(QuickSearchPanel::LUCK_TAB);
-    chooseText(panel.gridCombo(), u"総格が"_qs);
-    chooseText(panel.levelCombo(), u"小凶"_qs);
-    chooseText(panel.comparisonCombo(), u"以下を"_qs);
-    chooseText(panel.luckActionCombo(), u"削除する"_qs);
+    chooseText(panel.gridCombo(), QStringLiteral("総格が"));
+    chooseText(panel.levelCombo(), QStringLiteral("小凶"));
+    chooseText(panel.comparisonCombo(), QStringLiteral("以下を"));
+    chooseText(panel.luckActionCombo(), QStringLiteral("削除する"));
     press(panel.runButton());
     EXPECT_EQ(names(), kept);
     EXPECT_EQ(host.hints.last(),
@@ -92,16 +93,16 @@ TEST_F(QuickSearchPanelTest, ALuckRunComparesLevelNumbers)
 TEST_F(QuickSearchPanelTest, AScoreOrLengthMustBeAWholeNumber)
 {
     panel.tabs()->setCurrentIndex(QuickSearchPanel::SCORE_TAB);
-    chooseText(panel.conditionCombo(), u"文字(読み)の名前を"_qs);
-    chooseText(panel.valueActionCombo(), u"削除する"_qs);
-    QTest::keyClicks(panel.valueText(), u" 3"_qs);
+    chooseText(panel.conditionCombo(), QStringLiteral("文字(読み)の名前を"));
+    chooseText(panel.valueActionCombo(), QStringLiteral("削除する"));
+    QTest::keyClicks(panel.valueText(), QStringLiteral(" 3"));
     press(panel.runButton());
-    EXPECT_EQ(errors(), QStringList{u"整数を入力してください。"_qs});
+    EXPECT_EQ(errors(), QStringList{QStringLiteral("整数を入力してください。")});
     EXPECT_EQ(active.list.size(), 4);
-    panel.valueText()->setText(u"3"_qs);
+    panel.valueText()->setText(QStringLiteral("3"));
     press(panel.runButton());
-    EXPECT_EQ(names(), (QStringList{u"浩"_qs, u"雪"_qs, u"美"_qs}));
-    EXPECT_EQ(host.hints.last(), u"スコア/名前長さ検索終了1件該当(現在3件)"_qs);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美")}));
+    EXPECT_EQ(host.hints.last(), QStringLiteral("スコア/名前長さ検索終了1件該当(現在3件)"));
 }
 
 TEST_F(QuickSearchPanelTest, IntegerInput)
@@ -120,18 +121,18 @@ TEST_F(QuickSearchPanelTest, ARefusedRunStillTakesASnapshotThatUndoPutsBack)
 {
     setUndo(1);
     panel.tabs()->setCurrentIndex(QuickSearchPanel::OTHER_TAB);
-    chooseText(panel.listOperationCombo(), u"全項目をお気に入りにする"_qs);
+    chooseText(panel.listOperationCombo(), QStringLiteral("全項目をお気に入りにする"));
     press(panel.runButton());
     ASSERT_EQ(active.list.getFavourites().size(), 4u);
     panel.tabs()->setCurrentIndex(QuickSearchPanel::NAME_TAB);
     press(panel.runButton());
-    EXPECT_EQ(errors(), QStringList{u"検索対象の漢字/読みが入力されていません。"_qs});
+    EXPECT_EQ(errors(), QStringList{QStringLiteral("検索対象の漢字/読みが入力されていません。")});
     press(panel.undoButton()); // the refused run's snapshot: all favourites
     EXPECT_EQ(active.list.getFavourites().size(), 4u);
     press(panel.undoButton()); // the first run's snapshot: none
     EXPECT_TRUE(active.list.getFavourites().empty());
     press(panel.undoButton());
-    EXPECT_EQ(errors().last(), u"UNDOできません"_qs);
+    EXPECT_EQ(errors().last(), QStringLiteral("UNDOできません"));
 }
 
 TEST_F(QuickSearchPanelTest, WithoutUndoTheUndoButtonExplainsTheSetting)
@@ -140,7 +141,7 @@ TEST_F(QuickSearchPanelTest, WithoutUndoTheUndoButtonExplainsTheSetting)
     press(panel.runButton());
     press(panel.undoButton());
     ASSERT_EQ(errors().size(), 1);
-    EXPECT_TRUE(errors().first().startsWith(u"設定シートでUNDO(戻す)をしないを選択しています。"_qs));
+    EXPECT_TRUE(errors().first().startsWith(QStringLiteral("設定シートでUNDO(戻す)をしないを選択しています。")));
 }
 
 TEST_F(QuickSearchPanelTest, RemovingDuplicatesOfOneNameReportsNone)
@@ -151,7 +152,7 @@ TEST_F(QuickSearchPanelTest, RemovingDuplicatesOfOneNameReportsNone)
     panel.setCurrentList(&model);
     press(panel.runButton());
     EXPECT_EQ(one.size(), 1);
-    EXPECT_EQ(host.hints.last(), u"その他検索完了0件該当(現在1件)"_qs);
+    EXPECT_EQ(host.hints.last(), QStringLiteral("その他検索完了0件該当(現在1件)"));
 }
 
 TEST_F(QuickSearchPanelTest, WithoutAListNothingChanges)
