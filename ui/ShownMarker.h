@@ -18,9 +18,9 @@ public:
     // Marks the window twice: as "<name>Exposed" when the windowing system first reports it on the screen
     // (what a watcher outside the process sees), and under the name itself once it has been painted there.
     // On the exposure it also prints its place as "place <name> <x> <y> <width> <height>", so that the
-    // measurement can aim its clicks. The first mouse press the window is handed is marked as "<name>Clicked": the moment a
-    // click on it is first answered. The watched window takes no clicks itself, so the measurement's
-    // clicks change nothing of the start-up they measure.
+    // measurement can aim its clicks. The first mouse press the window is handed is marked as "<name>Clicked": the
+    // moment a click on it is first answered. The watched window takes no clicks itself, so the measurement's clicks
+    // change nothing of the start-up they measure.
     static void watchIfAsked(QWidget *window, const QString &name);
     // Marks the moment now.
     static void markIfAsked(const QString &name);
