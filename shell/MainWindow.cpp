@@ -333,8 +333,7 @@ bool MainWindow::buildNextSheet()
 
 void MainWindow::finishBuildingSheets()
 {
-    while (buildNextSheet()) {
-    }
+    while (buildNextSheet()) {}
 }
 
 void MainWindow::createSettingsSheet()
