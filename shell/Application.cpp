@@ -79,7 +79,12 @@ MainWindowFrame *Application::getMainWindow()
 
 void Application::exitProgram()
 {
-    QCoreApplication::exit(0);
+    // Start-up handles input before the event loop that exiting ends has begun: an exit asked for then waits
+    // for that loop.
+    if (Application *application = current(); application && application->m_startingUp)
+        application->m_exitWhenStarted = true;
+    else
+        QCoreApplication::exit(0);
 }
 
 QString Application::oneLineTitle()
@@ -121,12 +126,18 @@ bool Application::start()
     m_splash.reset();
 
     const int userMode = Settings::getInstance().value(SettingKey::USER_MODE);
+    m_startingUp = true;
     const bool firstSheetShown = showFirstScreen(userMode);
-    // The first screen keeps painting what the window manager asks while the rest is built; input
-    // waits until everything is there.
-    m_mainWindow->createRemainingSheets([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    // The rest is built one sheet at a time, and the first screen answers the user in between: a click
+    // waits for one sheet at most, and a command finishes the building before it runs.
+    do
+        QCoreApplication::processEvents();
+    while (m_mainWindow->buildNextSheet());
     if (!firstSheetShown)
         m_mainWindow->showFirstSheet(userMode);
+    m_startingUp = false;
+    if (m_exitWhenStarted)
+        QMetaObject::invokeMethod(this, &Application::exitProgram, Qt::QueuedConnection);
     ShownMarker::markIfAsked(QStringLiteral("ready"));
     return true;
 }

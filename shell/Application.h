@@ -26,7 +26,8 @@ public:
     static Application *instance();
     // The main window, or none before start-up has built it.
     static MainWindowFrame *getMainWindow();
-    // Ends the program with exit code 0 once control is back in the event loop.
+    // Ends the program with exit code 0 once control is back in the event loop (asked for during
+    // start-up, once the event loop runs).
     static void exitProgram();
 
     // The start-up sequence; false when the interface could not be set up and no window opened.
@@ -59,6 +60,9 @@ private:
     int showBox(QMessageBox::Icon icon, const QString &message, const QString &title,
                 QMessageBox::StandardButtons buttons);
 
+    // From the first screen's showing to the end of start-up, while the user's input is handled already.
+    bool m_startingUp = false;
+    bool m_exitWhenStarted = false;
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<MainWindowFrame> m_mainWindow;
     ThrottledDisplay<int> m_progressShown;

@@ -83,6 +83,8 @@ void MainWindow::createCommands()
         // A command is offered once something can carry it out.
         created->setEnabled(false);
         m_commands[std::size_t(each)] = created;
+        // Connected before the command's own work, so that work finds every sheet there.
+        connect(created, &QAction::triggered, this, &MainWindow::finishBuildingSheets);
         if (const auto sheet = toggledSheet(command))
             connect(created, &QAction::triggered, this, [this, which = *sheet] { toggleSheet(which); });
     }
@@ -264,7 +266,7 @@ QWidget *MainWindow::showFirstSheet(int userMode)
 void MainWindow::createSheets()
 {
     createFirstScreenSheets();
-    createRemainingSheets();
+    finishBuildingSheets();
 }
 
 std::span<const MainWindow::SheetStep> MainWindow::sheetSteps()
@@ -299,26 +301,39 @@ void MainWindow::createFirstScreenSheets()
         if (step.forFirstScreen)
             (this->*step.create)();
     }
-    // The other sheets are all there before the first input is handled, so their commands are offered
-    // from the first paint on: no button of the first screen changes its look when they arrive.
+    // The other sheets come while input is handled, so their commands and the accelerators are offered from
+    // the first paint on: no button of the first screen changes its look when they arrive, and a command
+    // given early builds them first.
     for (int each = 0; each < SHEET_COUNT; ++each) {
         if (!sheet(SheetId(each)))
             action(sheetCommand(SheetId(each)))->setEnabled(true);
     }
+    m_mainMenu->setAccelerators();
+    m_sheetsToCome = true;
 }
 
-void MainWindow::createRemainingSheets(const std::function<void()> &betweenSheets)
+bool MainWindow::buildNextSheet()
 {
-    for (const SheetStep &step : sheetSteps()) {
-        if (step.forFirstScreen || !step.create)
-            continue;
-        (this->*step.create)();
-        if (betweenSheets)
-            betweenSheets();
+    if (!m_sheetsToCome)
+        return false;
+    const std::span<const SheetStep> steps = sheetSteps();
+    while (m_nextSheetStep < steps.size()) {
+        const SheetStep &step = steps[m_nextSheetStep++];
+        if (!step.forFirstScreen && step.create) {
+            (this->*step.create)();
+            return true;
+        }
     }
-    m_mainMenu->setAccelerators();
+    // One step more than the table's: the sheets are connected once they all exist.
+    m_sheetsToCome = false;
     loadInputState();
     connectSheets();
+    return true;
+}
+
+void MainWindow::finishBuildingSheets()
+{
+    while (buildNextSheet()) {}
 }
 
 void MainWindow::createSettingsSheet()

@@ -90,11 +90,15 @@ public:
 
     // Creates every sheet in start-up order, reporting each on the splash window.
     void createSheets();
-    // Start-up does the same in two parts. The first reports every sheet on the splash window and
-    // creates the sheets the first screen needs; the second, once that screen is painted and before
-    // any input is handled, creates the others and connects them, calling betweenSheets after each.
+    // Start-up does the same in steps. The first reports every sheet on the splash window and creates
+    // the sheets the first screen needs. Once that screen is painted, each further step creates the
+    // next of the others, and the last connects them all; input is handled between the steps, and
+    // every command finishes the building before it runs, so none finds a sheet missing.
     void createFirstScreenSheets();
-    void createRemainingSheets(const std::function<void()> &betweenSheets = {});
+    // Takes the next step; false once every sheet is built and connected, or before the first screen's are.
+    bool buildNextSheet();
+    // Takes every step that is left, at once.
+    void finishBuildingSheets();
     // The exit sequence; false when a name-list window refused to close and the program goes on.
     bool exitApplication();
 
@@ -141,6 +145,10 @@ private:
 
     std::array<QAction *, COMMAND_COUNT> m_commands{};
     std::array<QWidget *, SHEET_COUNT> m_sheets{};
+    // From the first screen's sheets to the connecting of all, the steps of building the others are still to take,
+    // the next of sheetSteps() first.
+    bool m_sheetsToCome = false;
+    std::size_t m_nextSheetStep = 0;
     bool m_wizardAtLastStep = false;
     QMetaObject::Connection m_selectionConnection;
     TipsSheet *m_tipsSheet = nullptr;

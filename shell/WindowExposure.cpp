@@ -41,6 +41,6 @@ void waitUntilExposed(QWidget &window, std::chrono::milliseconds limit)
     ExposureWatch watch(waiting);
     handle->installEventFilter(&watch);
     QTimer::singleShot(limit, &waiting, &QEventLoop::quit);
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    waiting.exec();
     handle->removeEventFilter(&watch);
 }

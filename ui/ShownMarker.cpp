@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSet>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
@@ -10,13 +11,29 @@
 
 namespace {
 
+// The moments still to be marked before the process ends.
+QSet<QString> &awaitedMoments()
+{
+    static QSet<QString> awaited = [] {
+        const QStringList names = qEnvironmentVariable(ShownMarker::ENVIRONMENT_VARIABLE).split(u',');
+        return QSet<QString>(names.begin(), names.end());
+    }();
+    return awaited;
+}
+
 void mark(const QString &name)
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     std::printf("shown %s %lld\n", qPrintable(name), static_cast<long long>(std::chrono::nanoseconds(now).count()));
     std::fflush(stdout);
-    if (name == qEnvironmentVariable(ShownMarker::ENVIRONMENT_VARIABLE))
+    if (awaitedMoments().remove(name) && awaitedMoments().isEmpty())
         std::_Exit(0);
+}
+
+bool isMouseButtonEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+           || type == QEvent::MouseButtonDblClick;
 }
 
 } // namespace
@@ -43,13 +60,28 @@ void ShownMarker::markIfAsked(const QString &name)
 
 bool ShownMarker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Expose || !static_cast<QWindow *>(watched)->isExposed())
-        return QObject::eventFilter(watched, event);
-    watched->removeEventFilter(this);
+    if (isMouseButtonEvent(event->type())) {
+        if (event->type() == QEvent::MouseButtonPress && !m_clicked) {
+            m_clicked = true;
+            mark(m_name + QStringLiteral("Clicked"));
+        }
+        return true;
+    }
+    if (event->type() == QEvent::Expose && !m_exposed && static_cast<QWindow *>(watched)->isExposed()) {
+        markExposed(watched, event);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ShownMarker::markExposed(QObject *window, QEvent *exposure)
+{
+    m_exposed = true;
+    const QRect place = static_cast<QWindow *>(window)->frameGeometry();
+    std::printf("place %s %d %d %d %d\n", qPrintable(m_name), place.x(), place.y(), place.width(), place.height());
     mark(m_name + QStringLiteral("Exposed"));
     // The window paints while it handles the exposure: handled here, the painted moment is the end of its first
     // paint, not whenever the event loop next comes round.
-    QCoreApplication::sendEvent(watched, event);
+    QCoreApplication::sendEvent(window, exposure);
     mark(m_name);
-    return true;
 }
