@@ -127,7 +127,7 @@ TEST(FirstScreenInput, ACommandGivenBeforeTheLaterSheetsExistFindsItsSheetBuiltA
         EXPECT_TRUE(laterSheetsMissing) << "the gesture came after the sheets were built";
         EXPECT_TRUE(shownAtOnce);
         if (c.command) {
-            EXPECT_EQ(familyNameAtOnce, u"佐藤"_qs);
+            EXPECT_EQ(familyNameAtOnce, QStringLiteral("佐藤"));
         }
 
         MainWindowFrame *frame = Application::getMainWindow();
@@ -135,7 +135,7 @@ TEST(FirstScreenInput, ACommandGivenBeforeTheLaterSheetsExistFindsItsSheetBuiltA
         for (const QObject *sheet : announced)
             ASSERT_NE(sheet, nullptr);
         EXPECT_EQ(onlySheets(user.childrenAdded(), announced), announced);
-        EXPECT_EQ(frame->namingSheet()->familyNameInput()->getFamilyName(), u"佐藤"_qs);
+        EXPECT_EQ(frame->namingSheet()->familyNameInput()->getFamilyName(), QStringLiteral("佐藤"));
         EXPECT_TRUE(frame->sheet(c.shown)->isVisible());
     }
 }
