@@ -75,8 +75,9 @@ TEST(UiUtil, OpenDocumentJoinsFolderAndPathWithOneSeparator)
     UiUtil::openDocument(base, QStringLiteral("doc/index.htm"));
     UiUtil::openDocument(base + u'/', QStringLiteral("doc/index.htm"));
     UiUtil::openDocument(windowsBase, QStringLiteral("doc/index.htm"));
-    EXPECT_EQ(browser.opened, QStringList({base + QStringLiteral("/doc/index.htm"), base + QStringLiteral("/doc/index.htm"),
-                                           windowsBase + QStringLiteral("doc/index.htm")}));
+    EXPECT_EQ(browser.opened,
+              QStringList({base + QStringLiteral("/doc/index.htm"), base + QStringLiteral("/doc/index.htm"),
+                           windowsBase + QStringLiteral("doc/index.htm")}));
 }
 
 TEST(UiUtil, OpenDocumentThatIsMissingShowsTheErrorInsteadOfTheBrowser)
