@@ -6,10 +6,12 @@
 #include "ui/ScreenMetrics.h"
 #include "ui/WindowFrameFit.h"
 #include "env/AppEnvironment.h"
+#include "env/ApplicationFeedback.h"
 #include "model/HintHtml.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QPixmap>
@@ -174,7 +176,15 @@ bool UiUtil::openDocument(const QString &folder, const QString &relativePath)
     if (!launcher)
         return false;
     const bool separated = folder.endsWith(u'/') || folder.endsWith(u'\\');
-    launcher(separated ? folder + relativePath : folder + u'/' + relativePath);
+    const QString path = separated ? folder + relativePath : folder + u'/' + relativePath;
+    // A browser handed a missing file shows its own page or nothing at all, far from the program.
+    if (!QFileInfo(path).isFile()) {
+        AppEnvironment::getFeedback().showError(
+            QStringLiteral("文書が見つかりません。\n%1\nプログラムをインストールし直してください。").arg(path),
+            QStringLiteral("エラー"));
+        return false;
+    }
+    launcher(path);
     return true;
 }
 

@@ -68,7 +68,8 @@ public:
     // name it for themselves take it.
     static QFont environmentFont(int pointSize);
 
-    // Shows folder + relative path in the system browser; false when no browser launcher is installed.
+    // Shows folder + relative path in the system browser; false when no browser launcher is installed or the
+    // file is missing, which the error box reports.
     static bool openDocument(const QString &folder, const QString &relativePath);
     // The browser launcher that openDocument goes through; start-up installs it.
     static void setBrowserLauncher(std::function<void(const QString &)> launcher);

@@ -56,6 +56,10 @@ QString runningSystemName()
 #endif
 }
 
+// Where an installed program's documents are, from its own folder: the build writes in the install layout's
+// path. A program run from the build tree has none there and keeps its platform's folder beside it.
+const QString installedDocumentDir = QStringLiteral(VAROLA_INSTALLED_DOCUMENT_DIR);
+
 QString defaultProgramDir()
 {
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
@@ -84,6 +88,8 @@ void AppEnvironment::initialiseFor(const QString &systemName, const QString &use
     QString documentDir = env.platform.documentDir;
     if (env.platform.osKind == PlatformValues::MAC)
         documentDir = QStringLiteral("../Resources/document/mac/");
+    else if (env.platform.osKind == PlatformValues::OTHER && QDir(programDir).exists(installedDocumentDir))
+        documentDir = installedDocumentDir;
     env.documentBase = QDir::cleanPath(QDir(programDir).absoluteFilePath(documentDir));
     environment() = env;
 

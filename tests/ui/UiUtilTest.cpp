@@ -6,8 +6,12 @@
 #include "ui/UiUtil.h"
 #include "env/PlatformValues.h"
 #include "support/TestHome.h"
+#include "support/FakeFeedback.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStyle>
 
 #include <QFontMetrics>
@@ -47,15 +51,51 @@ TEST(UiUtil, CentreOnScreenTruncatesTowardZero)
     EXPECT_EQ(window.size(), QSize(10, 10));
 }
 
+namespace {
+
+// Writes an empty file at the path, with the folders it needs.
+void touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+} // namespace
+
 TEST(UiUtil, OpenDocumentJoinsFolderAndPathWithOneSeparator)
 {
+    QTemporaryDir root;
+    const QString base = root.path() + QStringLiteral("/document");
+    // A folder whose name ends in a backslash, as a Windows base does: the page follows it without a "/".
+    const QString windowsBase = root.path() + QStringLiteral("/win\\");
+    touch(base + QStringLiteral("/doc/index.htm"));
+    touch(windowsBase + QStringLiteral("doc/index.htm"));
     BrowserRecorder browser;
-    UiUtil::openDocument(QStringLiteral("/opt/varola/document"), QStringLiteral("doc/index.htm"));
-    UiUtil::openDocument(QStringLiteral("/opt/varola/document/"), QStringLiteral("doc/index.htm"));
-    UiUtil::openDocument(QStringLiteral("C:\\varola\\"), QStringLiteral("doc/index.htm"));
-    EXPECT_EQ(browser.opened, QStringList({QStringLiteral("/opt/varola/document/doc/index.htm"),
-                                           QStringLiteral("/opt/varola/document/doc/index.htm"),
-                                           QStringLiteral("C:\\varola\\doc/index.htm")}));
+    UiUtil::openDocument(base, QStringLiteral("doc/index.htm"));
+    UiUtil::openDocument(base + u'/', QStringLiteral("doc/index.htm"));
+    UiUtil::openDocument(windowsBase, QStringLiteral("doc/index.htm"));
+    EXPECT_EQ(browser.opened,
+              QStringList({base + QStringLiteral("/doc/index.htm"), base + QStringLiteral("/doc/index.htm"),
+                           windowsBase + QStringLiteral("doc/index.htm")}));
+}
+
+TEST(UiUtil, OpenDocumentThatIsMissingShowsTheErrorInsteadOfTheBrowser)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("doc/index.htm")); // a folder where the page should be
+    BrowserRecorder browser;
+    FakeFeedback feedback;
+    for (const QString &page : {QStringLiteral("doc/missing.htm"), QStringLiteral("doc/index.htm")}) {
+        SCOPED_TRACE(page.toStdString());
+        feedback.calls.clear();
+        EXPECT_FALSE(UiUtil::openDocument(root.path(), page));
+        const QStringList errors = feedback.messagesOf(QStringLiteral("showError"));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith(QStringLiteral("文書が見つかりません。"))) << errors[0].toStdString();
+        EXPECT_TRUE(errors[0].contains(root.path() + u'/' + page)) << errors[0].toStdString();
+    }
+    EXPECT_TRUE(browser.opened.isEmpty());
 }
 
 TEST(UiUtil, OpenDocumentWithoutBrowserReportsNothingOpened)

@@ -169,11 +169,28 @@ def paper(row):
                                                   "-blur", "0x0.6", "-colors", "12"]
 
 
+LOGO_SIGN = "名"
+
+
 def logo(row):
     """The program's mark: 名 in a vermilion seal."""
     s = row.width
     return (canvas(s, s, CLEAR) + rounded(0, 0, s - 1, s - 1, max(2, s // 5), VERMILION, VERMILION, 0)
-            + text("名", round(s * 0.8), PAPER, font=MINCHO, weight=s / 40))
+            + text(LOGO_SIGN, round(s * 0.8), PAPER, font=MINCHO, weight=s / 40))
+
+
+def logo_sign(size):
+    """The mark's sign alone, black on white, where the mark of that size has it: for tracing."""
+    return canvas(size, size, WHITE) + text(LOGO_SIGN, round(size * 0.8), "#000000", font=MINCHO, weight=size / 40)
+
+
+def logo_seal_svg(size, transform, path):
+    """The mark as SVG of that size: the seal as in logo(), the sign's traced path (with the tracer's
+    transform) in the paper colour."""
+    radius = max(2, size // 5)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}">\n'
+            f'<rect x="0" y="0" width="{size}" height="{size}" rx="{radius}" ry="{radius}" fill="{VERMILION}"/>\n'
+            f'<g transform="{transform}" fill="{PAPER}" stroke="none">\n{path}\n</g>\n</svg>\n')
 
 
 def five_grids(y, centre, radius, size):

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +55,22 @@ TEST(AppEnvironment, DocumentsAreFoundBesideTheProgram)
     AppEnvironment::initialiseFor(QStringLiteral("Linux"), home.path(), QStringLiteral("/opt/varola/bin"));
     EXPECT_EQ(AppEnvironment::documentBase(), u"/opt/varola/document/mac");
     EXPECT_EQ(AppEnvironment::documentPath(QStringLiteral("doc/index.htm")), u"/opt/varola/document/mac/doc/index.htm");
+    AppEnvironment::initialiseFor(QStringLiteral("Linux"), home.path(), QDir::currentPath());
+}
+
+TEST(AppEnvironment, InstalledProgramFindsItsDocumentsUnderItsDataFolder)
+{
+    TestHome home;
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("share/varolapro/document/mac")));
+    // Present beside it too: the installed layout wins wherever a build tree once was.
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("document/mac")));
+    AppEnvironment::initialiseFor(QStringLiteral("Linux"), home.path(), prefix.path() + QStringLiteral("/bin"));
+    EXPECT_EQ(AppEnvironment::documentBase(), prefix.path() + QStringLiteral("/share/varolapro/document/mac"));
+    // Windows keeps its own folder, whatever lies around the program.
+    AppEnvironment::initialiseFor(QStringLiteral("Windows 7"), home.path(), prefix.path() + QStringLiteral("/bin"));
+    EXPECT_EQ(AppEnvironment::documentBase(), prefix.path() + QStringLiteral("/bin/document/win"));
     AppEnvironment::initialiseFor(QStringLiteral("Linux"), home.path(), QDir::currentPath());
 }
 
