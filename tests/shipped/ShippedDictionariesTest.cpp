@@ -4,6 +4,7 @@
 #include "list/NameListSheet.h"
 #include "listfile/NameListFileLoader.h"
 #include "support/FakeFeedback.h"
+#include "support/OneCharacterSearch.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -84,6 +85,8 @@ TEST_F(ShippedDictionaries, PublishedStrokeCountsForBothMethods)
         {u'万', 3, 15}, {u'郷', 11, 17}, {u'亀', 11, 16}, // 萬 under 艸, 鄕 under 邑, the radical 龜
         {u'隆', 11, 17}, {u'猪', 11, 13}, {u'渚', 11, 13}, {u'琢', 11, 13}, // old shapes with a stroke more
         {u'飯', 12, 13}, {u'館', 16, 17}, {u'飲', 12, 13}, {u'食', 9, 9},   // 飠 counted as 食
+        {u'麺', 16, 20}, {u'黛', 16, 17},                                    // 麦 as 麥, 黒 as 黑
+        {u'賢', 16, 16}, {u'藍', 18, 21}, {u'臣', 7, 7},  {u'権', 15, 21},  // 臣 7 and 艹 3 inside, as drawn
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -135,6 +138,36 @@ TEST_F(ShippedDictionaries, NothingUnsuitableIsNatural)
         }
     }
     EXPECT_EQ(entry(u'翔')->getCategory(), KanjiEntry::NATURAL_KANJI);
+}
+
+TEST_F(ShippedDictionaries, KanjiOfTodaysNamesAreNatural)
+{
+    for (char16_t c : u"湊椿琥珀絆櫂蕾凰椛蒼颯陽葵紬凪翠朔") {
+        if (!c)
+            break;
+        ASSERT_NE(entry(c), nullptr) << QString(QChar(c)).toStdString();
+        EXPECT_EQ(entry(c)->getCategory(), KanjiEntry::NATURAL_KANJI) << QString(QChar(c)).toStdString();
+    }
+}
+
+// The one-character boys' names a natural-kanji search for 田中 makes with the given first character.
+QStringList naturalSearchNames(const QString &character)
+{
+    SearchConditions conditions;
+    conditions.familyName = QStringLiteral("田中");
+    conditions.familyReading = QStringLiteral("たなか");
+    conditions.nameDataMode = SearchConditions::NATURAL_KANJI;
+    conditions.kanji[0] = character;
+    FakeFeedback quiet;
+    return oneCharacterNames(KanjiDictionary::shared(), NameDictionary::shared(), conditions);
+}
+
+TEST_F(ShippedDictionaries, NaturalKanjiSearchGivesTheKanjiOfTodaysNames)
+{
+    const QStringList minato = naturalSearchNames(QStringLiteral("湊"));
+    EXPECT_TRUE(minato.contains(u"湊")) << minato.join(u' ').toStdString();
+    // an unsuitable kanji: usable in names, never natural
+    EXPECT_TRUE(naturalSearchNames(QStringLiteral("猿")).isEmpty());
 }
 
 TEST_F(ShippedDictionaries, NoListedKanjiIsNaturalAndNoNameHoldsAnUnfitOne)

@@ -12,18 +12,25 @@ from kana import HIRAGANA, ITERATION_MARK, KATAKANA, SYMBOLS
 KNOWN, NAME, NATURAL, KATAKANA_CATEGORY, HIRAGANA_CATEGORY, SYMBOL = range(6)
 RETIRED = 15
 
-# A name kanji is natural when at least this many distinct given names use it.
+# A name kanji is natural when at least this many distinct given names use it.  The name
+# dictionary's given names are mostly older ones, so the kanji of today's names are natural
+# because curated lists of recent names hold them, not because many names do.
 NATURAL_MIN_NAMES = 10
 
 
-def natural_kanji(name_texts, name_kanji, unsuitable, min_names=NATURAL_MIN_NAMES):
-    """Name kanji used by at least min_names distinct names, minus the unsuitable."""
+def natural_kanji(name_texts, name_kanji, unsuitable, modern_kanji=frozenset(),
+                  min_names=NATURAL_MIN_NAMES):
+    """Name kanji used by at least min_names distinct names or by today's names
+    (modern_kanji), minus the unsuitable."""
+    not_name_kanji = sorted(set(modern_kanji) - set(name_kanji))
+    if not_name_kanji:
+        raise ValueError(f"kanji of today's names that are no name kanji: {''.join(not_name_kanji)}")
     users = defaultdict(int)
     for text in set(name_texts):
         for ch in set(text):
             users[ch] += 1
     return {ch for ch in name_kanji
-            if users[ch] >= min_names and ch not in unsuitable}
+            if (users[ch] >= min_names or ch in modern_kanji) and ch not in unsuitable}
 
 
 def category_of(ch, name_kanji, natural):

@@ -9,6 +9,7 @@ from collections import Counter
 from pathlib import Path
 
 import curated
+import kangxi
 from categories import RETIRED
 from generate import DATA, read_inputs
 from full_names import FullNames
@@ -61,6 +62,13 @@ def main(argv):
     disagree = [ch for ch in official if ch in primary and ch not in fixes
                 and inputs.kanjidic[ch].strokes != primary[ch][1]]
     check(not disagree, f"new-form counts agree with KANJIDIC2 except {len(fixes)} fixes {''.join(disagree)}")
+
+    compared, stroke_differences = kangxi.differences_in(inputs)
+    unexplained = kangxi.unexplained(stroke_differences,
+                                     kangxi.read_recorded_file(DATA / "stroke-schools.md"))
+    check(not unexplained, f"old-form counts against the 康熙字典 (kRSKangXi): {compared - len(stroke_differences)}"
+                           f" of {compared} agree, {len(stroke_differences)} differ as stroke-schools.md records"
+                           f" {'; '.join(unexplained)}")
 
     unsuitable, unfit = curated.read_unsuitable(DATA / "unsuitable-kanji.txt")
     natural_bad = sorted(ch for ch in unsuitable if categories.get(ch) == 2)

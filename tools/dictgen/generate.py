@@ -40,6 +40,8 @@ def read_inputs(data=DATA):
                        for row in curated.read_rows(data / name)],
         popular_names=frozenset(tuple(row[:2])
                                 for row in curated.read_rows(data / "popular-names.tsv")),
+        modern_name_kanji=frozenset("".join(row[0] for row in
+                                            curated.read_rows(data / "modern-name-kanji.tsv"))),
         extra_characters={curated.code_point(row[1]): row[2]
                           for row in curated.read_rows(data / "extra-characters.tsv")},
         rejected_readings=frozenset(tuple(row[:2])

@@ -37,6 +37,8 @@ class Inputs:
     # {character KANJIDIC2 lacks: character whose readings it shares}
     extra_characters: dict = field(default_factory=dict)
     popular_names: frozenset = frozenset()  # (text, reading) of popular-names.tsv
+    # kanji of recent popular names beside popular-names.tsv's: natural unless unsuitable
+    modern_name_kanji: frozenset = frozenset()
     # (character, reading) pairs that hand review found bogus: names needing one are left out
     rejected_readings: frozenset = frozenset()
     edict_words: list = field(default_factory=list)  # [EdictWord]: tells the names that are words
@@ -135,7 +137,9 @@ def build(inputs, registry):
         count_for_lists(per_list, UNSPLIT, candidates[key])
     for key in splits.keys() - kept.keys():
         count_for_lists(per_list, WITHOUT_RECORD, candidates[key])
-    natural = categories.natural_kanji([t for t, _ in kept], name_kanji, inputs.unsuitable)
+    modern_kanji = inputs.modern_name_kanji | {ch for text, _ in inputs.popular_names
+                                               for ch in text if ch in name_kanji}
+    natural = categories.natural_kanji([t for t, _ in kept], name_kanji, inputs.unsuitable, modern_kanji)
 
     strokes = StrokeCounter(inputs.kanjidic, inputs.unihan, inputs.new_fixes,
                             inputs.old_forms, inputs.kana_strokes)

@@ -7,7 +7,7 @@ Old form (本体字), first rule that applies:
 1. the numerals 一..十 count as their value;
 2. a character with an official old form is counted as that form;
 3. radical restoration on the (possibly replaced) character: the written
-   radical (氵, 扌, 艹, 阝, 飠 ...) is counted as the full radical it stands for.
+   radical (氵, 扌, 艹, 阝, 飠, 麦, 黒 ...) is counted as the full radical it stands for.
 """
 
 NUMERALS = {ch: value for value, ch in enumerate("一二三四五六七八九十", start=1)}
@@ -29,6 +29,8 @@ RESTORED_RADICALS = {
     170: ({3}, 8),     # 阝 on the left -> 阜
     163: ({3}, 7),     # 阝 on the right -> 邑
     184: ({8}, 9),     # 飠 -> 食
+    199: ({7}, 11),    # 麦 -> 麥 (麺 20)
+    203: ({11}, 12),   # 黒 -> 黑 (黛 17)
 }
 
 

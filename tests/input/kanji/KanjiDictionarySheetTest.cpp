@@ -5,11 +5,11 @@
 #include "input/kanji/UserDictionaryTable.h"
 #include "list/NameListSheet.h"
 #include "model/UserDictionaryTableModel.h"
-#include "search/NameSearchEngine.h"
 #include "env/AppEnvironment.h"
 #include "settings/Settings.h"
 #include "settings/TypedSettingsReader.h"
 #include "support/FakeFeedback.h"
+#include "support/OneCharacterSearch.h"
 #include "support/WidgetTestSupport.h"
 
 #include <QComboBox>
@@ -32,22 +32,12 @@ QString storedExclusions()
 // The one-character names a search over the user's selection finds for 山田, any fortune.
 QStringList userSelectionNames(const KanjiDictionary &dictionary)
 {
-    NameListSheet list;
-    NameDictionary names;
-    NameSearchEngine engine(&list, dictionary, names);
     SearchConditions conditions;
     conditions.familyName = QStringLiteral("山田");
     conditions.familyReading = QStringLiteral("やまだ");
     conditions.nameDataMode = SearchConditions::USER_SELECTION;
-    conditions.lengthMask = 1;
-    conditions.luckCriterion = LuckCriterion::ANYTHING_GOES;
     conditions.allReadings = true;
-    engine.setConditions(conditions);
-    engine.run();
-    QStringList found;
-    for (int row = 0; row < list.size(); ++row)
-        found.append(list.getRecord(row)->getGivenName());
-    return found;
+    return oneCharacterNames(dictionary, NameDictionary(), conditions);
 }
 
 class KanjiDictionarySheetTest : public ::testing::Test

@@ -15,7 +15,7 @@ from strokes import StrokeCounter
 # The school's full radical counts (data/stroke-schools.md); a radical written with fewer strokes
 # is counted as its full form.
 FULL_RADICALS = {85: 4, 61: 4, 64: 4, 94: 4, 96: 5, 113: 5, 145: 6, 130: 6, 140: 6, 162: 7, 170: 8,
-                 163: 7, 184: 9}
+                 163: 7, 184: 9, 199: 11, 203: 12}
 # Old forms whose drawn count was checked by hand against the Adobe-Japan1 glyph's: KangXi and
 # KANJIDIC2 agree on 寬, 搜, 鬭 and 槪, and 旣 (皀 7 + 旡 4) is the 旣 of 慨 (U+FA3E).
 DRAWN_BY_HAND = {"寬": 15, "搜": 13, "鬭": 24, "旣": 11, "槪": 15, "\uFA3E": 14}

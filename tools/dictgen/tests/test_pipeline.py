@@ -3,6 +3,7 @@
 import unittest
 
 import fixture
+from categories import NAME, NATURAL
 from pipeline import REJECTED_READING, build
 from registry import Registry
 from sources import EnamdictName
@@ -88,6 +89,32 @@ class OutputTest(unittest.TestCase):
         self.assertEqual(characters[-1], "髙")         # known-only characters last
         # the reading names use comes before KANJIDIC2's first reading
         self.assertEqual(result.records[characters.index("陽")].reading, "はる")
+
+
+class NaturalKanjiTest(unittest.TestCase):
+    """Category 2 holds the kanji of today's names, however few of the name dictionary's names use them."""
+
+    def categories(self, **changes):
+        inputs = fixture.inputs()
+        for field, value in changes.items():
+            setattr(inputs, field, value)
+        return {r.character: r.category for r in build(inputs, Registry()).records}
+
+    def test_frequency_alone_leaves_the_fixture_without_natural_kanji(self):
+        # no kanji of the fixture is used by ten names
+        self.assertNotIn(NATURAL, self.categories().values())
+
+    def test_kanji_of_popular_and_modern_names_are_natural_unless_unsuitable(self):
+        categories = self.categories(popular_names=frozenset({("陽翔", "はると")}),
+                                     modern_name_kanji=frozenset("奈"), unsuitable={"翔"})
+        self.assertEqual(categories["陽"], NATURAL)   # a popular name's kanji, used by two names
+        self.assertEqual(categories["奈"], NATURAL)   # listed as a kanji of today's names
+        self.assertEqual(categories["翔"], NAME)      # a popular name's, but unsuitable
+        self.assertEqual(categories["子"], NAME)
+
+    def test_a_modern_kanji_must_be_a_name_kanji(self):
+        with self.assertRaises(ValueError):
+            self.categories(modern_name_kanji=frozenset("髙"))
 
 
 class RejectedReadingTest(unittest.TestCase):
