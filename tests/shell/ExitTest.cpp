@@ -4,12 +4,17 @@
 #include "shell/TipsSheet.h"
 #include "env/AppEnvironment.h"
 #include "support/FakeFeedback.h"
+#include "input/naming/NamingSheet.h"
+#include "ui/HoverHintMouseListener.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -28,6 +33,20 @@ MainWindowFrame *startWithDismissedTip(Application &application)
     }
     AppEnvironment::setFeedback(&application);
     return frame;
+}
+
+// The first button on the sheet with the label over which a hover hint shows (its own or its panel's).
+QAbstractButton *hintedButton(const QWidget *sheet, const QString &label)
+{
+    for (QAbstractButton *button : sheet->findChildren<QAbstractButton *>()) {
+        if (button->text() != label)
+            continue;
+        for (const QWidget *widget = button; widget != sheet; widget = widget->parentWidget()) {
+            if (widget->findChild<HoverHintMouseListener *>(QString(), Qt::FindDirectChildrenOnly))
+                return button;
+        }
+    }
+    return nullptr;
 }
 
 bool tipsFileWritten()
@@ -83,4 +102,25 @@ TEST(Exit, ClosesEveryListWindowThatAgrees)
     for (const QMdiSubWindow *window : frame->getDesktopPane()->subWindowList())
         EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(tipsFileWritten());
+}
+
+// The widget clicked last hears that the pointer left it when its sheet goes, and its hint listener then
+// blanks the main window's hint panel: the sheets must go while the main window can still answer.
+TEST(Exit, ASheetWhoseHintedButtonWasClickedGoesWhileTheMainWindowCanAnswer)
+{
+    auto application = std::make_unique<Application>();
+    MainWindowFrame *frame = startWithDismissedTip(*application);
+    NamingSheet *sheet = frame->namingSheet();
+    sheet->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    QAbstractButton *female = hintedButton(sheet, QStringLiteral("女"));
+    ASSERT_NE(female, nullptr);
+    // Through the sheet's window, as the windowing system delivers a click, so that the button is the
+    // one that last had the pointer.
+    QTest::mouseClick(sheet->windowHandle(), Qt::LeftButton, {}, female->mapTo(sheet, female->rect().center()));
+    ASSERT_TRUE(female->isChecked());
+    // The pointer moves on while the program ends: nothing has told the button yet that it left.
+    QCursor::setPos(sheet->mapToGlobal(QPoint(1, 1)));
+    EXPECT_TRUE(frame->exitApplication());
+    application.reset();
 }
