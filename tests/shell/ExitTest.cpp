@@ -5,9 +5,10 @@
 #include "env/AppEnvironment.h"
 #include "support/FakeFeedback.h"
 #include "input/naming/NamingSheet.h"
-#include "ui/HoverHintMouseListener.h"
+#include "input/naming/ConditionSelectors.h"
+#include "ui/SettingOptionPanel.h"
 
-#include <QAbstractButton>
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCursor>
@@ -33,20 +34,6 @@ MainWindowFrame *startWithDismissedTip(Application &application)
     }
     AppEnvironment::setFeedback(&application);
     return frame;
-}
-
-// The first button on the sheet with the label over which a hover hint shows (its own or its panel's).
-QAbstractButton *hintedButton(const QWidget *sheet, const QString &label)
-{
-    for (QAbstractButton *button : sheet->findChildren<QAbstractButton *>()) {
-        if (button->text() != label)
-            continue;
-        for (const QWidget *widget = button; widget != sheet; widget = widget->parentWidget()) {
-            if (widget->findChild<HoverHintMouseListener *>(QString(), Qt::FindDirectChildrenOnly))
-                return button;
-        }
-    }
-    return nullptr;
 }
 
 bool tipsFileWritten()
@@ -113,8 +100,9 @@ TEST(Exit, ASheetWhoseHintedButtonWasClickedGoesWhileTheMainWindowCanAnswer)
     NamingSheet *sheet = frame->namingSheet();
     sheet->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
-    QAbstractButton *female = hintedButton(sheet, QStringLiteral("女"));
-    ASSERT_NE(female, nullptr);
+    // The sex selector shows its hint while the pointer is over its buttons.
+    QRadioButton *female = sheet->sexSelector()->buttons()[0];
+    ASSERT_EQ(female->text(), u"女"_qs);
     // Through the sheet's window, as the windowing system delivers a click, so that the button is the
     // one that last had the pointer.
     QTest::mouseClick(sheet->windowHandle(), Qt::LeftButton, {}, female->mapTo(sheet, female->rect().center()));
