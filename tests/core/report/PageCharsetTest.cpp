@@ -43,14 +43,10 @@ qsizetype startOf(const QByteArray &bytes, const QString &pattern)
 TEST(PageCharset, EveryPageDeclaresUtf8FirstInItsHead)
 {
     const Page pages[] = {
-        {"chosen names",
-         [](ResultReportExporter &exporter, const NameListSheet &list) {
-             return exporter.writeReportFile(list.getFavourites());
-         }},
-        {"favourites",
-         [](ResultReportExporter &exporter, const NameListSheet &list) {
-             return exporter.showFavouritesInBrowser(list);
-         }},
+        {"chosen names", [](ResultReportExporter &exporter,
+                            const NameListSheet &list) { return exporter.writeReportFile(list.getFavourites()); }},
+        {"favourites", [](ResultReportExporter &exporter,
+                          const NameListSheet &list) { return exporter.showFavouritesInBrowser(list); }},
         {"favourites table",
          [](ResultReportExporter &exporter, const NameListSheet &list) { return exporter.exportHtml(list); }},
     };
@@ -65,8 +61,8 @@ TEST(PageCharset, EveryPageDeclaresUtf8FirstInItsHead)
         const QByteArray bytes = bytesOf(*path);
         const QRegularExpressionMatch head = firstMatch(bytes, QStringLiteral("<head>"));
         ASSERT_TRUE(head.hasMatch());
-        const QRegularExpressionMatch charset =
-            firstMatch(bytes, QStringLiteral(R"(<meta\s+charset\s*=\s*"?utf-8"?\s*/?>)"));
+        const QRegularExpressionMatch charset = firstMatch(bytes,
+                                                           QStringLiteral(R"(<meta\s+charset\s*=\s*"?utf-8"?\s*/?>)"));
         ASSERT_TRUE(charset.hasMatch()) << "no <meta charset>";
         EXPECT_EQ(charset.capturedStart(), head.capturedEnd()) << "the first tag in the head";
         EXPECT_LE(charset.capturedEnd(), 1024);
