@@ -173,6 +173,11 @@ std::optional<QString> ListCommands::chooseFile(bool forSaving, const NameListSh
     return chooser->selectedFiles().constFirst();
 }
 
+QString ListCommands::titleOf(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
 bool ListCommands::openListSheet(const std::optional<QString> &path)
 {
     std::optional<QString> chosen = path;
@@ -187,7 +192,7 @@ bool ListCommands::openListSheet(const std::optional<QString> &path)
         return false;
     const QFileInfo file(*chosen);
     m_window.setStatusLabel(QStringLiteral("おなまえリストシート%1読込中...").arg(file.fileName()));
-    NameListSheetBundle *bundle = createBundle(file.fileName());
+    NameListSheetBundle *bundle = createBundle(titleOf(file.absoluteFilePath()));
     if (!bundle->frame()->openFile(file.absoluteFilePath())) {
         m_window.setStatusLabel(QStringLiteral("%1を開けませんでした。").arg(file.fileName()));
         delete bundle->frame();
@@ -224,6 +229,8 @@ bool ListCommands::writeList(NameListSheetBundle &bundle, const QString &path)
         return false;
     }
     bundle.setFile(path);
+    // The window is the file's now, and is named as opening the file would name it.
+    bundle.frame()->setWindowTitle(titleOf(path));
     m_recentFiles.recordOpened(path);
     m_window.setStatusLabel(QStringLiteral("おなまえリストシートを%1に保存しました").arg(path));
     return true;

@@ -46,6 +46,8 @@ private:
     bool dictionariesReady() const;
     // Writes the list; true on success, with the status line saying how it went.
     bool writeList(NameListSheetBundle &bundle, const QString &path);
+    // The title of the window of a list kept in the file.
+    static QString titleOf(const QString &path);
     // Asks for a file, starting beside the bundle's own file.
     std::optional<QString> chooseFile(bool forSaving, const NameListSheetBundle *bundle);
 

@@ -33,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -65,13 +66,22 @@ MainWindow::MainWindow()
     setWindowTitle(UiUtil::osTitleSuffix());
 }
 
-MainWindow::~MainWindow()
+MainWindow::~MainWindow() = default;
+
+void MainWindow::deleteListsAndSheets()
 {
-    // The list windows go with the window; the current list need not follow them then. Hiding them on the way
-    // changes their state, and by then this is no longer a main window to tell.
+    // The current list follows no window that is going, and the sheets let go of the list first.
     m_listArea->disconnect(this);
     for (QMdiSubWindow *window : m_listArea->subWindowList())
         window->disconnect(this);
+    setCurrentBundle(nullptr);
+    qDeleteAll(m_listArea->subWindowList());
+    // Each sheet leaves its slot before it goes, so that what it asks for on its way finds it no longer there.
+    delete std::exchange(m_tipsSheet, nullptr);
+    m_namingSheet = nullptr;
+    for (QWidget *&each : m_sheets)
+        delete std::exchange(each, nullptr);
+    delete std::exchange(m_fileChooser, nullptr);
 }
 
 void MainWindow::createCommands()

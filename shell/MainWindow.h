@@ -107,6 +107,11 @@ signals:
     void currentListChanged(NameListSheetBundle *bundle);
 
 protected:
+    // Deletes the list windows and the sheets while every part of this window can still answer them: a window
+    // that goes hides, and the widget that last had the pointer in it hears that the pointer left and asks
+    // for a blank hint. The most derived window's destructor calls this; once the base destructors run, the
+    // window is no longer a SheetHost, and the children Qt deletes then must not reach it.
+    void deleteListsAndSheets();
     QWidget *statusBarPanel() const { return m_statusBar; }
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

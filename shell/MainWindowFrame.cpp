@@ -41,6 +41,11 @@ MainWindowFrame::MainWindowFrame()
     connect(this, &MainWindow::currentListChanged, this, &MainWindowFrame::followCurrentList);
 }
 
+MainWindowFrame::~MainWindowFrame()
+{
+    deleteListsAndSheets();
+}
+
 void MainWindowFrame::followCurrentList(NameListSheetBundle *bundle)
 {
     disconnect(m_countsConnection);

@@ -14,12 +14,13 @@ class ToolbarButton;
 // The main window as start-up builds it: the tool bar of twelve buttons over a split area with the
 // hover information panel on the left and the list status panel with the list area on the right,
 // and the status bar at the bottom.
-class MainWindowFrame : public MainWindow
+class MainWindowFrame final : public MainWindow
 {
     Q_OBJECT
 
 public:
     MainWindowFrame();
+    ~MainWindowFrame() override;
 
     QWidget *toolbarPanel() const { return m_toolbarPanel; }
     ToolbarButton *toolbarButton(int number) const { return m_buttons[number]; }

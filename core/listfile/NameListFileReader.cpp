@@ -3,6 +3,7 @@
 #include "dictionary/DictionaryDataInputStream.h"
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
+#include "env/ProgressSpan.h"
 #include "listfile/NameListFileFormat.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ NameListFileReader::NameListFileReader(NameListSheet &list, const KanjiDictionar
 
 ListReadOutcome NameListFileReader::read(QIODevice &device, const QString &path, const ReadOn &readOn)
 {
+    ProgressSpan progress;
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         return ListReadOutcome::DAMAGED;
     DictionaryDataInputStream in(device);
@@ -40,6 +42,8 @@ ListReadOutcome NameListFileReader::read(QIODevice &device, const QString &path,
     } catch (const DamagedRecordError &) {
     }
     device.close();
+    if (outcome == ListReadOutcome::COMPLETE)
+        progress.complete();
     return outcome;
 }
 
@@ -83,7 +87,6 @@ void NameListFileReader::readRecords(DictionaryDataInputStream &in, int count, L
         throw DamagedRecordError();
 
     feedback.setStatusText(QStringLiteral("おなまえリストシート%1読み込み完了").arg(path));
-    feedback.setProgress(100);
 }
 
 bool NameListFileReader::readRecord(DictionaryDataInputStream &in, Layout layout)

@@ -2,6 +2,7 @@
 
 #include "env/AppEnvironment.h"
 #include "env/ApplicationFeedback.h"
+#include "env/ProgressSpan.h"
 #include "env/QuotedText.h"
 #include "io/SaveFiles.h"
 #include "listfile/LittleEndianDataOutputStream.h"
@@ -158,6 +159,7 @@ bool NameListFileWriter::save(const NameListSheet &list, const QString &path)
 
 bool NameListFileWriter::save(const NameListSheet &list, QIODevice &device, const QString &path)
 {
+    ProgressSpan span;
     if (!device.isOpen() && !openForWriting(device))
         return fail(device, path, OPENING);
     LittleEndianDataOutputStream out(device);
@@ -189,6 +191,6 @@ bool NameListFileWriter::save(const NameListSheet &list, QIODevice &device, cons
         return fail(device, path, CLOSING);
 
     feedback.setStatusText(QStringLiteral("おなまえリストシート(%1)保存完了").arg(path));
-    feedback.setProgress(100);
+    span.complete();
     return true;
 }

@@ -83,9 +83,12 @@ void appendGridColumn(QString &out, const NameRecord &record, Variant variant)
 
 void appendBlock(QString &out, const NameRecord &record, int k, int n, Variant variant)
 {
+    // One element per name, which the page's print style keeps on one page.
+    out += QStringLiteral(R"(<div class="judgement">)");
     appendTitleBar(out, record, k, n, variant);
     appendCharacterColumn(out, record);
     appendGridColumn(out, record, variant);
+    out += QStringLiteral("</div>");
 }
 
 } // namespace

@@ -16,12 +16,22 @@ const QString CONTENT_TYPE_METAS = QStringLiteral(
 const QString JUDGEMENT_BODY_START = QStringLiteral(R"(<table border="0" width="100%"><tr bgcolor="white"><td>)");
 const QString JUDGEMENT_END = QStringLiteral("</td></tr></table></body></html>");
 
-// The style sheet after the metas, then the title.
-QString headOf(const QString &title)
+// Printed from the browser, a page is Japanese paper, whatever the browser's default.
+const QString PAGE_STYLE = QStringLiteral("@page { size: A4; margin: 12mm 10mm; }");
+// A name's judgement stays on one page where it fits.
+const QString JUDGEMENT_STYLE = PAGE_STYLE
+                                + QStringLiteral(" .judgement { break-inside: avoid; page-break-inside: avoid; }");
+// Every cell of the table is a short word or number that reads wrong broken over two lines.
+const QString TABLE_STYLE = PAGE_STYLE + QStringLiteral(" td { white-space: nowrap; }");
+
+// The character set first, where a browser looks for it before it reads anything else; then the metas,
+// the style sheet and the title. The pages are always written as UTF-8.
+QString headOf(const QString &title, const QString &printStyle)
 {
-    return QStringLiteral("<html><head>") + CONTENT_TYPE_METAS + AppEnvironment::charset()
+    return QStringLiteral(R"(<html><head><meta charset="UTF-8">)") + CONTENT_TYPE_METAS + AppEnvironment::charset()
            + QStringLiteral(R"("><style TYPE=text/css>)") + QStringLiteral("body { ") + FONT_FAMILIES
-           + QStringLiteral("}</style>") + QStringLiteral("<title>") + title + QStringLiteral("</title></head>");
+           + QStringLiteral("} ") + printStyle + QStringLiteral("</style>") + QStringLiteral("<title>") + title
+           + QStringLiteral("</title></head>");
 }
 
 class TableRow
@@ -78,10 +88,8 @@ QString favouriteRow(const NameRecord &record, bool coloured)
 
 QString ReportPages::chosenNamesReport(const std::vector<NameRecordPtr> &records)
 {
-    QString page = QStringLiteral("<html><head><style TYPE=text/css>") + CONTENT_TYPE_METAS + AppEnvironment::charset()
-                   + QStringLiteral("\">body { ") + FONT_FAMILIES
-                   + QStringLiteral("}</style><title>姓名判断結果</title>")
-                   + QStringLiteral(R"(</head><body text="black">)") + JUDGEMENT_BODY_START;
+    QString page = headOf(QStringLiteral("姓名判断結果"), JUDGEMENT_STYLE) + QStringLiteral(R"(<body text="black">)")
+                   + JUDGEMENT_BODY_START;
     const int n = int(records.size());
     for (int k = 1; k <= n; ++k)
         JudgementBlockHtml::buildJudgementHtml(page, *records[std::size_t(k - 1)], k, n);
@@ -90,7 +98,7 @@ QString ReportPages::chosenNamesReport(const std::vector<NameRecordPtr> &records
 
 QString ReportPages::favouritesReport(const NameListSheet &list)
 {
-    QString page = headOf(QStringLiteral("姓名判断結果")) + QStringLiteral(R"(<body text="black">)")
+    QString page = headOf(QStringLiteral("姓名判断結果"), JUDGEMENT_STYLE) + QStringLiteral(R"(<body text="black">)")
                    + JUDGEMENT_BODY_START;
     const int n = int(list.getFavourites().size());
     int k = 0;
@@ -103,7 +111,7 @@ QString ReportPages::favouritesReport(const NameListSheet &list)
 QString ReportPages::favouritesTable(const NameListSheet &list)
 {
     const bool coloured = Settings::getInstance().isOn(SettingKey::LISTSHEET_BACKGROUND);
-    QString page = headOf(QStringLiteral("おなまえリストシート"))
+    QString page = headOf(QStringLiteral("おなまえリストシート"), TABLE_STYLE)
                    + QStringLiteral(R"(<body text="black"><table border="1" width="100%">)");
     page += QStringLiteral("<tr ") + TableRow(coloured).attribute(AppEnvironment::HTML_BACKGROUND_COLOR)
             + QStringLiteral("><td>姓</td><td>名</td><td>読み</td><td>天人例外</td><td>人地例外</td>"

@@ -41,12 +41,16 @@ std::optional<QString> TemporaryPageFiles::write(const QString &prefix, const QS
                 continue;
             return std::nullopt;
         }
-        m_created.append(file.fileName());
         const bool written = file.write(content) == content.size() && file.flush();
         file.close();
-        if (!written || file.error() != QFileDevice::NoError)
-            return std::nullopt;
-        return file.fileName();
+        if (written && file.error() == QFileDevice::NoError) {
+            m_created.append(file.fileName());
+            return file.fileName();
+        }
+        // A page cut short is of no use to anyone and goes at once; one that cannot go now goes at the end.
+        if (!file.remove())
+            m_created.append(file.fileName());
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -18,8 +18,8 @@ public:
     TemporaryPageFiles &operator=(const TemporaryPageFiles &) = delete;
 
     // The absolute path of the new file holding the content; none when it could not be created or
-    // written (a partly written file is still removed later), or when the folder is not an absolute
-    // path (the temporary folder unset or relative).
+    // written (a file that could not be written whole is removed at once), or when the folder is not an
+    // absolute path (the temporary folder unset or relative).
     std::optional<QString> write(const QString &prefix, const QString &suffix, const QByteArray &content);
 
     const QStringList &createdFiles() const { return m_created; }

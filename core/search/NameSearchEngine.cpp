@@ -298,6 +298,11 @@ int NameSearchEngine::run()
 {
     if (!beginRun())
         return NO_OUTPUT_LIST;
+    // A full list would make every run meet its capacity at the first name and report that as no hits.
+    if (m_outputSheet->size() >= NameListSheet::CAPACITY) {
+        m_message = NameSearchTexts::listAlreadyFull();
+        return OUTPUT_LIST_FULL;
+    }
     switch (m_conditions.nameDataMode) {
     case SearchConditions::NAME_DICTIONARY: return searchNameDictionary();
     case SearchConditions::ALL_NAME_KANJI:

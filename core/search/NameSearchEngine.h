@@ -30,6 +30,8 @@ public:
     enum ResultCode {
         NO_OUTPUT_LIST = 0,
         CONTRADICTION_OR_STOPPED = 1,
+        // The list was full before the run: nothing was searched.
+        OUTPUT_LIST_FULL = 2,
         COMBINATION_TOO_LOOSE = 0x101,
         COMBINATION_NO_HIT = 0x103,
         COMBINATION_FULL_REMOVED = 0x105,

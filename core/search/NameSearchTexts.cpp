@@ -53,6 +53,14 @@ QString combinationDone(int hits)
     return QStringLiteral("検索完了%1件該当がありました").arg(hits);
 }
 
+QString listAlreadyFull()
+{
+    return QStringLiteral("このおなまえリストには%1が扱える上限の%2件の名前が入っているため、"
+                          "これ以上名前を追加できません。\n"
+                          "新しいおなまえリストを作るか、名前を削除してから検索してください。")
+        .arg(product(), capacity());
+}
+
 QString dictionaryFullQuestion(int found)
 {
     return QStringLiteral("条件に合う名前は%1件以上見つかりました。\n"

@@ -17,6 +17,8 @@ QString dictionaryProgress(int percent, int hits);
 QString combinationProgress(int percent, int hits);
 QString combinationDone(int hits);
 
+// The list was full before the search, and what the user can do about it.
+QString listAlreadyFull();
 // The list filled up during a name-dictionary search after this many names.
 QString dictionaryFullQuestion(int found);
 QString dictionaryFullStop();

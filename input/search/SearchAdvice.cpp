@@ -104,6 +104,9 @@ FollowUp show(ApplicationFeedback &feedback, int code, const QString &message, c
     case Code::JUDGEMENT_NAME_MISSING:
         error(feedback, message, QStringLiteral("検索実行エラー1"));
         return FollowUp::None;
+    case Code::OUTPUT_LIST_FULL:
+        error(feedback, message, QStringLiteral("おなまえリストがいっぱいです"));
+        return FollowUp::None;
     case Code::DICTIONARY_CRITERION_TOO_LOOSE:
         error(feedback, message, QStringLiteral("検索実行エラー2"));
         feedback.showInformation(stricterCriterion(), adviceTitle());

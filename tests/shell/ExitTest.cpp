@@ -4,12 +4,18 @@
 #include "shell/TipsSheet.h"
 #include "env/AppEnvironment.h"
 #include "support/FakeFeedback.h"
+#include "input/naming/NamingSheet.h"
+#include "input/naming/ConditionSelectors.h"
+#include "ui/SettingOptionPanel.h"
 
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -83,4 +89,26 @@ TEST(Exit, ClosesEveryListWindowThatAgrees)
     for (const QMdiSubWindow *window : frame->getDesktopPane()->subWindowList())
         EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(tipsFileWritten());
+}
+
+// The widget clicked last hears that the pointer left it when its sheet goes, and its hint listener then
+// blanks the main window's hint panel: the sheets must go while the main window can still answer.
+TEST(Exit, ASheetWhoseHintedButtonWasClickedGoesWhileTheMainWindowCanAnswer)
+{
+    auto application = std::make_unique<Application>();
+    MainWindowFrame *frame = startWithDismissedTip(*application);
+    NamingSheet *sheet = frame->namingSheet();
+    sheet->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    // The sex selector shows its hint while the pointer is over its buttons.
+    QRadioButton *female = sheet->sexSelector()->buttons()[0];
+    ASSERT_EQ(female->text(), u"女"_qs);
+    // Through the sheet's window, as the windowing system delivers a click, so that the button is the
+    // one that last had the pointer.
+    QTest::mouseClick(sheet->windowHandle(), Qt::LeftButton, {}, female->mapTo(sheet, female->rect().center()));
+    ASSERT_TRUE(female->isChecked());
+    // The pointer moves on while the program ends: nothing has told the button yet that it left.
+    QCursor::setPos(sheet->mapToGlobal(QPoint(1, 1)));
+    EXPECT_TRUE(frame->exitApplication());
+    application.reset();
 }

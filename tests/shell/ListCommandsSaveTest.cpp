@@ -40,6 +40,32 @@ TEST_F(SaveTest, ANewListGoesStraightToTheChooserAndIsSavedWithTheExtension)
     EXPECT_EQ(commands().recentFiles().paths(), QStringList{saved});
 }
 
+// Whatever the list was called before, its window now holds the file and is titled as the window that
+// opening the file shows.
+TEST_F(SaveTest, SavingUnderANameTitlesTheWindowAsOpeningThatFileWould)
+{
+    loadDictionaries();
+    newListWith(2);
+    NameListSheetBundle *saved = current();
+    for (const QString &typed : {u"候補"_qs, u"second.vrl"_qs}) {
+        SCOPED_TRACE(typed.toStdString());
+        {
+            const ChooserAnswer answer(path(typed));
+            ASSERT_TRUE(commands().saveListSheetAs());
+        }
+        ASSERT_TRUE(commands().openListSheet(saved->file()));
+        NameListSheetBundle *reopened = current();
+        ASSERT_NE(reopened, saved);
+        EXPECT_EQ(saved->frame()->windowTitle(), reopened->frame()->windowTitle());
+        EXPECT_NE(saved->frame()->windowTitle(), u"おなまえリスト1"_qs);
+        reopened->frame()->setAttribute(Qt::WA_DeleteOnClose);
+        reopened->frame()->close();
+        settle();
+        window.getDesktopPane()->setActiveSubWindow(saved->frame());
+        ASSERT_EQ(current(), saved);
+    }
+}
+
 TEST_F(SaveTest, TheExtensionFollowsTheSetting)
 {
     struct Case

@@ -51,6 +51,9 @@ TEST(NameListFileReader, AsksWithTheVersionAndAnswersHowTheReadEnded)
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(list.size(), c.names);
         EXPECT_FALSE(buffer.isOpen());
+        // A read that did not complete leaves no percentage on the bar.
+        ASSERT_FALSE(feedback.progressValues().empty());
+        EXPECT_EQ(feedback.progressValues().back(), outcome == ListReadOutcome::COMPLETE ? 100 : 0);
     }
     EXPECT_TRUE(feedback.callsOf(QStringLiteral("showError")).empty());
     EXPECT_TRUE(feedback.callsOf(QStringLiteral("showInformation")).empty());

@@ -184,16 +184,19 @@ TEST(NameListFileWriter, FullDiskKeepsThePreviousFileAndShowsTheWritingStage)
     const off_t large = 8 + 1500 * 12 * 4;
     for (const Case &c : {Case{1, 8}, Case{1500, 8}, Case{1500, large - 40}}) {
         const NameListSheet list = names(c.names);
-        // Bit 0: the save claimed success; bit 1: the stage-2 box was shown.
+        // Bit 0: the save claimed success; bit 1: the stage-2 box was shown; bit 2: the progress bar went back
+        // to 0 % after the failure.
         const auto outcome = FullDisk::runWithFileSizeLimit(c.limit, [&] {
             FakeFeedback feedback;
             const bool saved = NameListFileWriter(dictionary()).save(list, path);
             const auto errors = feedback.callsOf(QStringLiteral("showError"));
             const bool stageTwo = errors.size() == 1 && errors[0].title == QStringLiteral("保存エラー(2)")
                                   && errors[0].text == saveError(path);
-            return int(saved) | int(stageTwo) << 1;
+            const std::vector<int> progress = feedback.progressValues();
+            const bool barCleared = !progress.empty() && progress.back() == 0;
+            return int(saved) | int(stageTwo) << 1 | int(barCleared) << 2;
         });
-        EXPECT_EQ(outcome, 2) << c.names << " names, " << c.limit << " bytes";
+        EXPECT_EQ(outcome, 6) << c.names << " names, " << c.limit << " bytes";
         EXPECT_EQ(readAll(path), before) << c.names << " names, " << c.limit << " bytes";
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("names.vrl")});

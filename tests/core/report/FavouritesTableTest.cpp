@@ -11,9 +11,10 @@ using namespace ListFileFixture;
 namespace {
 
 const QString HEAD = QStringLiteral(
-    "<html><head><meta http-equiv=\"Content-Language\" content=\"ja\"><meta http-equiv=\"Content-Type\" "
-    "content=\"text/html; charset=UTF-8\"><style TYPE=text/css>body { font-family:'ヒラギノ角ゴ Pro W3',"
-    "'Hiragino Kaku Gothic Pro','メイリオ',Meiryo,'ＭＳ Ｐゴシック',sans-serif;}</style>"
+    "<html><head><meta charset=\"UTF-8\"><meta http-equiv=\"Content-Language\" content=\"ja\">"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"><style TYPE=text/css>body { "
+    "font-family:'ヒラギノ角ゴ Pro W3','Hiragino Kaku Gothic Pro','メイリオ',Meiryo,'ＭＳ Ｐゴシック',sans-serif;} "
+    "@page { size: A4; margin: 12mm 10mm; } td { white-space: nowrap; }</style>"
     "<title>おなまえリストシート</title></head><body text=\"black\"><table border=\"1\" width=\"100%\">");
 const QString HEADER_CELLS = QStringLiteral(
     "><td>姓</td><td>名</td><td>読み</td><td>天人例外</td><td>人地例外</td><td>天格</td><td>人格</td><td>地格</td>"

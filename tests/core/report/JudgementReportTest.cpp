@@ -19,8 +19,8 @@ const QString GRID_COLOURS[] = {QStringLiteral("#ccffff"), QStringLiteral("#ffff
 // The block as the report's layout gives it; A is the chosen names' variant, B the favourites'.
 QString expectedBlock(const NameRecord &r, int k, int n, bool variantA, bool printLuck = true)
 {
-    QString html = QStringLiteral(
-                       "<table border=\"0\" width=\"100%\"><tr bgcolor=\"#dd0000\"><td><font color=\"white\"><b>")
+    QString html = QStringLiteral("<div class=\"judgement\"><table border=\"0\" width=\"100%\"><tr bgcolor=\"#dd0000\">"
+                                  "<td><font color=\"white\"><b>")
                    + r.getFamilyName() + r.getGivenName() + u'(' + r.getGivenReading()
                    + (variantA ? QStringLiteral(")さん&nbsp;(") + r.getInitials() + QStringLiteral(")&nbsp;")
                                : QStringLiteral(")さん&nbsp;"))
@@ -59,29 +59,22 @@ QString expectedBlock(const NameRecord &r, int k, int n, bool variantA, bool pri
             html += p + QString::number(r.getGrid(i)) + QStringLiteral("</b><br></td>") + meaning;
         }
     }
-    return html + QStringLiteral("</table></td></tr></table>");
+    return html + QStringLiteral("</table></td></tr></table></div>");
 }
 
 const QString FONTS = QStringLiteral("font-family:'ヒラギノ角ゴ Pro W3','Hiragino Kaku Gothic Pro','メイリオ',Meiryo,"
                                      "'ＭＳ Ｐゴシック',sans-serif;");
 
-QString expectedChosenNamesPage(const QString &blocks)
+// Both judgement pages: the same head, then the blocks in one table.
+QString expectedJudgementPage(const QString &blocks)
 {
-    return QStringLiteral("<html><head><style TYPE=text/css><meta http-equiv=\"Content-Language\" content=\"ja\">"
-                          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">body { ")
-           + FONTS
-           + QStringLiteral("}</style><title>姓名判断結果</title></head><body text=\"black\">"
-                            "<table border=\"0\" width=\"100%\"><tr bgcolor=\"white\"><td>")
-           + blocks + QStringLiteral("</td></tr></table></body></html>");
-}
-
-QString expectedFavouritesPage(const QString &blocks)
-{
-    return QStringLiteral("<html><head><meta http-equiv=\"Content-Language\" content=\"ja\">"
+    return QStringLiteral("<html><head><meta charset=\"UTF-8\"><meta http-equiv=\"Content-Language\" content=\"ja\">"
                           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
                           "<style TYPE=text/css>body { ")
            + FONTS
-           + QStringLiteral("}</style><title>姓名判断結果</title></head><body text=\"black\">"
+           + QStringLiteral("} @page { size: A4; margin: 12mm 10mm; } "
+                            ".judgement { break-inside: avoid; page-break-inside: avoid; }</style>"
+                            "<title>姓名判断結果</title></head><body text=\"black\">"
                             "<table border=\"0\" width=\"100%\"><tr bgcolor=\"white\"><td>")
            + blocks + QStringLiteral("</td></tr></table></body></html>");
 }
@@ -112,8 +105,8 @@ TEST(JudgementReport, ChosenNamesPageNumbersEveryName)
     EXPECT_TRUE(QFileInfo(*path).fileName().startsWith(u"selected"));
     EXPECT_TRUE(path->endsWith(u".htm"));
     EXPECT_EQ(readText(*path),
-              expectedChosenNamesPage(expectedBlock(*records[0], 1, 3, true) + expectedBlock(*records[1], 2, 3, true)
-                                      + expectedBlock(*records[2], 3, 3, true)));
+              expectedJudgementPage(expectedBlock(*records[0], 1, 3, true) + expectedBlock(*records[1], 2, 3, true)
+                                    + expectedBlock(*records[2], 3, 3, true)));
     EXPECT_TRUE(readText(*path).contains(u"(1/3)") && readText(*path).contains(u"(3/3)"));
 }
 
@@ -125,7 +118,7 @@ TEST(JudgementReport, WithoutPrintLuckTheGridsShowOnlyTheirNumbers)
     const auto path = e.exporter.writeReportFile({taro});
     ASSERT_TRUE(path);
     const QString page = readText(*path);
-    EXPECT_EQ(page, expectedChosenNamesPage(expectedBlock(*taro, 1, 1, true, false)));
+    EXPECT_EQ(page, expectedJudgementPage(expectedBlock(*taro, 1, 1, true, false)));
     for (int grid = 0; grid < 5; ++grid) {
         if (!taro->getItemLabel(grid).isEmpty()) {
             EXPECT_FALSE(page.contains(QStringLiteral("<b>") + taro->getItemLabel(grid) + QStringLiteral("</b>")))
@@ -162,9 +155,9 @@ TEST(JudgementReport, FavouritesPageHoldsTheFavouritesInListOrder)
     ASSERT_TRUE(path);
     EXPECT_TRUE(QFileInfo(*path).fileName().startsWith(u"check"));
     EXPECT_TRUE(path->endsWith(u".htm"));
-    EXPECT_EQ(readText(*path), expectedFavouritesPage(expectedBlock(*favourites[0], 1, 3, false)
-                                                      + expectedBlock(*favourites[1], 2, 3, false)
-                                                      + expectedBlock(*favourites[2], 3, 3, false)));
+    EXPECT_EQ(readText(*path), expectedJudgementPage(expectedBlock(*favourites[0], 1, 3, false)
+                                                     + expectedBlock(*favourites[1], 2, 3, false)
+                                                     + expectedBlock(*favourites[2], 3, 3, false)));
     EXPECT_TRUE(feedback.calls.empty());
 }
 

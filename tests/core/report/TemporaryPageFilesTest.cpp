@@ -1,5 +1,7 @@
 #include "report/TemporaryPageFiles.h"
 
+#include "support/FullDisk.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -49,4 +51,17 @@ TEST(TemporaryPageFiles, AnEmptyOrRelativeFolderWritesNothingIntoTheWorkingDirec
     }
     QDir::setCurrent(before);
     EXPECT_TRUE(QDir(working.path()).isEmpty());
+}
+
+TEST(TemporaryPageFiles, APageThatCouldNotBeWrittenWholeIsRemovedAtOnce)
+{
+    QTemporaryDir folder;
+    const QByteArray page(4096, 'x');
+    // Bit 0: a path was given for the page; bit 1: the folder still holds a file while the pages live on.
+    const auto outcome = FullDisk::runWithFileSizeLimit(100, [&] {
+        TemporaryPageFiles pages(folder.path());
+        const bool given = pages.write(QStringLiteral("check"), QStringLiteral(".htm"), page).has_value();
+        return int(given) | int(!QDir(folder.path()).isEmpty()) << 1;
+    });
+    EXPECT_EQ(outcome, 0);
 }

@@ -399,16 +399,19 @@ TEST_F(NameSearchEngineTest, TypedNameWithEveryReadingLetsTheWindowInAfterEachNa
     EXPECT_EQ(readings, expected);
 }
 
-TEST_F(NameSearchEngineTest, TypedNameIntoAFullList)
+TEST_F(NameSearchEngineTest, TypedNameFillingTheList)
 {
     const KanjiEntry *ta = SearchFixture::kanji().findByCharacter(u'田');
-    for (int i = 0; i < NameListSheet::CAPACITY; ++i)
+    for (int i = 0; i < NameListSheet::CAPACITY - 1; ++i)
         list.addLoadedName(filler(), NameEntry{ta}, Sex::MALE, CountingMethod::NEW_FORM, false);
+    // Every reading of the character: more names than the one place left.
     conditions.nameDataMode = SearchConditions::TYPED_NAME;
+    conditions.allReadings = true;
     conditions.kanji[0] = kanjiWith(7);
+    ASSERT_GT(SearchFixture::kanji().entriesForCharacter(kanjiWith(7).at(0).unicode()).size(), 1u);
     feedback.defaultAnswer = ApplicationFeedback::NO;
     EXPECT_EQ(run(conditions), Code::JUDGEMENT_FULL_REMOVED);
-    EXPECT_EQ(list.size(), NameListSheet::CAPACITY);
+    EXPECT_EQ(list.size(), NameListSheet::CAPACITY - 1);
     ASSERT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo")).size(), 1u);
     EXPECT_EQ(feedback.callsOf(QStringLiteral("confirmYesNo")).front().title, u"おなまえリストシートのデータ数超過");
     EXPECT_EQ(
@@ -418,6 +421,31 @@ TEST_F(NameSearchEngineTest, TypedNameIntoAFullList)
                 "が扱えるおなまえリストシートの名前の上限50000件を超えたため検索を中止しました。\n"
                 "現在の条件に合う名前をすべておなまえリストシートに表示するには新規におなまえリストシートを作成するか、\n"
                 "現在表示されているおなまえリストシートの名前を削除する必要があります。"));
+}
+
+// Every kind of run into a list that is already full would meet the capacity at its first name; it says
+// instead what the user can do, and does nothing else.
+TEST_F(NameSearchEngineTest, ARunIntoAFullListSaysSoAndSearchesNothing)
+{
+    const KanjiEntry *ta = SearchFixture::kanji().findByCharacter(u'田');
+    for (int i = 0; i < NameListSheet::CAPACITY; ++i)
+        list.addLoadedName(filler(), NameEntry{ta}, Sex::MALE, CountingMethod::NEW_FORM, false);
+    const NameDataMode modes[] = {SearchConditions::NAME_DICTIONARY, SearchConditions::ALL_NAME_KANJI,
+                                  SearchConditions::HIRAGANA, SearchConditions::TYPED_NAME};
+    for (const NameDataMode mode : modes) {
+        SCOPED_TRACE(int(mode));
+        feedback.calls.clear();
+        conditions.nameDataMode = mode;
+        conditions.kanji[0] = kanjiWith(7);
+        EXPECT_EQ(run(conditions), Code::OUTPUT_LIST_FULL);
+        EXPECT_EQ(engine.getMessage(),
+                  u"このおなまえリストには"_qs + AppEnvironment::productTitle()
+                      + u"が扱える上限の50000件の名前が入っているため、これ以上名前を追加できません。\n"
+                        "新しいおなまえリストを作るか、名前を削除してから検索してください。"_qs);
+        EXPECT_TRUE(feedback.calls.empty());
+        EXPECT_EQ(list.size(), NameListSheet::CAPACITY);
+        EXPECT_EQ(engine.hitCount(), 0);
+    }
 }
 
 } // namespace

@@ -123,21 +123,23 @@ TEST_F(NameSearchJobTest, EveryRunThatAddsNothingEndsNotBusyWithNoHits)
     }
 }
 
-TEST_F(NameSearchJobTest, ARunIntoAFullListEndsNotBusy)
+TEST_F(NameSearchJobTest, ARunThatFillsTheListEndsNotBusy)
 {
     const KanjiEntry *ta = SearchFixture::kanji().findByCharacter(u'田');
     const FamilyNameEntry family = list.getRecord(0)->getFamilyEntries();
-    while (list.size() < NameListSheet::CAPACITY)
+    while (list.size() < NameListSheet::CAPACITY - 1)
         list.addLoadedName(family, NameEntry{ta}, Sex::MALE, CountingMethod::NEW_FORM, false);
     model.reportAllRowsChanged();
+    // Every reading of the character: more names than the one place left.
     conditions.nameDataMode = SearchConditions::TYPED_NAME;
+    conditions.allReadings = true;
     conditions.kanji[0] = QString(QChar(0x5000 + 7 * 4));
     feedback.defaultAnswer = ApplicationFeedback::NO;
 
     EXPECT_EQ(run(), Code::JUDGEMENT_FULL_REMOVED);
     EXPECT_EQ(job.hitCount(), 0);
     EXPECT_FALSE(model.isBusy());
-    EXPECT_EQ(model.rowCount(), NameListSheet::CAPACITY);
+    EXPECT_EQ(model.rowCount(), NameListSheet::CAPACITY - 1);
 }
 
 TEST_F(NameSearchJobTest, TheNamingSheetIsAskedToCloseOnlyAfterHitsWithTheSettingOn)

@@ -248,17 +248,19 @@ TEST_F(SearchFromNamingSheet, StopIsTakenWhileTheNamesBetweenTwoReportsAreBuilt)
     EXPECT_TRUE(sheet.searchButton()->isEnabled());
 }
 
-TEST_F(SearchFromNamingSheet, AFullListOffersANewListOnceAndRunsTheSameJudgementThere)
+TEST_F(SearchFromNamingSheet, AListThatFillsUpOffersANewListOnceAndRunsTheSameJudgementThere)
 {
     typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
     sheet.nameDataSelector()->setSelectedIndex(7); // 名前を指定して姓名判断
     sheet.kanjiPanel()->setTexts({"翔", "太"});
-    namesInNewLists = NameListSheet::CAPACITY;
+    // Every reading of the name: more names than the one place left in each list.
+    sheet.allReadingsSelector()->setSelectedIndex(0); // する
+    namesInNewLists = NameListSheet::CAPACITY - 1;
     // No to keeping what a full list found, yes to a new list, and no again in the new one.
     feedback.answers = {ApplicationFeedback::NO, ApplicationFeedback::YES, ApplicationFeedback::NO};
     pressSearch();
 
-    // The first list was full, so was the new one: the question came once, the second run ended there.
+    // The first list filled up, so did the new one: the question came once, the second run ended there.
     EXPECT_EQ(lists.size(), 2u);
     const QStringList questions = feedback.messagesOf(QStringLiteral("confirmYesNo"));
     ASSERT_EQ(questions.size(), 3);
@@ -276,7 +278,7 @@ TEST_F(SearchFromNamingSheet, AFullListOffersANewListOnceAndRunsTheSameJudgement
     bool firstList = true;
     QObject::disconnect(host.action(Command::New), nullptr, nullptr, nullptr);
     QObject::connect(host.action(Command::New), &QAction::triggered, [&] {
-        lists.push_back(std::make_unique<OpenList>(firstList ? NameListSheet::CAPACITY : 0));
+        lists.push_back(std::make_unique<OpenList>(firstList ? NameListSheet::CAPACITY - 1 : 0));
         firstList = false;
         sheet.setCurrentList(&lists.back()->model, &lists.back()->job);
     });
@@ -298,7 +300,7 @@ TEST_F(SearchFromNamingSheet, YesToEditingTheKanjiSelectionOpensTheKanjiDictiona
     sheet.nameDataSelector()->setSelectedIndex(3); // ユーザが指定した漢字の組合せで作る
     sheet.kanjiLengthSelector()->setSelectedIndex(0);
     sheet.luckSelector()->setSelectedIndex(3);
-    namesInNewLists = NameListSheet::CAPACITY;
+    namesInNewLists = NameListSheet::CAPACITY - 1;
     int toggles = 0;
     QObject::connect(host.action(Command::UserJisyoDialog), &QAction::triggered, [&] { ++toggles; });
     // No to keeping what a full list found, yes to editing the kanji selection now.
@@ -311,6 +313,28 @@ TEST_F(SearchFromNamingSheet, YesToEditingTheKanjiSelectionOpensTheKanjiDictiona
         << questions[1].toStdString();
     EXPECT_EQ(host.shownSheets, std::vector<SheetId>{SheetId::KanjiDictionary});
     EXPECT_EQ(toggles, 0);
+}
+
+// The parent learns why nothing can be found, and nothing else: no capacity question, no advice on the
+// conditions, no offer of a new list, no tip.
+TEST_F(SearchFromNamingSheet, ASearchIntoAFullListSaysTheListIsFullAndNothingElse)
+{
+    typeFamily(QStringLiteral("田中"), QStringLiteral("たなか"));
+    sheet.nameDataSelector()->setSelectedIndex(0); // 名前辞書
+    sheet.luckSelector()->setSelectedIndex(0);
+    sheet.kanjiPanel()->setTexts({"翔"});
+    namesInNewLists = NameListSheet::CAPACITY;
+    pressSearch();
+
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(current().size(), NameListSheet::CAPACITY);
+    EXPECT_EQ(boxCount(feedback), 1);
+    const auto errors = feedback.callsOf(QStringLiteral("showError"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].title, u"おなまえリストがいっぱいです"_qs);
+    EXPECT_TRUE(errors[0].text.endsWith(u"新しいおなまえリストを作るか、名前を削除してから検索してください。"_qs))
+        << errors[0].text.toStdString();
+    EXPECT_TRUE(host.tips.empty());
 }
 
 TEST_F(SearchFromNamingSheet, ARunThatAddsNothingShowsItsAdviceAndNoTip)
