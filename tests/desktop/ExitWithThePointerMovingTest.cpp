@@ -19,7 +19,7 @@ using ExitWithThePointerMoving = NamingSheetOnDesktop;
 TEST_F(ExitWithThePointerMoving, AfterAClickOnAHintedButtonTheProgramEndsWhole)
 {
     QRadioButton *female = m_sheet->sexSelector()->buttons()[0];
-    ASSERT_EQ(female->text(), u"女"_qs);
+    ASSERT_EQ(female->text(), QStringLiteral("女"));
     ASSERT_TRUE(DesktopInput::click(female->mapToGlobal(female->rect().center())));
     ASSERT_TRUE(female->isChecked());
 

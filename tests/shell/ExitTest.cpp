@@ -102,7 +102,7 @@ TEST(Exit, ASheetWhoseHintedButtonWasClickedGoesWhileTheMainWindowCanAnswer)
     EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
     // The sex selector shows its hint while the pointer is over its buttons.
     QRadioButton *female = sheet->sexSelector()->buttons()[0];
-    ASSERT_EQ(female->text(), u"女"_qs);
+    ASSERT_EQ(female->text(), QStringLiteral("女"));
     // Through the sheet's window, as the windowing system delivers a click, so that the button is the
     // one that last had the pointer.
     QTest::mouseClick(sheet->windowHandle(), Qt::LeftButton, {}, female->mapTo(sheet, female->rect().center()));

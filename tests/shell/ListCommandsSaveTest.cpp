@@ -47,7 +47,7 @@ TEST_F(SaveTest, SavingUnderANameTitlesTheWindowAsOpeningThatFileWould)
     loadDictionaries();
     newListWith(2);
     NameListSheetBundle *saved = current();
-    for (const QString &typed : {u"候補"_qs, u"second.vrl"_qs}) {
+    for (const QString &typed : {QStringLiteral("候補"), QStringLiteral("second.vrl")}) {
         SCOPED_TRACE(typed.toStdString());
         {
             const ChooserAnswer answer(path(typed));
@@ -57,7 +57,7 @@ TEST_F(SaveTest, SavingUnderANameTitlesTheWindowAsOpeningThatFileWould)
         NameListSheetBundle *reopened = current();
         ASSERT_NE(reopened, saved);
         EXPECT_EQ(saved->frame()->windowTitle(), reopened->frame()->windowTitle());
-        EXPECT_NE(saved->frame()->windowTitle(), u"おなまえリスト1"_qs);
+        EXPECT_NE(saved->frame()->windowTitle(), QStringLiteral("おなまえリスト1"));
         reopened->frame()->setAttribute(Qt::WA_DeleteOnClose);
         reopened->frame()->close();
         settle();

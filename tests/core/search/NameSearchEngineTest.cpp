@@ -439,9 +439,9 @@ TEST_F(NameSearchEngineTest, ARunIntoAFullListSaysSoAndSearchesNothing)
         conditions.kanji[0] = kanjiWith(7);
         EXPECT_EQ(run(conditions), Code::OUTPUT_LIST_FULL);
         EXPECT_EQ(engine.getMessage(),
-                  u"このおなまえリストには"_qs + AppEnvironment::productTitle()
-                      + u"が扱える上限の50000件の名前が入っているため、これ以上名前を追加できません。\n"
-                        "新しいおなまえリストを作るか、名前を削除してから検索してください。"_qs);
+                  QStringLiteral("このおなまえリストには") + AppEnvironment::productTitle()
+                      + QStringLiteral("が扱える上限の50000件の名前が入っているため、これ以上名前を追加できません。\n"
+                                       "新しいおなまえリストを作るか、名前を削除してから検索してください。"));
         EXPECT_TRUE(feedback.calls.empty());
         EXPECT_EQ(list.size(), NameListSheet::CAPACITY);
         EXPECT_EQ(engine.hitCount(), 0);

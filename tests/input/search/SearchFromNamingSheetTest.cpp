@@ -331,8 +331,9 @@ TEST_F(SearchFromNamingSheet, ASearchIntoAFullListSaysTheListIsFullAndNothingEls
     EXPECT_EQ(boxCount(feedback), 1);
     const auto errors = feedback.callsOf(QStringLiteral("showError"));
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].title, u"おなまえリストがいっぱいです"_qs);
-    EXPECT_TRUE(errors[0].text.endsWith(u"新しいおなまえリストを作るか、名前を削除してから検索してください。"_qs))
+    EXPECT_EQ(errors[0].title, QStringLiteral("おなまえリストがいっぱいです"));
+    EXPECT_TRUE(
+        errors[0].text.endsWith(QStringLiteral("新しいおなまえリストを作るか、名前を削除してから検索してください。")))
         << errors[0].text.toStdString();
     EXPECT_TRUE(host.tips.empty());
 }
