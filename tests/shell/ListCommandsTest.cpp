@@ -5,6 +5,7 @@
 #include "sheets/panels/NameListStatusPanel.h"
 #include "listfile/NameListFileWriter.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
@@ -291,6 +292,82 @@ TEST_F(OpenTest, ARecentFileThatIsGoneIsExplained)
               u"%1は存在しません。削除されたか名前が変更された可能性が高いです。"_qs.arg(gone));
     EXPECT_EQ(feedback.callsOf(u"showInformation"_qs)[0].title, u"確認"_qs);
     EXPECT_TRUE(window.getDesktopPane()->subWindowList().isEmpty());
+}
+
+// The files the program is started with.
+class GivenFilesTest : public OpenTest
+{
+protected:
+    GivenFilesTest()
+    {
+        loadDictionaries();
+        window.registerSheet(SheetId::StartWindow, startWindow);
+    }
+
+    QString writtenFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    // What one open shows the user: the boxes and status texts in order, the status line, the list windows, the
+    // recent files and the start window. The lists it opened are closed afterwards.
+    QStringList seenOpening(const std::function<void()> &open)
+    {
+        feedback.calls.clear();
+        commands().recentFiles().setPaths({});
+        startWindow->show();
+        open();
+        QStringList seen;
+        for (const FakeFeedback::Call &call : feedback.calls)
+            seen.append(call.operation + u'|' + call.text + u'|' + call.title);
+        seen.append(u"status line: "_qs + statusLabel());
+        seen.append(u"windows: "_qs + titlesOf(window.getDesktopPane()).join(u", "));
+        seen.append(u"recent files: "_qs + commands().recentFiles().paths().join(u", "));
+        seen.append(startWindow->isVisible() ? u"start window shown"_qs : u"start window hidden"_qs);
+        window.getDesktopPane()->closeAllSubWindows();
+        settle();
+        return seen;
+    }
+
+    QWidget *startWindow = new QWidget(&window, Qt::Tool);
+};
+
+TEST_F(GivenFilesTest, OpenAsTheOpenCommandOpensTheSameFileChosen)
+{
+    setSetting(SettingKey::CONFIRM_CLOSE, 0);
+    // A list of this version, one of an older version, which a notice announces, and a file of another program.
+    QByteArray olderHeader;
+    QDataStream header(&olderHeader, QIODevice::WriteOnly);
+    header.setByteOrder(QDataStream::LittleEndian);
+    header << qint32(0x12345678) << qint32(1 << 16);
+    const QStringList files{savedList(u"候補.vrl"_qs, 3), writtenFile(u"old.vrl"_qs, olderHeader),
+                            writtenFile(u"notes.vrl"_qs, "not a list")};
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QStringList chosen = seenOpening([&] {
+            const ChooserAnswer answer(file);
+            window.action(Command::Open)->trigger();
+            EXPECT_EQ(answer.answered(), 1);
+        });
+        const QStringList given = seenOpening([&] { commands().openGivenFiles({file}); });
+        EXPECT_EQ(given, chosen);
+    }
+}
+
+TEST_F(GivenFilesTest, OneThatIsNotThereIsExplainedAsARecentFileIsAndTheOthersStillOpen)
+{
+    const QString gone = path(u"gone.vrl"_qs);
+    const QString list = savedList(u"a.vrl"_qs, 2);
+    startWindow->show();
+    commands().openGivenFiles({gone, list});
+    EXPECT_EQ(feedback.messagesOf(u"showInformation"_qs),
+              QStringList{u"%1は存在しません。削除されたか名前が変更された可能性が高いです。"_qs.arg(gone)});
+    EXPECT_EQ(titlesOf(window.getDesktopPane()), QStringList{u"a.vrl"_qs});
+    EXPECT_EQ(current()->file(), list);
+    EXPECT_FALSE(startWindow->isVisible());
 }
 
 TEST_F(OpenTest, EachDictionaryStillLoadingHasItsOwnMessage)
