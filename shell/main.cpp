@@ -3,6 +3,7 @@
 #include "shell/ListCommands.h"
 #include "shell/MainWindowFrame.h"
 #include "shell/ProgramIdentity.h"
+#include "shell/SessionPlatform.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "report/ResultReportExporter.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     if (request.action != CommandLineRequest::RUN)
         return CommandLine::answer(request);
     ProgramIdentity::apply();
+    SessionPlatform::chooseForThisProcess();
 
     QApplication qtApplication(argc, argv);
     // The program ends through its exit sequence only, never because a window closed.
