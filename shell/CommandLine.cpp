@@ -52,7 +52,8 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments)
         } else if (argument == u"-v" || argument == u"--version") {
             version = true;
         } else {
-            return {CommandLineRequest::REFUSE, {},
+            return {CommandLineRequest::REFUSE,
+                    {},
                     QStringLiteral("%1: 「%2」というオプションはありません。\n使い方は「%1 --help」で表示されます。\n")
                         .arg(ProgramIdentity::command(), argument)};
         }

@@ -23,7 +23,8 @@ void PrintTo(const ParseCase &c, std::ostream *out)
 
 QString refusal(const QString &option)
 {
-    return u"varolapro: 「%1」というオプションはありません。\n使い方は「varolapro --help」で表示されます。\n"_qs.arg(option);
+    return u"varolapro: 「%1」というオプションはありません。\n使い方は「varolapro --help」で表示されます。\n"_qs.arg(
+        option);
 }
 
 class CommandLineParse : public ::testing::TestWithParam<ParseCase>
