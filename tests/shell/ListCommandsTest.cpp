@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
+#include <cstdio>
+#include <cstdlib>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -370,20 +373,37 @@ TEST_F(GivenFilesTest, OneThatIsNotThereIsExplainedAsARecentFileIsAndTheOthersSt
     EXPECT_FALSE(startWindow->isVisible());
 }
 
+// The dictionaries load once a process and stay loaded, and any test before this one may have loaded them: it runs
+// in a process of its own, started afresh for it, in which no dictionary was loaded yet. That process tells what it
+// saw on its standard error, which this one checks.
 TEST_F(OpenTest, EachDictionaryStillLoadingHasItsOwnMessage)
 {
-    if (KanjiDictionary::shared().isLoaded())
-        GTEST_SKIP() << "needs a process in which no dictionary was loaded yet";
-    QFile any(path(u"any.vrl"_qs));
-    ASSERT_TRUE(any.open(QIODevice::WriteOnly));
-    any.close();
-    EXPECT_FALSE(commands().openListSheet(any.fileName()));
-    KanjiDictionary::shared().load();
-    EXPECT_FALSE(commands().openListSheet(any.fileName()));
-    EXPECT_EQ(feedback.messagesOf(u"showError"_qs),
-              (QStringList{u"漢字辞書の読込が終了するまでしばらくお待ちください。"_qs,
-                           u"名前辞書の読込が終了するまでしばらくお待ちください。"_qs}));
-    EXPECT_TRUE(window.getDesktopPane()->subWindowList().isEmpty());
+    const auto openWhileLoading = [this] {
+        const auto yesNo = [](bool value) { return value ? u"yes"_qs : u"no"_qs; };
+        QStringList seen{u"loaded at first: "_qs + yesNo(KanjiDictionary::shared().isLoaded())
+                         + yesNo(NameDictionary::shared().isLoaded())};
+        QFile any(path(u"any.vrl"_qs));
+        seen.append(u"file written: "_qs + yesNo(any.open(QIODevice::WriteOnly)));
+        any.close();
+        seen.append(u"opened before the kanji: "_qs + yesNo(commands().openListSheet(any.fileName())));
+        KanjiDictionary::shared().load();
+        seen.append(u"opened before the names: "_qs + yesNo(commands().openListSheet(any.fileName())));
+        seen += feedback.messagesOf(u"showError"_qs);
+        seen.append(u"windows: "_qs + QString::number(window.getDesktopPane()->subWindowList().size()));
+        std::fputs((u"\n"_qs + seen.join(u'\n') + u"\n"_qs).toUtf8().constData(), stderr);
+        // The application is torn down by the process that started this one.
+        std::_Exit(0);
+    };
+    const QStringList expected{u"loaded at first: nono"_qs,
+                               u"file written: yes"_qs,
+                               u"opened before the kanji: no"_qs,
+                               u"opened before the names: no"_qs,
+                               u"漢字辞書の読込が終了するまでしばらくお待ちください。"_qs,
+                               u"名前辞書の読込が終了するまでしばらくお待ちください。"_qs,
+                               u"windows: 0"_qs};
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(openWhileLoading(), ::testing::ExitedWithCode(0),
+                ::testing::HasSubstr((u"\n"_qs + expected.join(u'\n') + u"\n"_qs).toStdString()));
 }
 
 // Printing.
