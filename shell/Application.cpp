@@ -8,6 +8,7 @@
 #include "shell/WindowExposure.h"
 #include "ui/PicturePreloading.h"
 #include "ui/PlatformLook.h"
+#include "ui/PopupEscape.h"
 #include "ui/ShownMarker.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
@@ -98,6 +99,7 @@ bool Application::start()
         showError(QStringLiteral("UIの初期化に失敗しました。"), QStringLiteral("エラー"));
         return false;
     }
+    PopupEscape::install();
     AppEnvironment::setFeedback(this);
     // These run beside the interface thread while it builds the windows.
     const PicturePreloading pictures(firstScreenPictures());

@@ -70,12 +70,8 @@ void ListCommands::bindCommands()
 {
     m_window.bindCommand(Command::New, [this] { newListSheet(); });
     m_window.bindCommand(Command::Open, [this] {
-        if (!openListSheet())
-            return;
-        if (QWidget *start = m_window.sheet(SheetId::StartWindow)) {
-            start->hide();
-            m_window.updateSheetMenuState(SheetId::StartWindow);
-        }
+        if (openListSheet())
+            putStartWindowAway();
     });
     m_window.bindCommand(Command::Save, [this] { saveListSheet(); });
     m_window.bindCommand(Command::SaveAs, [this] { saveListSheetAs(); });
@@ -205,16 +201,29 @@ bool ListCommands::openListSheet(const std::optional<QString> &path)
     return true;
 }
 
-void ListCommands::openRecentFile(const QString &path)
+void ListCommands::putStartWindowAway()
 {
-    const QFileInfo file(path);
-    if (file.isFile()) {
-        openListSheet(path);
-        return;
+    if (QWidget *start = m_window.sheet(SheetId::StartWindow)) {
+        start->hide();
+        m_window.updateSheetMenuState(SheetId::StartWindow);
     }
+}
+
+bool ListCommands::openNamedFile(const QString &path)
+{
+    if (QFileInfo(path).isFile())
+        return openListSheet(path);
     feedback().showInformation(QStringLiteral("%1は存在しません。削除されたか名前が変更された可能性が高いです。")
                                    .arg(QuotedText::shortened(path)),
                                QStringLiteral("確認"));
+    return false;
+}
+
+void ListCommands::openGivenFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        if (openNamedFile(path))
+            putStartWindowAway();
 }
 
 bool ListCommands::writeList(NameListSheetBundle &bundle, const QString &path)

@@ -27,7 +27,10 @@ public:
     NameListSheetFrame *newListSheet();
     // Opens a list file into a new window, asking for the file when none is given; true when a window opened.
     bool openListSheet(const std::optional<QString> &path = std::nullopt);
-    void openRecentFile(const QString &path);
+    // Opens a file named by its path, as a recent-file item does: one that is not there is explained.
+    bool openNamedFile(const QString &path);
+    // The files the program was started with, each opened as the open command opens a chosen one.
+    void openGivenFiles(const QStringList &paths);
     // True when the current list was written.
     bool saveListSheet();
     bool saveListSheetAs() { return saveListSheetAs(currentBundle()); }
@@ -44,6 +47,8 @@ private:
     NameListSheetBundle *createBundle(const QString &title);
     void showInListArea(NameListSheetFrame *frame);
     bool dictionariesReady() const;
+    // A list that opened takes the start window's place, as after the open command.
+    void putStartWindowAway();
     // Writes the list; true on success, with the status line saying how it went.
     bool writeList(NameListSheetBundle &bundle, const QString &path);
     // The title of the window of a list kept in the file.

@@ -165,7 +165,7 @@ void MainMenuBar::buildMenus(MainWindow &window, ListCommands &listCommands)
             for (QAction *&recentItem : m_recentFileItems)
                 recentItem = recent->addAction(QString());
             listCommands.recentFiles().setItems(
-                m_recentFileItems, [&listCommands](const QString &path) { listCommands.openRecentFile(path); });
+                m_recentFileItems, [&listCommands](const QString &path) { listCommands.openNamedFile(path); });
             menu->addMenu(recent);
             continue;
         }

@@ -1,5 +1,9 @@
 #include "shell/Application.h"
+#include "shell/CommandLine.h"
+#include "shell/ListCommands.h"
 #include "shell/MainWindowFrame.h"
+#include "shell/ProgramIdentity.h"
+#include "shell/SessionPlatform.h"
 #include "ui/UiUtil.h"
 #include "env/AppEnvironment.h"
 #include "report/ResultReportExporter.h"
@@ -9,6 +13,13 @@
 
 int main(int argc, char *argv[])
 {
+    // Read before the application object, which needs a display.
+    const CommandLineRequest request = CommandLine::parse(CommandLine::argumentsOf(argc, argv));
+    if (request.action != CommandLineRequest::RUN)
+        return CommandLine::answer(request);
+    ProgramIdentity::apply();
+    SessionPlatform::chooseForThisProcess();
+
     QApplication qtApplication(argc, argv);
     // The program ends through its exit sequence only, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -19,5 +30,6 @@ int main(int argc, char *argv[])
     Application application;
     if (!application.start())
         return 1;
+    Application::getMainWindow()->listCommands().openGivenFiles(request.listFiles);
     return QApplication::exec();
 }

@@ -5,11 +5,15 @@
 #include "sheets/panels/NameListStatusPanel.h"
 #include "listfile/NameListFileWriter.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
+#include <cstdio>
+#include <cstdlib>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -296,20 +300,117 @@ TEST_F(OpenTest, ARecentFileThatIsGoneIsExplained)
     EXPECT_TRUE(window.getDesktopPane()->subWindowList().isEmpty());
 }
 
+// The files the program is started with.
+class GivenFilesTest : public OpenTest
+{
+protected:
+    GivenFilesTest()
+    {
+        loadDictionaries();
+        window.registerSheet(SheetId::StartWindow, startWindow);
+    }
+
+    QString writtenFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    // What one open shows the user: the boxes and status texts in order, the status line, the list windows, the
+    // recent files and the start window. The lists it opened are closed afterwards.
+    QStringList seenOpening(const std::function<void()> &open)
+    {
+        feedback.calls.clear();
+        commands().recentFiles().setPaths({});
+        startWindow->show();
+        open();
+        QStringList seen;
+        for (const FakeFeedback::Call &call : feedback.calls)
+            seen.append(call.operation + u'|' + call.text + u'|' + call.title);
+        seen.append(QStringLiteral("status line: ") + statusLabel());
+        seen.append(QStringLiteral("windows: ") + titlesOf(window.getDesktopPane()).join(u", "));
+        seen.append(QStringLiteral("recent files: ") + commands().recentFiles().paths().join(u", "));
+        seen.append(startWindow->isVisible() ? QStringLiteral("start window shown")
+                                             : QStringLiteral("start window hidden"));
+        window.getDesktopPane()->closeAllSubWindows();
+        settle();
+        return seen;
+    }
+
+    QWidget *startWindow = new QWidget(&window, Qt::Tool);
+};
+
+TEST_F(GivenFilesTest, OpenAsTheOpenCommandOpensTheSameFileChosen)
+{
+    setSetting(SettingKey::CONFIRM_CLOSE, 0);
+    // A list of this version, one of an older version, which a notice announces, and a file of another program.
+    QByteArray olderHeader;
+    QDataStream header(&olderHeader, QIODevice::WriteOnly);
+    header.setByteOrder(QDataStream::LittleEndian);
+    header << qint32(0x12345678) << qint32(1 << 16);
+    const QStringList files{savedList(QStringLiteral("候補.vrl"), 3),
+                            writtenFile(QStringLiteral("old.vrl"), olderHeader),
+                            writtenFile(QStringLiteral("notes.vrl"), "not a list")};
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QStringList chosen = seenOpening([&] {
+            const ChooserAnswer answer(file);
+            window.action(Command::Open)->trigger();
+            EXPECT_EQ(answer.answered(), 1);
+        });
+        const QStringList given = seenOpening([&] { commands().openGivenFiles({file}); });
+        EXPECT_EQ(given, chosen);
+    }
+}
+
+TEST_F(GivenFilesTest, OneThatIsNotThereIsExplainedAsARecentFileIsAndTheOthersStillOpen)
+{
+    const QString gone = path(QStringLiteral("gone.vrl"));
+    const QString list = savedList(QStringLiteral("a.vrl"), 2);
+    startWindow->show();
+    commands().openGivenFiles({gone, list});
+    EXPECT_EQ(
+        feedback.messagesOf(QStringLiteral("showInformation")),
+        QStringList{QStringLiteral("%1は存在しません。削除されたか名前が変更された可能性が高いです。").arg(gone)});
+    EXPECT_EQ(titlesOf(window.getDesktopPane()), QStringList{QStringLiteral("a.vrl")});
+    EXPECT_EQ(current()->file(), list);
+    EXPECT_FALSE(startWindow->isVisible());
+}
+
+// The dictionaries load once a process and stay loaded, and any test before this one may have loaded them: it runs
+// in a process of its own, started afresh for it, in which no dictionary was loaded yet. That process tells what it
+// saw on its standard error, which this one checks.
 TEST_F(OpenTest, EachDictionaryStillLoadingHasItsOwnMessage)
 {
-    if (KanjiDictionary::shared().isLoaded())
-        GTEST_SKIP() << "needs a process in which no dictionary was loaded yet";
-    QFile any(path(QStringLiteral("any.vrl")));
-    ASSERT_TRUE(any.open(QIODevice::WriteOnly));
-    any.close();
-    EXPECT_FALSE(commands().openListSheet(any.fileName()));
-    KanjiDictionary::shared().load();
-    EXPECT_FALSE(commands().openListSheet(any.fileName()));
-    EXPECT_EQ(feedback.messagesOf(QStringLiteral("showError")),
-              (QStringList{QStringLiteral("漢字辞書の読込が終了するまでしばらくお待ちください。"),
-                           QStringLiteral("名前辞書の読込が終了するまでしばらくお待ちください。")}));
-    EXPECT_TRUE(window.getDesktopPane()->subWindowList().isEmpty());
+    const auto openWhileLoading = [this] {
+        const auto yesNo = [](bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); };
+        QStringList seen{QStringLiteral("loaded at first: ") + yesNo(KanjiDictionary::shared().isLoaded())
+                         + yesNo(NameDictionary::shared().isLoaded())};
+        QFile any(path(QStringLiteral("any.vrl")));
+        seen.append(QStringLiteral("file written: ") + yesNo(any.open(QIODevice::WriteOnly)));
+        any.close();
+        seen.append(QStringLiteral("opened before the kanji: ") + yesNo(commands().openListSheet(any.fileName())));
+        KanjiDictionary::shared().load();
+        seen.append(QStringLiteral("opened before the names: ") + yesNo(commands().openListSheet(any.fileName())));
+        seen += feedback.messagesOf(QStringLiteral("showError"));
+        seen.append(QStringLiteral("windows: ") + QString::number(window.getDesktopPane()->subWindowList().size()));
+        std::fputs((QStringLiteral("\n") + seen.join(u'\n') + QStringLiteral("\n")).toUtf8().constData(), stderr);
+        // The application is torn down by the process that started this one.
+        std::_Exit(0);
+    };
+    const QStringList expected{QStringLiteral("loaded at first: nono"),
+                               QStringLiteral("file written: yes"),
+                               QStringLiteral("opened before the kanji: no"),
+                               QStringLiteral("opened before the names: no"),
+                               QStringLiteral("漢字辞書の読込が終了するまでしばらくお待ちください。"),
+                               QStringLiteral("名前辞書の読込が終了するまでしばらくお待ちください。"),
+                               QStringLiteral("windows: 0")};
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        openWhileLoading(), ::testing::ExitedWithCode(0),
+        ::testing::HasSubstr((QStringLiteral("\n") + expected.join(u'\n') + QStringLiteral("\n")).toStdString()));
 }
 
 // Printing.

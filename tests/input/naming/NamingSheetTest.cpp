@@ -1,9 +1,12 @@
 #include "input/naming/NamingSheet.h"
 #include "input/support/InputTestHost.h"
 #include "support/SampleNamingInputs.h"
+#include "ui/PopupEscape.h"
 #include "ui/ScreenMetrics.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QWindow>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +180,34 @@ TEST_F(NamingSheetTest, ClosingHidesTheSheetAsksForTheTipAndHandsOverToTheWizard
     EXPECT_EQ(host.tips, (std::vector<Tip>{Tip::ReopenNamingSheet, Tip::ReopenNamingSheet}));
     EXPECT_EQ(host.visibilityChanges, (std::vector<SheetId>{SheetId::NamingSheet, SheetId::NamingSheet}));
     EXPECT_EQ(handedOver, 2);
+}
+
+// X gives the key to the open list; a native Wayland session gives it to the sheet under the list.
+TEST_F(NamingSheetTest, EscOnAnOpenComboListClosesOnlyTheListWhereverTheKeyIsSent)
+{
+    PopupEscape::install();
+    sheet.show();
+    const std::pair<const char *, std::function<QWindow *()>> addressees[] = {
+        {"the list", [] { return QApplication::activePopupWidget()->windowHandle(); }},
+        {"the sheet", [this] { return sheet.windowHandle(); }},
+    };
+    int lists = 0;
+    for (QComboBox *combo : sheet.findChildren<QComboBox *>()) {
+        if (!combo->isVisible() || !combo->isEnabled())
+            continue;
+        ++lists;
+        for (const auto &[addressee, window] : addressees) {
+            SCOPED_TRACE(addressee);
+            combo->showPopup();
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            QTest::keyClick(window(), Qt::Key_Escape);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            ASSERT_TRUE(sheet.isVisible());
+        }
+    }
+    EXPECT_GE(lists, 3);
+    QTest::keyClick(sheet.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(sheet.isVisible());
 }
 
 TEST_F(NamingSheetTest, InputsGoOutAndComeBackByChoicePositions)
