@@ -3,6 +3,7 @@
 #include "shell/Application.h"
 #include "shell/EnvironmentCheckSheetDialog.h"
 #include "shell/InformationSheetDialog.h"
+#include "shell/KeyboardReturn.h"
 #include "shell/MainMenuBar.h"
 #include "shell/SettingsSheet.h"
 #include "shell/StartWizardWindow.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow()
     , m_progressBar(new QProgressBar)
     , m_statusLabel(new QLabel)
     , m_statusBar(new QWidget)
+    , m_keyboardReturn(new KeyboardReturn(*this))
 {
     createCommands();
     m_listCommands = new ListCommands(*this);
@@ -157,6 +159,7 @@ void MainWindow::registerSheet(SheetId which, QWidget *sheet)
 {
     m_sheets[std::size_t(which)] = sheet;
     sheet->installEventFilter(this);
+    m_keyboardReturn->follow(sheet);
     action(sheetCommand(which))->setEnabled(true);
 }
 
