@@ -208,6 +208,9 @@ void MainWindow::toggleSheet(SheetId which)
         showHideTip(which);
     } else {
         shown->show();
+        // A sheet that also opens by itself shows without the keyboard; opened by the user, it takes it.
+        if (shown->testAttribute(Qt::WA_ShowWithoutActivating))
+            shown->activateWindow();
         showShowTip(which);
     }
     updateSheetMenuState(which);
@@ -353,7 +356,11 @@ void MainWindow::createNamingSheet()
 
 void MainWindow::createSimpleJudgementSheet()
 {
-    registerSheet(SheetId::SimpleJudgement, new SimpleJudgementSheet(this, *this));
+    auto *simple = new SimpleJudgementSheet(this, *this);
+    // It opens by itself beside the list the user clicks in, and leaves the keyboard on the list (Qt reads this once,
+    // as it first shows the sheet); opened by its command, it is given the keyboard.
+    simple->setAttribute(Qt::WA_ShowWithoutActivating);
+    registerSheet(SheetId::SimpleJudgement, simple);
 }
 
 void MainWindow::createNameJudgementSheet()

@@ -1,8 +1,14 @@
 #include "shell/Application.h"
+#include "shell/ListCommands.h"
 #include "shell/MainWindowFrame.h"
+#include "shell/NameListSheetBundle.h"
 #include "shell/TipsSheet.h"
 #include "input/naming/NamingSheet.h"
+#include "sheets/list/NameListTable.h"
+#include "model/NameListTableModel.h"
+#include "settings/Settings.h"
 #include "support/DesktopInput.h"
+#include "support/SampleListNames.h"
 #include "support/WindowFrames.h"
 
 #include <QApplication>
@@ -159,4 +165,34 @@ TEST_F(WhereTheKeyboardGoes, WhenASheetClosesTheMainWindowTakesTheKeyboardNotThe
         EXPECT_TRUE(ctrlNMakesAList()) << "the keyboard is in " << activeWindowTitle();
         main()->tipsSheet()->hide();
     }
+}
+
+// With 簡易判断シートを自動的に表示 on, a click on a row shows the simple judgement sheet beside the list; the keyboard
+// stays with the list, so Ctrl+N still makes a new list.
+TEST_F(WhereTheKeyboardGoes, TheSimpleJudgementSheetThatOpensByItselfLeavesTheKeyboardOnTheList)
+{
+    Settings::getInstance().put(SettingKey::AUTO_SHORT_DIALOG, 1);
+    // The start window leaves the list in sight.
+    main()->action(sheetCommand(SheetId::StartWindow))->trigger();
+    main()->listCommands().newListSheet();
+    NameListSheetBundle *list = main()->currentBundle();
+    ASSERT_NE(list, nullptr);
+    SampleListNames::append(list->sheet(), 5);
+    list->model()->reportAllRowsChanged();
+    QWidget *simple = main()->sheet(SheetId::SimpleJudgement);
+    ASSERT_TRUE(simple->isHidden());
+
+    NameListTable *table = list->table();
+    const QRect row = table->visualRect(table->model()->index(1, 2));
+    ASSERT_TRUE(DesktopInput::click(table->viewport()->mapToGlobal(row.center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return simple->isVisible(); })) << "the sheet did not open by itself";
+    ASSERT_TRUE(waitUntilSettled(simple));
+    EXPECT_TRUE(main()->isActiveWindow()) << "the keyboard is in " << activeWindowTitle();
+    EXPECT_TRUE(ctrlNMakesAList()) << "the keyboard is in " << activeWindowTitle();
+
+    // Opened by its command, the sheet takes the keyboard as every sheet does.
+    main()->action(Command::ShortCommentDialog)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return simple->isHidden(); }));
+    EXPECT_TRUE(openWithItsCommand(Command::ShortCommentDialog, simple))
+        << "the keyboard is in " << activeWindowTitle();
 }
