@@ -33,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -494,6 +495,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A sheet over the main window went: the controls it hid are in sight again, and a tip keeps off them once the
+    // action that closed the sheet is over (it may open another).
+    if (event->type() == QEvent::Hide && !event->spontaneous() && m_tipsSheet)
+        QTimer::singleShot(0, m_tipsSheet, &TipsSheet::keepClearOfControls);
     if (event->type() == QEvent::Close) {
         for (int slot = 0; slot < SHEET_MENU_COUNT; ++slot) {
             if (m_sheets[std::size_t(slot)] != watched)
