@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 
+class KeyboardReturn;
 class ListCommands;
 class MainMenuBar;
 class NameListSheetBundle;
@@ -87,6 +88,8 @@ public:
     // the list area gets this once it is there.
     void attachListWindowListener(QMdiSubWindow *window);
     ListCommands &listCommands() const { return *m_listCommands; }
+    // Gives the keyboard back where the user works after a box, and to this window after a sheet.
+    KeyboardReturn &keyboardReturn() const { return *m_keyboardReturn; }
 
     // Creates every sheet in start-up order, reporting each on the splash window.
     void createSheets();
@@ -165,6 +168,7 @@ private:
     QWidget *m_statusBar;
     SheetFileChooser *m_fileChooser = nullptr;
     ListCommands *m_listCommands = nullptr;
+    KeyboardReturn *m_keyboardReturn;
     std::unique_ptr<MainMenuBar> m_mainMenu;
     QPointer<NameListSheetBundle> m_currentBundle;
 };
