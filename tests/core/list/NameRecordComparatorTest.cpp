@@ -125,6 +125,26 @@ TEST(NameRecordComparator, TextOrderIsByUtf16Units)
                                            QStringLiteral("あ")}));
 }
 
+TEST(NameRecordComparator, TextsAlikeInTheirFirstCharactersOrderByTheRest)
+{
+    const Characters c;
+    NameListSheet list;
+    append(list, c.tanaka,
+           {{&c.hiro, &c.yuki, &c.mi, &c.yuki},
+            {&c.hiro, &c.yuki, &c.mi, &c.shi},
+            {&c.hiro, &c.yuki, &c.mi},
+            {&c.hiro, &c.yuki, &c.mi, &c.shi, &c.mi},
+            {&c.hiro, &c.yuki}});
+    const QStringList ascending{u"浩雪"_qs, u"浩雪美"_qs, u"浩雪美之"_qs, u"浩雪美之美"_qs, u"浩雪美雪"_qs};
+    list.sortRecords(NameListColumn::GIVEN_NAME, false);
+    EXPECT_EQ(givenNames(list), ascending);
+    list.sortRecords(NameListColumn::READING, true);
+    EXPECT_EQ(readings(list), QStringList({u"ひろゆきみゆき"_qs, u"ひろゆきみしみ"_qs, u"ひろゆきみし"_qs,
+                                           u"ひろゆきみ"_qs, u"ひろゆき"_qs}));
+    list.sortRecords(NameListColumn::READING, false);
+    EXPECT_EQ(givenNames(list), ascending);
+}
+
 TEST(NameRecordComparator, SortingTheListKeepsTheOrderOfEqualNames)
 {
     const Characters c;
