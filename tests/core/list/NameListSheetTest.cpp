@@ -319,8 +319,8 @@ TEST(NameListSheet, RestoreBringsBackTheSnapshotAndKeepsIt)
     list.applyListOperation(NameListSheet::UNFAVOURITE_ALL);
     list.removeLeading(3);
     list.restoreFrom(snapshot);
-    EXPECT_EQ(givenNames(list), QStringList({u"浩"_qs, u"雪"_qs, u"美"_qs}));
-    EXPECT_EQ(favouriteNames(list), QStringList({u"雪"_qs}));
+    EXPECT_EQ(givenNames(list), QStringList({QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美")}));
+    EXPECT_EQ(favouriteNames(list), QStringList({QStringLiteral("雪")}));
 }
 
 } // namespace

@@ -71,14 +71,17 @@ const std::vector<Case> &commands()
         {"sort by reading, descending", [](NameListSheet &list) { list.sortRecords(NameListColumn::READING, true); }},
         {"sort by favourite", [](NameListSheet &list) { list.sortRecords(NameListColumn::FAVOURITE, false); }},
         {"mark 美, move to head",
-         [](NameListSheet &list) { markByCharacter(list, u"美"_qs, NameListSheet::MOVE_TO_HEAD); }},
+         [](NameListSheet &list) { markByCharacter(list, QStringLiteral("美"), NameListSheet::MOVE_TO_HEAD); }},
         {"mark 雪, favourite and move to head",
-         [](NameListSheet &list) { markByCharacter(list, u"雪"_qs, NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD); }},
-        {"mark 浩, remove", [](NameListSheet &list) { markByCharacter(list, u"浩"_qs, NameListSheet::REMOVE); }},
+         [](NameListSheet &list) {
+             markByCharacter(list, QStringLiteral("雪"), NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD);
+         }},
+        {"mark 浩, remove",
+         [](NameListSheet &list) { markByCharacter(list, QStringLiteral("浩"), NameListSheet::REMOVE); }},
         {"mark 雪, favourite",
-         [](NameListSheet &list) { markByCharacter(list, u"雪"_qs, NameListSheet::SET_FAVOURITE); }},
+         [](NameListSheet &list) { markByCharacter(list, QStringLiteral("雪"), NameListSheet::SET_FAVOURITE); }},
         {"mark 浩, no favourite",
-         [](NameListSheet &list) { markByCharacter(list, u"浩"_qs, NameListSheet::CLEAR_FAVOURITE); }},
+         [](NameListSheet &list) { markByCharacter(list, QStringLiteral("浩"), NameListSheet::CLEAR_FAVOURITE); }},
         {"remove duplicates", [](NameListSheet &list) { list.applyListOperation(NameListSheet::REMOVE_DUPLICATES); }},
         {"remove favourites", [](NameListSheet &list) { list.applyListOperation(NameListSheet::REMOVE_FAVOURITES); }},
         {"remove the others",
@@ -104,7 +107,7 @@ const std::vector<Case> &commands()
          [](NameListSheet &list) {
              list.applyListOperation(NameListSheet::FAVOURITE_ALL);
              list.sortRecords(NameListColumn::GIVEN_NAME, false);
-             markByCharacter(list, u"雪"_qs, NameListSheet::REMOVE);
+             markByCharacter(list, QStringLiteral("雪"), NameListSheet::REMOVE);
              list.getRecord(0)->setNewName(false);
          }},
     };

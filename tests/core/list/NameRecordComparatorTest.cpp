@@ -135,12 +135,14 @@ TEST(NameRecordComparator, TextsAlikeInTheirFirstCharactersOrderByTheRest)
             {&c.hiro, &c.yuki, &c.mi},
             {&c.hiro, &c.yuki, &c.mi, &c.shi, &c.mi},
             {&c.hiro, &c.yuki}});
-    const QStringList ascending{u"浩雪"_qs, u"浩雪美"_qs, u"浩雪美之"_qs, u"浩雪美之美"_qs, u"浩雪美雪"_qs};
+    const QStringList ascending{QStringLiteral("浩雪"), QStringLiteral("浩雪美"), QStringLiteral("浩雪美之"),
+                                QStringLiteral("浩雪美之美"), QStringLiteral("浩雪美雪")};
     list.sortRecords(NameListColumn::GIVEN_NAME, false);
     EXPECT_EQ(givenNames(list), ascending);
     list.sortRecords(NameListColumn::READING, true);
-    EXPECT_EQ(readings(list), QStringList({u"ひろゆきみゆき"_qs, u"ひろゆきみしみ"_qs, u"ひろゆきみし"_qs,
-                                           u"ひろゆきみ"_qs, u"ひろゆき"_qs}));
+    EXPECT_EQ(readings(list),
+              QStringList({QStringLiteral("ひろゆきみゆき"), QStringLiteral("ひろゆきみしみ"),
+                           QStringLiteral("ひろゆきみし"), QStringLiteral("ひろゆきみ"), QStringLiteral("ひろゆき")}));
     list.sortRecords(NameListColumn::READING, false);
     EXPECT_EQ(givenNames(list), ascending);
 }

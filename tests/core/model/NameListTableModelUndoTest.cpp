@@ -59,7 +59,8 @@ TEST_F(ModelTest, EachUndoPutsBackTheFavouritesAndOrderOfItsOwnSnapshot)
     const auto favourites = [this] {
         QStringList marked;
         for (const NameRecordPtr &record : list)
-            marked.append(record->getFavourite() ? u"☑"_qs + record->getGivenName() : record->getGivenName());
+            marked.append(record->getFavourite() ? QStringLiteral("☑") + record->getGivenName()
+                                                 : record->getGivenName());
         return marked;
     };
     std::vector<QStringList> before;
@@ -67,7 +68,7 @@ TEST_F(ModelTest, EachUndoPutsBackTheFavouritesAndOrderOfItsOwnSnapshot)
         before.push_back(favourites());
         model.saveUndoSnapshot();
         model.toggleFavourite(run % 5);
-        model.markByText(u"浩"_qs, MarkCriteria::CHARACTER_CONTAINED,
+        model.markByText(QStringLiteral("浩"), MarkCriteria::CHARACTER_CONTAINED,
                          run % 2 ? NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD : NameListSheet::CLEAR_FAVOURITE);
         model.sortByColumn(int(NameListColumn::FAVOURITE));
     }

@@ -184,7 +184,9 @@ TEST(NameListTableKeys, TheFavouriteCountFollowsEveryChangeAndUndo)
          1,
          {4, 4, 2}},
         {"浩之 marked and no longer a favourite",
-         [&] { model.markByText(u"浩"_qs, MarkCriteria::CHARACTER_CONTAINED, NameListSheet::CLEAR_FAVOURITE); },
+         [&] {
+             model.markByText(QStringLiteral("浩"), MarkCriteria::CHARACTER_CONTAINED, NameListSheet::CLEAR_FAVOURITE);
+         },
          2,
          {4, 3, 3}},
         {"undone", [&] { model.undo(); }, 0, {4, 2, 1}},
