@@ -9,7 +9,7 @@ import records
 from foreign_endings import bogus_endings, without_readings
 from kana import HIRAGANA, ITERATION_MARK, KATAKANA, NON_INITIAL, SYMBOLS, is_kana
 from names import count_for_lists, gather
-from readings import on_readings, readings_table, spoken_forms, with_name_readings
+from readings import on_readings, readings_table, spoken_forms, with_name_readings, without_rejected
 from splitter import Splitter, learn
 from strokes import StrokeCounter
 from writer import kanji_lines, name_lines
@@ -90,23 +90,32 @@ def build(inputs, registry):
                         rule_log)
     keys = sorted(candidates)
 
-    readings = with_name_readings(readings, keys, NON_INITIAL)
-    _check_rejected(inputs.rejected_readings, readings)
+    rejected = inputs.rejected_readings
+    _check_rejected(rejected, source_readings)
+    readings = without_rejected(with_name_readings(readings, keys, NON_INITIAL, rejected), rejected)
     name_readings = {ch: readings[ch] for ch in name_kanji}
-    learned = learn(Splitter(name_readings), keys)
-    splitter = Splitter(name_readings, learned)
+    # A name that a rejected reading explains teaches nothing: its typo would only be learned as
+    # another wrong reading (啓砂郎 けいさぶろう: 砂 さぶ for 郎 ぶろう).  It keeps a split the other
+    # readings give it (慧子 えいこ: 慧 えい + 子 こ, not 子 いこ).
+    with_rejected = Splitter(name_readings, _pairs_as_learned(rejected))
+    explained_by_rejected = {key for key in keys if _uses_rejected(with_rejected.split(*key), key[0], rejected)}
+    learned = learn(Splitter(name_readings, rejected=rejected), [k for k in keys if k not in explained_by_rejected])
+    splitter = Splitter(name_readings, learned, rejected)
     splits = {}
     for key in keys:
         parts = splitter.split(*key)
         if parts is not None:
             splits[key] = parts
+    needing_rejected = explained_by_rejected - splits.keys()
+    left_out[REJECTED_READING] = len(needing_rejected)
+    for key in needing_rejected:
+        count_for_lists(per_list, REJECTED_READING, candidates[key])
     bogus = bogus_endings(splits, source_readings)
-    for reason, pairs in ((BOGUS_ENDING, bogus), (REJECTED_READING, inputs.rejected_readings)):
-        kept_splits = without_readings(splits, pairs)
-        left_out[reason] = len(splits) - len(kept_splits)
-        for key in splits.keys() - kept_splits.keys():
-            count_for_lists(per_list, reason, candidates[key])
-        splits = kept_splits
+    kept_splits = without_readings(splits, bogus)
+    left_out[BOGUS_ENDING] = len(splits) - len(kept_splits)
+    for key in splits.keys() - kept_splits.keys():
+        count_for_lists(per_list, BOGUS_ENDING, candidates[key])
+    splits = kept_splits
     splits.update(_curated_splits(inputs.curated_splits, candidates))
     curated_pairs = {pair for key, parts in inputs.curated_splits.items() for pair in zip(key[0], parts)}
     use = records.reading_use(splits)
@@ -131,7 +140,7 @@ def build(inputs, registry):
         pairs = [(ch, ch if is_kana(ch) else part) for ch, part in zip(text, parts)]
         if all(pair in record_keys for pair in pairs):
             kept[(text, reading)] = pairs
-    for key in candidates.keys() - splits.keys():
+    for key in candidates.keys() - splits.keys() - needing_rejected:
         count_for_lists(per_list, UNSPLIT, candidates[key])
     for key in splits.keys() - kept.keys():
         count_for_lists(per_list, WITHOUT_RECORD, candidates[key])
@@ -154,11 +163,22 @@ def build(inputs, registry):
                   left_out, per_list, bogus, name_only, rule_log)
 
 
-def _check_rejected(rejected, readings):
-    """A rejected reading must be one the names brought in, never a full reading."""
+def _check_rejected(rejected, source_readings):
+    """A rejected reading is one of a known character's."""
     for ch, reading in sorted(rejected):
-        if ch not in readings or reading in readings[ch].full:
-            raise ValueError(f"rejected reading {ch} {reading} is not one only split names give")
+        if ch not in source_readings:
+            raise ValueError(f"rejected reading {ch} {reading}: the character has no readings")
+
+
+def _pairs_as_learned(pairs):
+    learned = {}
+    for ch, reading in pairs:
+        learned.setdefault(ch, set()).add(reading)
+    return learned
+
+
+def _uses_rejected(parts, text, rejected):
+    return parts is not None and any(pair in rejected for pair in zip(text, parts))
 
 
 def _curated_splits(curated_splits, candidates):

@@ -103,9 +103,31 @@ class RejectedReadingTest(unittest.TestCase):
         self.assertIn(("陽", "はる"), texts)
         self.assertEqual(result.left_out[REJECTED_READING], 3)
 
-    def test_a_reading_the_sources_give_cannot_be_rejected(self):
+    def test_a_typo_goes_and_the_name_read_right_stays(self):
+        # 奈翔 なと beside 奈翔 なしょう: a nanori can be a source's typo too (郎 とう of 富太郎 とみたとう)
+        names = [EnamdictName("奈翔", r, frozenset({"f"})) for r in ("なと", "なしょう")]
+        inputs = fixture.inputs(names)
+        inputs.rejected_readings = frozenset({("翔", "と")})
+        result = build(inputs, Registry())
+        self.assertNotIn(("翔", "と"), {(r.character, r.reading) for r in result.records})
+        texts = {(name[0], name[1]) for name in result.names}
+        self.assertNotIn(("奈翔", "なと"), texts)
+        self.assertIn(("奈翔", "なしょう"), texts)
+
+    def test_names_a_rejected_reading_explains_teach_nothing(self):
+        # Without the rule, 子 いこ learned from three names would be replaced by 奈 ない learned from
+        # the same three.
+        names = [EnamdictName(t, r, frozenset({"f"})) for t, r in [("奈子", "ないこ"), ("奈子々", "ないここ"),
+                                                                      ("奈奈子", "ななないこ")]]
+        inputs = fixture.inputs(names)
+        inputs.rejected_readings = frozenset({("子", "いこ")})
+        result = build(inputs, Registry())
+        self.assertNotIn(("奈", "ない"), {(r.character, r.reading) for r in result.records})
+        self.assertFalse({("奈子", "ないこ"), ("奈子々", "ないここ")} & {(n[0], n[1]) for n in result.names})
+
+    def test_an_unknown_character_cannot_be_rejected(self):
         inputs = fixture.inputs()
-        inputs.rejected_readings = frozenset({("子", "こ")})
+        inputs.rejected_readings = frozenset({("鬱", "うつ")})
         with self.assertRaises(ValueError):
             build(inputs, Registry())
 
