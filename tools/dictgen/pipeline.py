@@ -7,6 +7,7 @@ import categories
 import primary
 import records
 from foreign_endings import bogus_endings, without_readings
+from given_readings import GivenReadings
 from kana import HIRAGANA, ITERATION_MARK, KATAKANA, NON_INITIAL, SYMBOLS, is_kana
 from names import count_for_lists, gather
 from readings import on_readings, readings_table, spoken_forms, with_name_readings, without_rejected
@@ -21,6 +22,11 @@ NON_BMP_STAND_INS = {"\U00020B9F": "叱"}
 # Why split names are left out (Result.left_out, beside names.FULL_NAME and names.ART_NAME).
 BOGUS_ENDING, REJECTED_READING = "names with a bogus ending", "names needing a rejected reading"
 UNSPLIT, WITHOUT_RECORD = "names that do not split", "names needing a reading without a record"
+ONE_OFF_READING = "one-character names read as no reading of the kanji and few other names"
+# A one-character name teaches its character its reading (克 つよし, 萌 めぐみ) when at least this many
+# of ENAMDICT's given names are read so: the ones read as no other name are mostly a pen name, a
+# foreign name or a typo (山 がんざん, 健 じぇん, 誠 まかと, 香 ころん).
+MIN_NAMES_SHARING_ONE_CHARACTER_READING = 3
 
 
 @dataclass
@@ -92,7 +98,13 @@ def build(inputs, registry):
 
     rejected = inputs.rejected_readings
     _check_rejected(rejected, source_readings)
-    readings = without_rejected(with_name_readings(readings, keys, NON_INITIAL, rejected), rejected)
+    sharing = GivenReadings(inputs.enamdict_names)
+    curated = {(text, reading) for text, reading, _ in inputs.curated_names}
+
+    def trusted(name):
+        return name in curated or sharing.names_read(name[1]) >= MIN_NAMES_SHARING_ONE_CHARACTER_READING
+
+    readings = without_rejected(with_name_readings(readings, keys, NON_INITIAL, rejected, trusted), rejected)
     name_readings = {ch: readings[ch] for ch in name_kanji}
     # A name that a rejected reading explains teaches nothing: its typo would only be learned as
     # another wrong reading (啓砂郎 けいさぶろう: 砂 さぶ for 郎 ぶろう).  It keeps a split the other
@@ -107,6 +119,10 @@ def build(inputs, registry):
         if parts is not None:
             splits[key] = parts
     needing_rejected = explained_by_rejected - splits.keys()
+    one_off = {key for key in keys if len(key[0]) == 1 and not trusted(key)} - splits.keys() - needing_rejected
+    left_out[ONE_OFF_READING] = len(one_off)
+    for key in one_off:
+        count_for_lists(per_list, ONE_OFF_READING, candidates[key])
     left_out[REJECTED_READING] = len(needing_rejected)
     for key in needing_rejected:
         count_for_lists(per_list, REJECTED_READING, candidates[key])
@@ -140,7 +156,7 @@ def build(inputs, registry):
         pairs = [(ch, ch if is_kana(ch) else part) for ch, part in zip(text, parts)]
         if all(pair in record_keys for pair in pairs):
             kept[(text, reading)] = pairs
-    for key in candidates.keys() - splits.keys() - needing_rejected:
+    for key in candidates.keys() - splits.keys() - needing_rejected - one_off:
         count_for_lists(per_list, UNSPLIT, candidates[key])
     for key in splits.keys() - kept.keys():
         count_for_lists(per_list, WITHOUT_RECORD, candidates[key])

@@ -3,7 +3,7 @@
 import unittest
 
 import fixture
-from pipeline import REJECTED_READING, build
+from pipeline import ONE_OFF_READING, REJECTED_READING, build
 from registry import Registry
 from sources import EnamdictName
 
@@ -88,6 +88,19 @@ class OutputTest(unittest.TestCase):
         self.assertEqual(characters[-1], "髙")         # known-only characters last
         # the reading names use comes before KANJIDIC2's first reading
         self.assertEqual(result.records[characters.index("陽")].reading, "はる")
+
+
+class OneCharacterNameTest(unittest.TestCase):
+    def test_a_one_character_name_teaches_a_reading_other_names_share(self):
+        # 陽 ひなた: ひなた is a given name's reading (奈々 ひなた, ひなた); 翔 かけれ is read as no other name
+        names = [EnamdictName(t, r, frozenset({"f"})) for t, r in [("陽", "ひなた"), ("奈々", "ひなた"),
+                                                                      ("ひなた", "ひなた"), ("翔", "かけれ")]]
+        result = build(fixture.inputs(names), Registry())
+        texts = {(name[0], name[1]) for name in result.names}
+        self.assertIn(("陽", "ひなた"), texts)
+        self.assertNotIn(("翔", "かけれ"), texts)
+        self.assertNotIn(("翔", "かけれ"), {(r.character, r.reading) for r in result.records})
+        self.assertEqual(result.left_out[ONE_OFF_READING], 1)
 
 
 class RejectedReadingTest(unittest.TestCase):
