@@ -7,6 +7,8 @@ name read ...こ, ...え, ...か, ...な is a girl's, one read ...ろう, ...す
 counts for boys unless the name ends in a typical girls' character.
 """
 
+from kana import is_kana
+
 BOYS, GIRLS, BOTH = "m", "f", "b"
 
 GIRLS_ENDINGS = frozenset("子美恵江枝代香奈菜乃絵")
@@ -133,8 +135,9 @@ def sex_by_reading_use(text, reading, sex, tags, boys_reading, sharing=(0, 0)):
     boys_reading: the names sharing its reading are nearly all boys' (given_readings.py); sharing:
     (boys' names, girls' names) read so.  A girls' name read so goes to the boys, unless ENAMDICT
     tags it (m) as well, its last character is a girls' character or its reading ends in a girls'
-    ending.  A (g) name read with a girls' ending old boys' names share, written with no girls'
-    character, is a boy's unless girls' names are read so (英世 ひでよ; 加奈世 かなよ stays).  A name for both that ENAMDICT tags (m) and (f)
+    ending other than one old boys' names share (竹千代 たけちよ).  A (g) name in kanji read with such
+    an ending and written with no girls' character is a boy's unless girls' names are read so
+    (英世 ひでよ; 加奈世 かなよ stays).  A name for both that ENAMDICT tags (m) and (f)
     goes to the boys when its reading is a boys' one (聖 さとし), or its ending says so (三四郎
     さんしろう).  A (g) name filed as a boy's that girls' names share the reading of, written with a
     girls' character and no boys' one, is a girl's (実沙記 みさき), or for both when boys' names are
@@ -145,11 +148,13 @@ def sex_by_reading_use(text, reading, sex, tags, boys_reading, sharing=(0, 0)):
         if boys_reading or ending == BOYS:
             return BOYS
         return GIRLS if _reads_as_girls(text, *sharing) is not None else sex
+    weak = "f" not in tags and reading.endswith(WEAK_GIRLS_ENDINGS)
     if (sex == GIRLS and boys_reading and "m" not in tags and text[-1] not in GIRLS_CHARACTERS
-            and ending != GIRLS):
+            and (ending != GIRLS or weak)):
         return BOYS
     boys, girls = sharing
-    if (sex == GIRLS and not tags & {"m", "f"} and reading.endswith(WEAK_GIRLS_ENDINGS)
+    # Kana names read so are old women's names (ささよ, きつよ).
+    if (sex == GIRLS and weak and "m" not in tags and not any(is_kana(ch) for ch in text)
             and not any(ch in GIRLS_NAME_CHARACTERS for ch in text) and (girls < MIN_GIRLS_NAMES or girls < boys)):
         return BOYS
     if sex == BOYS and not tags & {"m", "f"} and ending != BOYS:

@@ -49,7 +49,8 @@ class SexTest(unittest.TestCase):
         cases = [
             # girls' endings old boys' names share yield to the names sharing the reading
             ("英世", "ひでよ", {"g"}, (1, 1), BOYS), ("光世", "てるよ", {"g"}, (6, 1), BOYS),
-            ("加奈世", "かなよ", {"g"}, (0, 12), GIRLS), ("堅磐", "かきわ", {"g"}, (0, 0), BOYS),
+            ("加奈世", "かなよ", {"g"}, (0, 12), GIRLS), ("竹千代", "たけちよ", {"g"}, (4, 0), BOYS),
+            ("ささよ", "ささよ", {"g"}, (0, 1), GIRLS), ("堅磐", "かきわ", {"g"}, (0, 0), BOYS),
             ("信巌", "のぶいわ", {"g"}, (0, 0), BOYS), ("和", "たいら", {"g"}, (0, 0), BOYS),
             ("乙羽", "おとわ", {"g"}, (0, 3), GIRLS), ("咲良", "さくら", {"g"}, (1, 40), GIRLS),
             # a (g) name read as girls' names are, with a girls' character and no boys' one
