@@ -37,6 +37,7 @@ _VOICED = {
     "は": "ばぱ", "ひ": "びぴ", "ふ": "ぶぷ", "へ": "べぺ", "ほ": "ぼぽ",
 }
 _SOKUON_FINALS = set("つくちき")
+_DEVOICED = {voiced: plain for plain, forms in _VOICED.items() for voiced in forms}
 
 
 def rendaku_forms(reading):
@@ -87,6 +88,10 @@ class Splitter:
             offer(reading, LEARNED)
         return costs
 
+    def _full_and_stems(self, ch):
+        base = self._readings.get(ch)
+        return set(base.full + base.stems) if base else set()
+
     def candidates(self, ch, first, last):
         """{surface reading: cost} of a character at a position of the name."""
         key = (ch, first, last)
@@ -111,6 +116,12 @@ class Splitter:
                     if not last and sokuon_form(form):
                         offer(sokuon_form(form), form_cost + SOKUON)
             result = {r: c for r, c in result.items() if (ch, r) not in self._rejected}
+            if first:
+                # A voiced form is rendaku, which only happens inside a name: 三郎 ざぶろう is no
+                # reading of 三郎, whatever the names that taught 三 ざぶ inside a name.
+                result = {r: c for r, c in result.items()
+                          if not (r[:1] in _DEVOICED and _DEVOICED[r[0]] + r[1:] in base
+                                  and r not in self._full_and_stems(ch))}
         self._cache[key] = result
         return result
 

@@ -91,6 +91,13 @@ class RejectedReadingTest(unittest.TestCase):
         self.assertNotIn("末", learn(Splitter(readings, rejected=rejected), names))
         self.assertIsNone(Splitter(readings, {"末": {"み"}}, rejected).split("宇末", "うみ"))
 
+    def test_a_name_does_not_start_with_a_voiced_form(self):
+        # 三 ざぶ, learned inside names (彦三郎 ひこざぶろう), does not start 三郎 ざぶろう
+        readings = dict(READINGS, 三=BaseReadings(("さん", "み", "さぶ"), ()))
+        splitter = Splitter(readings, {"三": {"ざぶ"}})
+        self.assertIsNone(splitter.split("三郎", "ざぶろう"))
+        self.assertEqual(splitter.split("三郎", "さぶろう"), ["さぶ", "ろう"])
+
     def test_kana_iteration_marks_match_the_written_out_reading(self):
         for text, reading in (("いすゞ", "いすず"), ("たゞし", "ただし"), ("もゝよ", "ももよ"), ("ちゝろ", "ちちろ")):
             with self.subTest(text=text):
