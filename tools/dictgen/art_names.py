@@ -15,7 +15,8 @@ a Buddhist woman's ...女 or ...如 read にょ or じょ (泉女 せんにょ, 
 priests, 教如 きょうにょ), a god's ...神 read じん (荒神 あらじん), a little boy's pet name ...坊 ぼう
 (栃坊 とちぼう), and a kind of person or an old rank read ...びと (里人 さとびと villager, 田人 たびと,
 真人 まびと): names end in 人 read と or ひと.  Princes of old, ...皇子 read のみこ (大津皇子 おおつのみこ),
-and the ladies of court tales, ...の君 and ...の上 (葵の君, 紫の上), are titles too.
+the ladies of court tales, ...の君 and ...の上 (葵の君, 紫の上), and the princes of the imperial
+family, a given name and 王 read おう (永久王 ながひさおう), are titles too.
 
 Family names: an entry that ENAMDICT also tags as a family name, read the same, and that ends in
 a character family names are built on (中森 なかもり, 赤尾 あかお, 茶之原 ちゃのはら).
@@ -43,8 +44,14 @@ def is_art_name(text, reading):
     return _ends_with(text, reading, ART_NAME_ENDINGS)
 
 
+# A prince of the imperial family: his name and 王 read おう (永久王 ながひさおう, 博恭王 ひろやすおう).
+# A girl's 美王 みおう or 璃王 りおう is one character and 王.
+PRINCE, PRINCE_READING, PRINCE_MIN_LENGTH = "王", "おう", 3
+
+
 def is_title(text, reading):
-    return _ends_with(text, reading, TITLE_ENDINGS)
+    return _ends_with(text, reading, TITLE_ENDINGS) or (
+        len(text) >= PRINCE_MIN_LENGTH and text.endswith(PRINCE) and reading.endswith(PRINCE_READING))
 
 
 def is_family_name(text, tags):

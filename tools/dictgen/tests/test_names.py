@@ -123,6 +123,8 @@ class NotGivenNamesTest(unittest.TestCase):
         (entry("大津皇子", "おおつのみこ", "f"), TITLE),    # a prince of old
         (entry("紫の上", "むらさきのうえ", "f"), TITLE),    # ladies of a court tale
         (entry("葵の君", "あおいのきみ", "f"), TITLE),
+        (entry("永久王", "ながひさおう", "g"), TITLE),      # an imperial prince
+        (entry("美王", "みおう", "f"), None),               # a girl's name
         (entry("雅人", "まさひと", "g"), None),             # 人 read ひと ends given names
         (entry("中森", "なかもり", "f"), FAMILY_NAME),
         (entry("森", "もり", "f"), None),                   # a single character is no family name here
