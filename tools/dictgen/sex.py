@@ -116,17 +116,17 @@ GIRLS_NAME_CHARACTERS = frozenset("子美恵江枝代香奈菜乃絵沙紗莉梨
 BOYS_NAME_CHARACTERS = frozenset("男夫雄郎朗太介助彦哉也斗翔輝樹一二三四五六七八九十吉蔵衛兵門治次司士志人"
                                  "仁之臣丸麿磨見己巳水民規視弥積勝宏厚博正政昌誠克武剛健康")
 # A reading is a girls' one when at least this many names read so are (f) and this many times the
-# boys' ones; much more than that makes a name with a girls' character a girl's only.
-MIN_GIRLS_NAMES, GIRLS_TO_BOYS, GIRLS_ONLY_TO_BOYS = 3, 3, 10
+# boys' ones.
+MIN_GIRLS_NAMES, GIRLS_TO_BOYS = 3, 3
 
 
 def _reads_as_girls(text, boys, girls):
-    """The sex the girls' names sharing the reading give a name, or None."""
+    """GIRLS when the girls' names sharing the reading and the characters make the name a girl's."""
     if girls < MIN_GIRLS_NAMES or girls < GIRLS_TO_BOYS * boys:
         return None
     if not any(ch in GIRLS_NAME_CHARACTERS for ch in text) or any(ch in BOYS_NAME_CHARACTERS for ch in text):
         return None
-    return GIRLS if girls >= GIRLS_ONLY_TO_BOYS * boys else BOTH
+    return GIRLS
 
 
 def sex_by_reading_use(text, reading, sex, tags, boys_reading, sharing=(0, 0)):
@@ -140,14 +140,13 @@ def sex_by_reading_use(text, reading, sex, tags, boys_reading, sharing=(0, 0)):
     (英世 ひでよ; 加奈世 かなよ stays).  A name for both that ENAMDICT tags (m) and (f)
     goes to the boys when its reading is a boys' one (聖 さとし), or its ending says so (三四郎
     さんしろう).  A (g) name filed as a boy's that girls' names share the reading of, written with a
-    girls' character and no boys' one, is a girl's (実沙記 みさき), or for both when boys' names are
-    read so too.
+    girls' character and no boys' one, is a girl's (実沙記 みさき, 瑠里羽 るりは).
     """
     ending = sex_of_reading(text, reading)
     if sex == BOTH and {"m", "f"} <= tags:
         if boys_reading or ending == BOYS:
             return BOYS
-        return GIRLS if _reads_as_girls(text, *sharing) is not None else sex
+        return _reads_as_girls(text, *sharing) or sex
     weak = "f" not in tags and reading.endswith(WEAK_GIRLS_ENDINGS)
     if (sex == GIRLS and boys_reading and "m" not in tags and text[-1] not in GIRLS_CHARACTERS
             and (ending != GIRLS or weak)):

@@ -55,7 +55,7 @@ class SexTest(unittest.TestCase):
             ("乙羽", "おとわ", {"g"}, (0, 3), GIRLS), ("咲良", "さくら", {"g"}, (1, 40), GIRLS),
             # a (g) name read as girls' names are, with a girls' character and no boys' one
             ("実沙記", "みさき", {"g"}, (9, 240), GIRLS), ("睦味", "むつみ", {"g"}, (2, 30), GIRLS),
-            ("唯吹", "いぶき", {"g"}, (8, 74), BOTH), ("宏見", "ひろみ", {"g"}, (58, 224), BOYS),
+            ("瑠里羽", "るりは", {"g"}, (2, 9), GIRLS), ("宏見", "ひろみ", {"g"}, (58, 224), BOYS),
             ("勝実", "まさみ", {"g"}, (48, 177), BOYS), ("樹", "みき", {"g"}, (11, 239), BOYS),
             # tagged for both: boys' when boys' names alone are read so or the ending says so
             ("聖", "さとし", {"m", "f"}, (40, 2), BOYS), ("三四郎", "さんしろう", {"m", "f"}, (5, 3), BOYS),
