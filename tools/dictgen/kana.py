@@ -32,6 +32,7 @@ _KANA_SET = set(HIRAGANA) | set(KATAKANA)
 
 # Kana iteration marks: ゝ repeats the kana before it, ゞ repeats it voiced (たゞし is ただし).
 _REPEAT, _REPEAT_VOICED = set("ゝヽ"), set("ゞヾ")
+KANA_ITERATION_MARKS = frozenset(_REPEAT | _REPEAT_VOICED)
 _VOICEABLE = set("かきくけこさしすせそたちつてとはひふへほカキクケコサシスセソタチツテトハヒフヘホ")
 
 

@@ -8,7 +8,7 @@ import primary
 import records
 from foreign_endings import bogus_endings, without_readings
 from given_readings import GivenReadings
-from kana import HIRAGANA, ITERATION_MARK, KATAKANA, NON_INITIAL, SYMBOLS, is_kana
+from kana import HIRAGANA, ITERATION_MARK, KANA_ITERATION_MARKS, KATAKANA, NON_INITIAL, SYMBOLS, is_kana
 from names import count_for_lists, gather
 from readings import on_readings, readings_table, spoken_forms, with_name_readings, without_rejected
 from splitter import Splitter, learn
@@ -142,6 +142,8 @@ def build(inputs, registry):
             return records.name_readings(ch, readings[ch], use, votes[ch], curated_pairs)
         if ch == ITERATION_MARK:
             return records.iteration_mark_readings(use)
+        if ch in KANA_ITERATION_MARKS:
+            return records.kana_iteration_mark_readings(ch, use)
         if is_kana(ch) or ch in SYMBOLS:
             return [ch]
         return list(readings[ch].full[:1])
@@ -153,7 +155,8 @@ def build(inputs, registry):
     record_keys = {(ch, r) for ch in characters for r in readings_of(ch)}
     kept = {}
     for (text, reading), parts in splits.items():
-        pairs = [(ch, ch if is_kana(ch) else part) for ch, part in zip(text, parts)]
+        pairs = [(ch, ch if is_kana(ch) and ch not in KANA_ITERATION_MARKS else part)
+                 for ch, part in zip(text, parts)]
         if all(pair in record_keys for pair in pairs):
             kept[(text, reading)] = pairs
     for key in candidates.keys() - splits.keys() - needing_rejected - one_off:

@@ -103,6 +103,20 @@ class OneCharacterNameTest(unittest.TestCase):
         self.assertEqual(result.left_out[ONE_OFF_READING], 1)
 
 
+class KanaIterationMarkTest(unittest.TestCase):
+    def test_the_records_of_a_name_spell_its_reading_written_out(self):
+        # A name's reading is its records' readings in order: たゞし must read ただし, not たゞし
+        names = [EnamdictName("たゞし", "たゞし", frozenset({"m"})), EnamdictName("すゞ", "スヾ", frozenset({"f"}))]
+        result = build(fixture.inputs(names), Registry())
+        reading_of = {ident: r.reading for r, ident in zip(result.records, (
+            int(line.split("\t")[0]) for line in result.kanji_lines[1:]))}
+        for text, reading in (("たゞし", "ただし"), ("すゞ", "すず")):
+            with self.subTest(text=text):
+                name = next(n for n in result.names if n[0] == text)
+                self.assertEqual(name[1], reading)
+                self.assertEqual("".join(reading_of[i] for i in name[2]), reading)
+
+
 class RejectedReadingTest(unittest.TestCase):
     def test_names_needing_a_rejected_reading_are_left_out(self):
         names = [EnamdictName(t, r, frozenset({"f"})) for t, r in [("奈子", "なみ"), ("陽子", "はるみ"),
