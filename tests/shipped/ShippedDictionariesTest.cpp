@@ -195,11 +195,6 @@ TEST_F(ShippedDictionaries, NoKanjiTakesAReadingThatOnlyMisfiledNamesGive)
             ASSERT_FALSE(name->getCharacters().endsWith(u'赦')) << name->getCharacters().toStdString();
     }
     EXPECT_TRUE(hasName(Sex::MALE, u"三郎"_qs, u"さぶろう"_qs));
-    // a typo's names go, the name read right stays, and a wrong split gives way to the right one
-    EXPECT_FALSE(hasName(Sex::FEMALE, u"宇末"_qs, u"うみ"_qs));
-    EXPECT_FALSE(hasName(Sex::MALE, u"富太郎"_qs, u"とみたとう"_qs));
-    EXPECT_TRUE(hasName(Sex::MALE, u"富太郎"_qs, u"とみたろう"_qs));
-    EXPECT_TRUE(hasName(Sex::FEMALE, u"慧子"_qs, u"えいこ"_qs));
 }
 
 TEST_F(ShippedDictionaries, ReadingsHaveNoKanaIterationMarks)
@@ -225,11 +220,14 @@ TEST_F(ShippedDictionaries, ArtNamesAreNoGivenNames)
         return false;
     };
     // Studio and tea names, haiku poets' names, art and priest names read wholly in on readings,
-    // women poets' and Buddhist women's names, and a god's
+    // women poets' and Buddhist women's names, a god's, a prince's of old and a court-tale lady's
+    // clang-format off
     for (const char16_t *art :
          {u"一寛斎", u"以知庵", u"一草亭", u"花明軒", u"旭堂", u"一空軒", u"楽翁", u"柳涯子", u"回天子", u"萱山",
-          u"徳水", u"常然", u"教如", u"雲室", u"禅尼", u"汀女", u"昌女", u"泉女", u"荒神", u"大津皇子", u"紫の上"})
+          u"徳水", u"常然", u"教如", u"雲室", u"禅尼", u"汀女", u"昌女", u"泉女", u"荒神",
+          u"大津皇子", u"紫の上"})
         EXPECT_FALSE(isGivenName(QString::fromUtf16(art))) << QString::fromUtf16(art).toStdString();
+    // clang-format on
     // Given names read in on readings keep their place
     EXPECT_TRUE(hasName(Sex::MALE, u"雄大"_qs, u"ゆうだい"_qs));
     EXPECT_TRUE(hasName(Sex::MALE, u"健一"_qs, u"けんいち"_qs));
@@ -266,6 +264,9 @@ TEST_F(ShippedDictionaries, EachNameInTheListsOfItsSex)
         {u"睦味", u"むつみ", false, true}, {u"佐弓", u"さゆみ", false, true},
         // popular names given to both, or missing from the sources
         {u"奏", u"かなで", true, true}, {u"柚希", u"ゆずき", true, true}, {u"依茉", u"えま", false, true},
+        // a typo's names go, the name read right stays, and a wrong split gives way to the right one
+        {u"宇末", u"うみ", false, false}, {u"富太郎", u"とみたとう", false, false},
+        {u"富太郎", u"とみたろう", true, false}, {u"慧子", u"えいこ", false, true},
     };
     // clang-format on
     for (const Case &c : cases) {
