@@ -144,13 +144,13 @@ class RejectedReadingTest(unittest.TestCase):
     def test_names_a_rejected_reading_explains_teach_nothing(self):
         # Without the rule, 子 いこ learned from three names would be replaced by 奈 ない learned from
         # the same three.
-        names = [EnamdictName(t, r, frozenset({"f"})) for t, r in [("奈子", "ないこ"), ("奈子々", "ないここ"),
-                                                                      ("奈奈子", "ななないこ")]]
+        names = [EnamdictName(t, r, frozenset({"f"})) for t, r in [("奈子", "ないこ"), ("陽奈子", "はるないこ"),
+                                                                      ("翔奈子", "かけるないこ")]]
         inputs = fixture.inputs(names)
         inputs.rejected_readings = frozenset({("子", "いこ")})
         result = build(inputs, Registry())
         self.assertNotIn(("奈", "ない"), {(r.character, r.reading) for r in result.records})
-        self.assertFalse({("奈子", "ないこ"), ("奈子々", "ないここ")} & {(n[0], n[1]) for n in result.names})
+        self.assertFalse({("奈子", "ないこ"), ("陽奈子", "はるないこ")} & {(n[0], n[1]) for n in result.names})
 
     def test_an_unknown_character_cannot_be_rejected(self):
         inputs = fixture.inputs()
