@@ -213,7 +213,8 @@ TEST_F(ShippedDictionaries, NoKanjiTakesAReadingThatOnlyMisfiledNamesGive)
     struct Case { char16_t character; const char16_t *reading; };
     const Case cases[] = {
         {u'赦', u"じろう"}, {u'赦', u"いじろう"}, {u'郎', u"ぶろう"}, {u'朗', u"ぶろう"}, {u'子', u"み"},
-        {u'久', u"じ"},     {u'実', u"び"},
+        {u'久', u"じ"},     {u'実', u"び"},       {u'末', u"み"},     {u'水', u"な"},     {u'子', u"いこ"},
+        {u'一', u"ういち"}, {u'郎', u"とう"},     {u'芳', u"ほうえい"},
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -229,6 +230,17 @@ TEST_F(ShippedDictionaries, NoKanjiTakesAReadingThatOnlyMisfiledNamesGive)
     EXPECT_TRUE(hasName(Sex::MALE, QStringLiteral("三郎"), QStringLiteral("さぶろう")));
 }
 
+TEST_F(ShippedDictionaries, ReadingsHaveNoKanaIterationMarks)
+{
+    for (const auto *list : {&names().boysNames(), &names().girlsNames()}) {
+        for (const NameEntry *name : *list)
+            EXPECT_FALSE(name->getReading().contains(u'ゝ') || name->getReading().contains(u'ゞ'))
+                << name->getCharacters().toStdString();
+    }
+    EXPECT_TRUE(hasName(Sex::MALE, u"たゞし"_qs, u"ただし"_qs));
+    EXPECT_TRUE(hasName(Sex::FEMALE, u"みすゞ"_qs, u"みすず"_qs));
+}
+
 TEST_F(ShippedDictionaries, ArtNamesAreNoGivenNames)
 {
     const auto isGivenName = [&](const QString &characters) {
@@ -241,11 +253,14 @@ TEST_F(ShippedDictionaries, ArtNamesAreNoGivenNames)
         return false;
     };
     // Studio and tea names, haiku poets' names, art and priest names read wholly in on readings,
-    // women poets' and Buddhist women's names, and a god's
+    // women poets' and Buddhist women's names, a god's, a prince's of old and a court-tale lady's
+    // clang-format off
     for (const char16_t *art :
          {u"一寛斎", u"以知庵", u"一草亭", u"花明軒", u"旭堂", u"一空軒", u"楽翁", u"柳涯子", u"回天子", u"萱山",
-          u"徳水", u"常然", u"教如", u"雲室", u"禅尼", u"汀女", u"昌女", u"泉女", u"荒神"})
+          u"徳水", u"常然", u"教如", u"雲室", u"禅尼", u"汀女", u"昌女", u"泉女", u"荒神",
+          u"大津皇子", u"紫の上"})
         EXPECT_FALSE(isGivenName(QString::fromUtf16(art))) << QString::fromUtf16(art).toStdString();
+    // clang-format on
     // Given names read in on readings keep their place
     EXPECT_TRUE(hasName(Sex::MALE, QStringLiteral("雄大"), QStringLiteral("ゆうだい")));
     EXPECT_TRUE(hasName(Sex::MALE, QStringLiteral("健一"), QStringLiteral("けんいち")));
@@ -275,6 +290,16 @@ TEST_F(ShippedDictionaries, EachNameInTheListsOfItsSex)
         // boys' names read ...すえ written 季, or in a verb's form, that ENAMDICT gives girls; a (g) name read ...あ
         {u"俊季", u"としすえ", true, false}, {u"浩夢", u"ひろむ", true, false}, {u"優", u"すぐる", true, false},
         {u"真知亜", u"まちあ", false, true},
+        // one sex's names that ENAMDICT tags for both, girls' endings old boys' names share, (g) girls' names
+        {u"聖", u"さとし", true, false}, {u"三四郎", u"さんしろう", true, false}, {u"直美", u"なおみ", false, true},
+        {u"香織", u"かおる", false, true}, {u"英世", u"ひでよ", true, false}, {u"信巌", u"のぶいわ", true, false},
+        {u"和", u"たいら", true, false}, {u"竜千代", u"りゅうちよ", true, false}, {u"実沙記", u"みさき", false, true},
+        {u"睦味", u"むつみ", false, true}, {u"佐弓", u"さゆみ", false, true},
+        // popular names given to both, or missing from the sources
+        {u"奏", u"かなで", true, true}, {u"柚希", u"ゆずき", true, true}, {u"依茉", u"えま", false, true},
+        // a typo's names go, the name read right stays, and a wrong split gives way to the right one
+        {u"宇末", u"うみ", false, false}, {u"富太郎", u"とみたとう", false, false},
+        {u"富太郎", u"とみたろう", true, false}, {u"慧子", u"えいこ", false, true},
     };
     // clang-format on
     for (const Case &c : cases) {

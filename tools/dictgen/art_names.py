@@ -14,7 +14,9 @@ emperor's or a lady's 院, a lay monk's 入道, a priest's 法師, 上人, 禅�
 a Buddhist woman's ...女 or ...如 read にょ or じょ (泉女 せんにょ, 妙如 たえにょ, 星如 せいじょ: 如 names
 priests, 教如 きょうにょ), a god's ...神 read じん (荒神 あらじん), a little boy's pet name ...坊 ぼう
 (栃坊 とちぼう), and a kind of person or an old rank read ...びと (里人 さとびと villager, 田人 たびと,
-真人 まびと): names end in 人 read と or ひと.
+真人 まびと): names end in 人 read と or ひと.  Princes of old, ...皇子 read のみこ (大津皇子 おおつのみこ),
+the ladies of court tales, ...の君 and ...の上 (葵の君, 紫の上), and the princes of the imperial
+family, a given name and 王 read おう (永久王 ながひさおう), are titles too.
 
 Family names: an entry that ENAMDICT also tags as a family name, read the same, and that ends in
 a character family names are built on (中森 なかもり, 赤尾 あかお, 茶之原 ちゃのはら).
@@ -27,7 +29,8 @@ ART_NAME_ENDINGS = (("斎", "さい"), ("庵", "あん"), ("亭", "てい"), ("�
 TITLE_ENDINGS = (("尼", "に"), ("親王", "しんのう"), ("院", "いん"), ("入道", "にゅうどう"),
                  ("法師", "ほうし"), ("上人", "しょうにん"), ("禅師", "ぜんじ"), ("大師", "だいし"),
                  ("和尚", "おしょう"), ("居士", "こじ"), ("女", "にょ"), ("如", "にょ"), ("如", "じょ"),
-                 ("神", "じん"), ("坊", "ぼう"), ("人", "びと"))
+                 ("神", "じん"), ("坊", "ぼう"), ("人", "びと"), ("皇子", "のみこ"), ("皇子", "おうじ"),
+                 ("の君", "のきみ"), ("の上", "のうえ"), ("宮", "のみや"))
 # Places and lie of the land: 森 原 村 田 川 山 沢 島 崎 谷 橋 藤 尾 岡 坂.
 FAMILY_NAME_ENDINGS = frozenset("森原村田川山沢澤島嶋崎﨑谷橋藤尾岡坂")
 
@@ -41,8 +44,14 @@ def is_art_name(text, reading):
     return _ends_with(text, reading, ART_NAME_ENDINGS)
 
 
+# A prince of the imperial family: his name and 王 read おう (永久王 ながひさおう, 博恭王 ひろやすおう).
+# A girl's 美王 みおう or 璃王 りおう is one character and 王.
+PRINCE, PRINCE_READING, PRINCE_MIN_LENGTH = "王", "おう", 3
+
+
 def is_title(text, reading):
-    return _ends_with(text, reading, TITLE_ENDINGS)
+    return _ends_with(text, reading, TITLE_ENDINGS) or (
+        len(text) >= PRINCE_MIN_LENGTH and text.endswith(PRINCE) and reading.endswith(PRINCE_READING))
 
 
 def is_family_name(text, tags):

@@ -9,7 +9,7 @@ one (好文 よしふみ, 則行 のりゆき, トシノブ), while all the othe
 
 from collections import defaultdict
 
-from kana import to_hiragana
+from kana import to_hiragana, written_out
 from sources import GIVEN_NAME_TAGS, UNCLASSIFIED_TAG
 
 # A reading is a boys' reading when at least this many names read so are boys' ((m), or (g)
@@ -30,7 +30,7 @@ class GivenReadings:
         self._boys = defaultdict(set)
         self._girls = defaultdict(set)
         for entry in enamdict_names:
-            reading = to_hiragana(entry.reading)
+            reading = written_out(to_hiragana(entry.reading))
             if entry.tags & (GIVEN_NAME_TAGS | {UNCLASSIFIED_TAG}):
                 self._names[reading].add(entry.text)
             if not entry.tags & GIVEN_NAME_TAGS:
@@ -43,6 +43,10 @@ class GivenReadings:
     def names_read(self, reading):
         """How many of ENAMDICT's given names and unclassified names (distinct texts) are read so."""
         return len(self._names.get(reading, ()))
+
+    def sharing(self, reading):
+        """(boys' names, girls' names) of ENAMDICT read so."""
+        return len(self._boys.get(reading, ())), len(self._girls.get(reading, ()))
 
     def is_boys_reading(self, reading):
         boys, girls = len(self._boys.get(reading, ())), len(self._girls.get(reading, ()))

@@ -28,3 +28,22 @@ def is_kana(ch):
 
 
 _KANA_SET = set(HIRAGANA) | set(KATAKANA)
+
+
+# Kana iteration marks: ゝ repeats the kana before it, ゞ repeats it voiced (たゞし is ただし).
+_REPEAT, _REPEAT_VOICED = set("ゝヽ"), set("ゞヾ")
+KANA_ITERATION_MARKS = frozenset(_REPEAT | _REPEAT_VOICED)
+_VOICEABLE = set("かきくけこさしすせそたちつてとはひふへほカキクケコサシスセソタチツテトハヒフヘホ")
+
+
+def written_out(text):
+    """The text with each kana iteration mark after a kana replaced by the kana it stands for."""
+    out = []
+    for ch in text:
+        before = out[-1] if out and is_kana(out[-1]) and out[-1] not in _REPEAT | _REPEAT_VOICED else None
+        if before and ch in _REPEAT:
+            ch = before
+        elif before and ch in _REPEAT_VOICED:
+            ch = chr(ord(before) + 1) if before in _VOICEABLE else before
+        out.append(ch)
+    return "".join(out)

@@ -5,7 +5,7 @@ from collections import Counter, defaultdict
 from art_names import is_art_name, is_family_name, is_title
 from full_names import FullNames
 from given_readings import GivenReadings
-from kana import ITERATION_MARK, is_kana, to_hiragana
+from kana import ITERATION_MARK, is_kana, to_hiragana, written_out
 from sex import BOYS, GIRLS, combine, is_for, sex_by_reading_use, sex_of_entry, sex_of_reading, sex_of_tags
 from sino_names import SinoNames
 from words import COMMON_WORD_READING, RARE_READING, Words
@@ -61,7 +61,7 @@ def gather(enamdict_names, usable_characters, curated_rows, left_out=None, on_re
     tags = defaultdict(frozenset)
     given = []
     for entry in enamdict_names:
-        key = (entry.text, to_hiragana(entry.reading))
+        key = (entry.text, written_out(to_hiragana(entry.reading)))
         tags[key] |= entry.tags
         if sex_of_tags(entry.text, entry.tags) is not None and usable(entry.text, usable_characters):
             given.append((key, entry))
@@ -73,7 +73,8 @@ def gather(enamdict_names, usable_characters, curated_rows, left_out=None, on_re
         names[key] = combine(names.get(key), sex_of_entry(*key, entry.tags))
     by_ending = dict(names)
     for key, sex in by_ending.items():
-        names[key] = sex_by_reading_use(*key, sex, tags[key], readings.is_boys_reading(key[1]))
+        names[key] = sex_by_reading_use(*key, sex, tags[key], readings.is_boys_reading(key[1]),
+                                        readings.sharing(key[1]))
 
     def trusted_tags(key):
         # The (f) of a name moved to the boys by the names sharing its reading was wrong: such a name

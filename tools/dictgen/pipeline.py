@@ -7,9 +7,10 @@ import categories
 import primary
 import records
 from foreign_endings import bogus_endings, without_readings
-from kana import HIRAGANA, ITERATION_MARK, KATAKANA, NON_INITIAL, SYMBOLS, is_kana
+from given_readings import GivenReadings
+from kana import HIRAGANA, ITERATION_MARK, KANA_ITERATION_MARKS, KATAKANA, NON_INITIAL, SYMBOLS, is_kana
 from names import count_for_lists, gather
-from readings import on_readings, readings_table, spoken_forms, with_name_readings
+from readings import on_readings, readings_table, spoken_forms, with_name_readings, without_rejected
 from splitter import Splitter, learn
 from strokes import StrokeCounter
 from writer import kanji_lines, name_lines
@@ -21,6 +22,11 @@ NON_BMP_STAND_INS = {"\U00020B9F": "叱"}
 # Why split names are left out (Result.left_out, beside names.FULL_NAME and names.ART_NAME).
 BOGUS_ENDING, REJECTED_READING = "names with a bogus ending", "names needing a rejected reading"
 UNSPLIT, WITHOUT_RECORD = "names that do not split", "names needing a reading without a record"
+ONE_OFF_READING = "one-character names read as no reading of the kanji and few other names"
+# A one-character name teaches its character its reading (克 つよし, 萌 めぐみ) when at least this many
+# of ENAMDICT's given names are read so: the ones read as no other name are mostly a pen name, a
+# foreign name or a typo (山 がんざん, 健 じぇん, 誠 まかと, 香 ころん).
+MIN_NAMES_SHARING_ONE_CHARACTER_READING = 3
 
 
 @dataclass
@@ -92,23 +98,42 @@ def build(inputs, registry):
                         rule_log)
     keys = sorted(candidates)
 
-    readings = with_name_readings(readings, keys, NON_INITIAL)
-    _check_rejected(inputs.rejected_readings, readings)
+    rejected = inputs.rejected_readings
+    _check_rejected(rejected, source_readings)
+    sharing = GivenReadings(inputs.enamdict_names)
+    curated = {(text, reading) for text, reading, _ in inputs.curated_names}
+
+    def trusted(name):
+        return name in curated or sharing.names_read(name[1]) >= MIN_NAMES_SHARING_ONE_CHARACTER_READING
+
+    readings = without_rejected(with_name_readings(readings, keys, NON_INITIAL, rejected, trusted), rejected)
     name_readings = {ch: readings[ch] for ch in name_kanji}
-    learned = learn(Splitter(name_readings), keys)
-    splitter = Splitter(name_readings, learned)
+    # A name that a rejected reading explains teaches nothing: its typo would only be learned as
+    # another wrong reading (啓砂郎 けいさぶろう: 砂 さぶ for 郎 ぶろう).  It keeps a split the other
+    # readings give it (慧子 えいこ: 慧 えい + 子 こ, not 子 いこ).
+    with_rejected = Splitter(name_readings, _pairs_as_learned(rejected))
+    explained_by_rejected = {key for key in keys if _uses_rejected(with_rejected.split(*key), key[0], rejected)}
+    learned = learn(Splitter(name_readings, rejected=rejected), [k for k in keys if k not in explained_by_rejected])
+    splitter = Splitter(name_readings, learned, rejected)
     splits = {}
     for key in keys:
         parts = splitter.split(*key)
         if parts is not None:
             splits[key] = parts
+    needing_rejected = explained_by_rejected - splits.keys()
+    one_off = {key for key in keys if len(key[0]) == 1 and not trusted(key)} - splits.keys() - needing_rejected
+    left_out[ONE_OFF_READING] = len(one_off)
+    for key in one_off:
+        count_for_lists(per_list, ONE_OFF_READING, candidates[key])
+    left_out[REJECTED_READING] = len(needing_rejected)
+    for key in needing_rejected:
+        count_for_lists(per_list, REJECTED_READING, candidates[key])
     bogus = bogus_endings(splits, source_readings)
-    for reason, pairs in ((BOGUS_ENDING, bogus), (REJECTED_READING, inputs.rejected_readings)):
-        kept_splits = without_readings(splits, pairs)
-        left_out[reason] = len(splits) - len(kept_splits)
-        for key in splits.keys() - kept_splits.keys():
-            count_for_lists(per_list, reason, candidates[key])
-        splits = kept_splits
+    kept_splits = without_readings(splits, bogus)
+    left_out[BOGUS_ENDING] = len(splits) - len(kept_splits)
+    for key in splits.keys() - kept_splits.keys():
+        count_for_lists(per_list, BOGUS_ENDING, candidates[key])
+    splits = kept_splits
     splits.update(_curated_splits(inputs.curated_splits, candidates))
     curated_pairs = {pair for key, parts in inputs.curated_splits.items() for pair in zip(key[0], parts)}
     use = records.reading_use(splits)
@@ -119,6 +144,8 @@ def build(inputs, registry):
             return records.name_readings(ch, readings[ch], use, votes[ch], curated_pairs)
         if ch == ITERATION_MARK:
             return records.iteration_mark_readings(use)
+        if ch in KANA_ITERATION_MARKS:
+            return records.kana_iteration_mark_readings(ch, use)
         if is_kana(ch) or ch in SYMBOLS:
             return [ch]
         return list(readings[ch].full[:1])
@@ -130,10 +157,11 @@ def build(inputs, registry):
     record_keys = {(ch, r) for ch in characters for r in readings_of(ch)}
     kept = {}
     for (text, reading), parts in splits.items():
-        pairs = [(ch, ch if is_kana(ch) else part) for ch, part in zip(text, parts)]
+        pairs = [(ch, ch if is_kana(ch) and ch not in KANA_ITERATION_MARKS else part)
+                 for ch, part in zip(text, parts)]
         if all(pair in record_keys for pair in pairs):
             kept[(text, reading)] = pairs
-    for key in candidates.keys() - splits.keys():
+    for key in candidates.keys() - splits.keys() - needing_rejected - one_off:
         count_for_lists(per_list, UNSPLIT, candidates[key])
     for key in splits.keys() - kept.keys():
         count_for_lists(per_list, WITHOUT_RECORD, candidates[key])
@@ -158,11 +186,22 @@ def build(inputs, registry):
                   left_out, per_list, bogus, name_only, rule_log)
 
 
-def _check_rejected(rejected, readings):
-    """A rejected reading must be one the names brought in, never a full reading."""
+def _check_rejected(rejected, source_readings):
+    """A rejected reading is one of a known character's."""
     for ch, reading in sorted(rejected):
-        if ch not in readings or reading in readings[ch].full:
-            raise ValueError(f"rejected reading {ch} {reading} is not one only split names give")
+        if ch not in source_readings:
+            raise ValueError(f"rejected reading {ch} {reading}: the character has no readings")
+
+
+def _pairs_as_learned(pairs):
+    learned = {}
+    for ch, reading in pairs:
+        learned.setdefault(ch, set()).add(reading)
+    return learned
+
+
+def _uses_rejected(parts, text, rejected):
+    return parts is not None and any(pair in rejected for pair in zip(text, parts))
 
 
 def _curated_splits(curated_splits, candidates):

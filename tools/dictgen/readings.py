@@ -91,22 +91,36 @@ def readings_table(kanjidic, unihan):
 MAX_NAME_READING_LENGTH = 4
 
 
-def with_name_readings(table, names, non_initial):
+def with_name_readings(table, names, non_initial, rejected=frozenset(), trusted=lambda name: True):
     """The table with the readings of one-character given names added as full readings.
 
     A one-character given name is itself a reading its character has in names
     (克 つよし, 萌 めぐみ), the kind KANJIDIC2's nanori list often misses.
     Readings longer than four kana or starting with a kana that cannot start
-    one are ignored as noise.
+    one are ignored as noise, and so are the rejected (character, reading) pairs and the names
+    trusted((text, reading)) does not trust.
     """
     extra = {}
     for text, reading in sorted(names):
         if (len(text) == 1 and text in table and len(reading) <= MAX_NAME_READING_LENGTH
-                and reading[0] not in non_initial and reading not in table[text].full):
+                and reading[0] not in non_initial and reading not in table[text].full
+                and (text, reading) not in rejected and trusted((text, reading))):
             extra.setdefault(text, []).append(reading)
     result = dict(table)
     for ch, readings in extra.items():
         base = table[ch]
         full = base.full + tuple(dict.fromkeys(readings))
         result[ch] = BaseReadings(full, tuple(s for s in base.stems if s not in full))
+    return result
+
+
+def without_rejected(table, rejected):
+    """The table without the rejected (character, reading) pairs: a nanori can be a typo too
+    (郎 とう, for 富太郎 とみたとう beside とみたろう)."""
+    result = dict(table)
+    for ch, reading in rejected:
+        base = result.get(ch)
+        if base and reading in base.full + base.stems:
+            result[ch] = BaseReadings(tuple(r for r in base.full if r != reading),
+                                      tuple(s for s in base.stems if s != reading))
     return result

@@ -93,6 +93,12 @@ def iteration_mark_readings(use):
     return sorted(used, key=lambda r: (-use[(ITERATION_MARK, r)], r))
 
 
+def kana_iteration_mark_readings(ch, use):
+    """A kana iteration mark reads as itself first, then as the kana it stands for in each name
+    (いすゞ: ゞ ず), so a name's reading, its records' readings in order, is written out."""
+    return [ch] + sorted(r for (c, r) in use if c == ch and r != ch)
+
+
 def retired(registry_rows, live):
     """(id, record) for every registered identifier no live record holds, in registry order.
 

@@ -12,6 +12,9 @@ a cost, so the cheapest explanation of the whole reading wins:
 - 々 repeats the reading of the character before it, voiced or not (奈々 なな,
   時々 ときどき).
 
+Rejected readings (a source's typos and wrong splits: 末 み, 子 いこ) are never offered, so a
+name needing one either finds its right split (慧子 えいこ: 慧 えい + 子 こ) or none.
+
 One learning pass (learn) proposes, for each name that does not split, the
 reading one character would need for the rest to split; a proposal made by
 at least three distinct names is accepted.
@@ -19,7 +22,7 @@ at least three distinct names is accepted.
 
 from collections import defaultdict
 
-from kana import ITERATION_MARK, NON_INITIAL, SMALL_KANA, is_kana, to_hiragana
+from kana import ITERATION_MARK, NON_INITIAL, SMALL_KANA, is_kana, to_hiragana, written_out
 
 FULL, STEM, LEARNED, SHORTENED = 1, 2, 2, 3
 RENDAKU, SOKUON = 1, 1
@@ -34,6 +37,7 @@ _VOICED = {
     "は": "ばぱ", "ひ": "びぴ", "ふ": "ぶぷ", "へ": "べぺ", "ほ": "ぼぽ",
 }
 _SOKUON_FINALS = set("つくちき")
+_DEVOICED = {voiced: plain for plain, forms in _VOICED.items() for voiced in forms}
 
 
 def rendaku_forms(reading):
@@ -54,10 +58,12 @@ def _shortened(reading):
 
 
 class Splitter:
-    def __init__(self, readings, learned=None):
-        """readings: {character: BaseReadings}; learned: {character: set of readings}."""
+    def __init__(self, readings, learned=None, rejected=frozenset()):
+        """readings: {character: BaseReadings}; learned: {character: set of readings}; rejected:
+        (character, reading) pairs no split may use, in any form (a source's typo: 末 み for 未)."""
         self._readings = readings
         self._learned = learned or {}
+        self._rejected = rejected
         self._cache = {}
 
     def knows(self, ch):
@@ -82,6 +88,10 @@ class Splitter:
             offer(reading, LEARNED)
         return costs
 
+    def _full_and_stems(self, ch):
+        base = self._readings.get(ch)
+        return set(base.full + base.stems) if base else set()
+
     def candidates(self, ch, first, last):
         """{surface reading: cost} of a character at a position of the name."""
         key = (ch, first, last)
@@ -105,6 +115,13 @@ class Splitter:
                     offer(form, form_cost)
                     if not last and sokuon_form(form):
                         offer(sokuon_form(form), form_cost + SOKUON)
+            result = {r: c for r, c in result.items() if (ch, r) not in self._rejected}
+            if first:
+                # A voiced form is rendaku, which only happens inside a name: 三郎 ざぶろう is no
+                # reading of 三郎, whatever the names that taught 三 ざぶ inside a name.
+                result = {r: c for r, c in result.items()
+                          if not (r[:1] in _DEVOICED and _DEVOICED[r[0]] + r[1:] in base
+                                  and r not in self._full_and_stems(ch))}
         self._cache[key] = result
         return result
 
@@ -117,6 +134,7 @@ class Splitter:
         n, m = len(text), len(reading)
         if not all(self.knows(ch) for ch in text) or text[0] == ITERATION_MARK:
             return None
+        text = written_out(text)  # the kana of いすゞ match the reading いすず
         # best[(i, j, w)] = (cost, previous state, readings taken)
         best = {(0, 0, 0): (0, None, ())}
         for i in range(n):
@@ -151,7 +169,7 @@ class Splitter:
         if wildcard and not used and not is_kana(ch):
             for length in range(1, min(MAX_LEARNED_LENGTH, m - j) + 1):
                 part = reading[j:j + length]
-                if part[0] not in NON_INITIAL:
+                if part[0] not in NON_INITIAL and (ch, part) not in self._rejected:
                     steps.append((part, WILDCARD, 1))
         for part, cost, now_used in steps:
             if pair:

@@ -120,6 +120,11 @@ class NotGivenNamesTest(unittest.TestCase):
         (entry("妙如", "たえにょ", "f"), TITLE),
         (entry("荒神", "あらじん", "g"), TITLE),            # a god's
         (entry("里人", "さとびと", "g"), TITLE),            # a villager
+        (entry("大津皇子", "おおつのみこ", "f"), TITLE),    # a prince of old
+        (entry("紫の上", "むらさきのうえ", "f"), TITLE),    # ladies of a court tale
+        (entry("葵の君", "あおいのきみ", "f"), TITLE),
+        (entry("永久王", "ながひさおう", "g"), TITLE),      # an imperial prince
+        (entry("美王", "みおう", "f"), None),               # a girl's name
         (entry("雅人", "まさひと", "g"), None),             # 人 read ひと ends given names
         (entry("中森", "なかもり", "f"), FAMILY_NAME),
         (entry("森", "もり", "f"), None),                   # a single character is no family name here

@@ -4,7 +4,7 @@ import unittest
 
 import fixture
 from categories import NAME, NATURAL
-from pipeline import REJECTED_READING, build
+from pipeline import ONE_OFF_READING, REJECTED_READING, build
 from registry import Registry
 from sources import EnamdictName
 
@@ -117,6 +117,33 @@ class NaturalKanjiTest(unittest.TestCase):
             self.categories(modern_name_kanji=frozenset("髙"))
 
 
+class OneCharacterNameTest(unittest.TestCase):
+    def test_a_one_character_name_teaches_a_reading_other_names_share(self):
+        # 陽 ひなた: ひなた is a given name's reading (奈々 ひなた, ひなた); 翔 かけれ is read as no other name
+        names = [EnamdictName(t, r, frozenset({"f"})) for t, r in [("陽", "ひなた"), ("奈々", "ひなた"),
+                                                                      ("ひなた", "ひなた"), ("翔", "かけれ")]]
+        result = build(fixture.inputs(names), Registry())
+        texts = {(name[0], name[1]) for name in result.names}
+        self.assertIn(("陽", "ひなた"), texts)
+        self.assertNotIn(("翔", "かけれ"), texts)
+        self.assertNotIn(("翔", "かけれ"), {(r.character, r.reading) for r in result.records})
+        self.assertEqual(result.left_out[ONE_OFF_READING], 1)
+
+
+class KanaIterationMarkTest(unittest.TestCase):
+    def test_the_records_of_a_name_spell_its_reading_written_out(self):
+        # A name's reading is its records' readings in order: たゞし must read ただし, not たゞし
+        names = [EnamdictName("たゞし", "たゞし", frozenset({"m"})), EnamdictName("すゞ", "スヾ", frozenset({"f"}))]
+        result = build(fixture.inputs(names), Registry())
+        reading_of = {ident: r.reading for r, ident in zip(result.records, (
+            int(line.split("\t")[0]) for line in result.kanji_lines[1:]))}
+        for text, reading in (("たゞし", "ただし"), ("すゞ", "すず")):
+            with self.subTest(text=text):
+                name = next(n for n in result.names if n[0] == text)
+                self.assertEqual(name[1], reading)
+                self.assertEqual("".join(reading_of[i] for i in name[2]), reading)
+
+
 class RejectedReadingTest(unittest.TestCase):
     def test_names_needing_a_rejected_reading_are_left_out(self):
         names = [EnamdictName(t, r, frozenset({"f"})) for t, r in [("奈子", "なみ"), ("陽子", "はるみ"),
@@ -130,9 +157,31 @@ class RejectedReadingTest(unittest.TestCase):
         self.assertIn(("陽", "はる"), texts)
         self.assertEqual(result.left_out[REJECTED_READING], 3)
 
-    def test_a_reading_the_sources_give_cannot_be_rejected(self):
+    def test_a_typo_goes_and_the_name_read_right_stays(self):
+        # 奈翔 なと beside 奈翔 なしょう: a nanori can be a source's typo too (郎 とう of 富太郎 とみたとう)
+        names = [EnamdictName("奈翔", r, frozenset({"f"})) for r in ("なと", "なしょう")]
+        inputs = fixture.inputs(names)
+        inputs.rejected_readings = frozenset({("翔", "と")})
+        result = build(inputs, Registry())
+        self.assertNotIn(("翔", "と"), {(r.character, r.reading) for r in result.records})
+        texts = {(name[0], name[1]) for name in result.names}
+        self.assertNotIn(("奈翔", "なと"), texts)
+        self.assertIn(("奈翔", "なしょう"), texts)
+
+    def test_names_a_rejected_reading_explains_teach_nothing(self):
+        # Without the rule, 子 いこ learned from three names would be replaced by 奈 ない learned from
+        # the same three.
+        names = [EnamdictName(t, r, frozenset({"f"})) for t, r in [("奈子", "ないこ"), ("陽奈子", "はるないこ"),
+                                                                      ("翔奈子", "かけるないこ")]]
+        inputs = fixture.inputs(names)
+        inputs.rejected_readings = frozenset({("子", "いこ")})
+        result = build(inputs, Registry())
+        self.assertNotIn(("奈", "ない"), {(r.character, r.reading) for r in result.records})
+        self.assertFalse({("奈子", "ないこ"), ("陽奈子", "はるないこ")} & {(n[0], n[1]) for n in result.names})
+
+    def test_an_unknown_character_cannot_be_rejected(self):
         inputs = fixture.inputs()
-        inputs.rejected_readings = frozenset({("子", "こ")})
+        inputs.rejected_readings = frozenset({("鬱", "うつ")})
         with self.assertRaises(ValueError):
             build(inputs, Registry())
 

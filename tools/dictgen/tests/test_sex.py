@@ -3,7 +3,7 @@
 import unittest
 
 import _path  # noqa: F401
-from sex import BOTH, BOYS, GIRLS, combine, is_for, sex_of_entry, sex_of_tags
+from sex import BOTH, BOYS, GIRLS, combine, is_for, sex_by_reading_use, sex_of_entry, sex_of_tags
 
 
 class SexTest(unittest.TestCase):
@@ -43,6 +43,32 @@ class SexTest(unittest.TestCase):
         for text, reading, tags, expected in cases:
             with self.subTest(text=text):
                 self.assertEqual(sex_of_entry(text, reading, frozenset(tags)), expected)
+
+    def test_the_names_sharing_the_reading(self):
+        # (text, reading, tags, (boys', girls' names read so), sex)
+        cases = [
+            # girls' endings old boys' names share yield to the names sharing the reading
+            ("英世", "ひでよ", {"g"}, (1, 1), BOYS), ("光世", "てるよ", {"g"}, (6, 1), BOYS),
+            ("加奈世", "かなよ", {"g"}, (0, 12), GIRLS), ("竹千代", "たけちよ", {"g"}, (4, 0), BOYS),
+            ("ささよ", "ささよ", {"g"}, (0, 1), GIRLS), ("堅磐", "かきわ", {"g"}, (0, 0), BOYS),
+            ("信巌", "のぶいわ", {"g"}, (0, 0), BOYS), ("和", "たいら", {"g"}, (0, 0), BOYS),
+            ("乙羽", "おとわ", {"g"}, (0, 3), GIRLS), ("咲良", "さくら", {"g"}, (1, 40), GIRLS),
+            # a (g) name read as girls' names are, with a girls' character and no boys' one
+            ("実沙記", "みさき", {"g"}, (9, 240), GIRLS), ("睦味", "むつみ", {"g"}, (2, 30), GIRLS),
+            ("瑠里羽", "るりは", {"g"}, (2, 9), GIRLS), ("宏見", "ひろみ", {"g"}, (58, 224), BOYS),
+            ("勝実", "まさみ", {"g"}, (48, 177), BOYS), ("樹", "みき", {"g"}, (11, 239), BOYS),
+            # tagged for both: boys' when boys' names alone are read so or the ending says so
+            ("聖", "さとし", {"m", "f"}, (40, 2), BOYS), ("三四郎", "さんしろう", {"m", "f"}, (5, 3), BOYS),
+            ("直美", "なおみ", {"m", "f"}, (17, 130), GIRLS), ("薫", "かおる", {"m", "f"}, (40, 60), BOTH),
+            ("好文", "よしふみ", {"m", "f"}, (5, 2), BOTH),
+        ]
+        for text, reading, tags, (boys, girls), expected in cases:
+            with self.subTest(text=text):
+                tags = frozenset(tags)
+                sex = sex_of_entry(text, reading, tags)
+                boys_reading = boys >= 3 and boys >= 3 * girls
+                self.assertEqual(sex_by_reading_use(text, reading, sex, tags, boys_reading, (boys, girls)),
+                                 expected)
 
     def test_combine(self):
         self.assertEqual(combine(None, GIRLS), GIRLS)

@@ -25,6 +25,7 @@ READINGS = {
     "郎": BaseReadings(("ろう",), ()),
     "山": BaseReadings(("さん", "やま"), ()),
     "鳥": BaseReadings(("ちょう", "とり"), ()),
+    "慧": BaseReadings(("けい", "え"), ()),
 }
 
 
@@ -69,6 +70,38 @@ class LearnTest(unittest.TestCase):
     def test_learned_readings_never_start_with_a_small_kana(self):
         names = [("子", "ゃこ"), ("子", "ゃこ"), ("子田", "ゃこた"), ("子山", "ゃこやま"), ("子木", "ゃこき")]
         self.assertEqual(learn(Splitter(READINGS), names), {})
+
+
+
+class RejectedReadingTest(unittest.TestCase):
+    LEARNED = {"慧": {"えい"}, "子": {"いこ"}}
+
+    def test_a_rejected_reading_gives_way_to_the_right_split(self):
+        # 慧子 えいこ: 慧 え + 子 いこ costs as much as 慧 えい + 子 こ; 子 いこ is a wrong split's
+        self.assertEqual(Splitter(READINGS, self.LEARNED).split("慧子", "えいこ"), ["え", "いこ"])
+        splitter = Splitter(READINGS, self.LEARNED, frozenset({("子", "いこ")}))
+        self.assertEqual(splitter.split("慧子", "えいこ"), ["えい", "こ"])
+
+    def test_a_name_only_a_rejected_reading_splits_does_not_split(self):
+        # 末 み of 宇末 うみ is a mistyped 未, learned from the names repeating the typo
+        readings = dict(READINGS, 末=BaseReadings(("まつ", "すえ"), ()), 宇=BaseReadings(("う",), ()))
+        names = [("宇末", "うみ"), ("奈末", "なみ"), ("佐末", "さみ")]
+        self.assertIn("み", learn(Splitter(readings), names)["末"])
+        rejected = frozenset({("末", "み")})
+        self.assertNotIn("末", learn(Splitter(readings, rejected=rejected), names))
+        self.assertIsNone(Splitter(readings, {"末": {"み"}}, rejected).split("宇末", "うみ"))
+
+    def test_a_name_does_not_start_with_a_voiced_form(self):
+        # 三 ざぶ, learned inside names (彦三郎 ひこざぶろう), does not start 三郎 ざぶろう
+        readings = dict(READINGS, 三=BaseReadings(("さん", "み", "さぶ"), ()))
+        splitter = Splitter(readings, {"三": {"ざぶ"}})
+        self.assertIsNone(splitter.split("三郎", "ざぶろう"))
+        self.assertEqual(splitter.split("三郎", "さぶろう"), ["さぶ", "ろう"])
+
+    def test_kana_iteration_marks_match_the_written_out_reading(self):
+        for text, reading in (("いすゞ", "いすず"), ("たゞし", "ただし"), ("もゝよ", "ももよ"), ("ちゝろ", "ちちろ")):
+            with self.subTest(text=text):
+                self.assertEqual(Splitter(READINGS).split(text, reading), list(reading))
 
 
 if __name__ == "__main__":

@@ -99,7 +99,8 @@ class ReadingUseTest(unittest.TestCase):
         (entry("好文", "よしふみ", "f"), 2, 0, "f"),        # too few names to tell
         (entry("文緒", "ふみお", "f"), 5, 0, "f"),          # a girls' character
         (entry("奈知江", "なちえ", "f"), 5, 0, "f"),        # a girls' ending
-        (entry("好文", "よしふみ", "f", "m"), 5, 0, "b"),   # tagged for both
+        (entry("好文", "よしふみ", "f", "m"), 5, 2, "b"),   # tagged for both, read so by both
+        (entry("好文", "よしふみ", "f", "m"), 5, 0, "m"),   # tagged for both, read so by boys only (聖 さとし)
         (entry("浩夢", "ひろむ", "f"), 5, 1, "m"),          # a verb's form: twice as many boys' is enough
         (entry("満", "みつる", "f"), 3, 1, "f"),
     ]
