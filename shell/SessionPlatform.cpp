@@ -16,9 +16,16 @@ SessionEnvironment SessionPlatform::ofThisProcess()
             qEnvironmentVariable("XDG_SESSION_TYPE"), qEnvironmentVariable("DISPLAY")};
 }
 
-void SessionPlatform::chooseForThisProcess()
+bool SessionPlatform::chooseForThisProcess()
 {
     const QString platform = platformFor(ofThisProcess());
-    if (!platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", platform.toLatin1());
+    if (platform.isEmpty())
+        return false;
+    qputenv("QT_QPA_PLATFORM", platform.toLatin1());
+    return true;
+}
+
+void SessionPlatform::forgetChoice()
+{
+    qunsetenv("QT_QPA_PLATFORM");
 }

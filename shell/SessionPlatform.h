@@ -19,7 +19,9 @@ namespace SessionPlatform {
 // The platform plug-in to run on; empty leaves the choice to Qt.
 QString platformFor(const SessionEnvironment &session);
 SessionEnvironment ofThisProcess();
-// Before the application object is built, which reads the choice.
-void chooseForThisProcess();
+// Before the application object is built, which reads the choice; true when it chose.
+bool chooseForThisProcess();
+// After the application object is built: what the program starts, the browser, chooses for itself.
+void forgetChoice();
 
 } // namespace SessionPlatform

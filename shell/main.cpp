@@ -18,9 +18,11 @@ int main(int argc, char *argv[])
     if (request.action != CommandLineRequest::RUN)
         return CommandLine::answer(request);
     ProgramIdentity::apply();
-    SessionPlatform::chooseForThisProcess();
+    const bool platformChosen = SessionPlatform::chooseForThisProcess();
 
     QApplication qtApplication(argc, argv);
+    if (platformChosen)
+        SessionPlatform::forgetChoice();
     // The program ends through its exit sequence only, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     AppEnvironment::initialise(QCoreApplication::applicationDirPath());
