@@ -6,12 +6,12 @@
 #include "state/SavedInputState.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
 #include <span>
 
+class ActiveListFollower;
 class ListCommands;
 class MainMenuBar;
 class NameListSheetBundle;
@@ -21,6 +21,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QProgressBar;
 class SheetFileChooser;
+class SheetWiring;
 class TipsSheet;
 
 // The base of the main window: the named commands behind every menu item and tool-bar button, the
@@ -82,11 +83,11 @@ public:
     // The list on display in front, the one every command works on; none while no list window is active
     // or every list window is minimised.
     NameListSheetBundle *currentBundle() const;
-    void setCurrentBundle(NameListSheetBundle *bundle);
     // Lets the current list follow the window as it is minimised and restored; every list window in
     // the list area gets this once it is there.
     void attachListWindowListener(QMdiSubWindow *window);
     ListCommands &listCommands() const { return *m_listCommands; }
+    SheetWiring &sheetWiring() const { return *m_sheetWiring; }
 
     // Creates every sheet in start-up order, reporting each on the splash window.
     void createSheets();
@@ -135,18 +136,7 @@ private:
     void showShowTip(SheetId which);
     void openInstalledDocument(const QString &relativePath);
     void loadInputState();
-    // The signals by which the sheets pass inputs and settings to each other.
-    void connectSheets();
     void saveInputState();
-    // The sheets that work on the current list follow it.
-    void handCurrentListToSheets(NameListSheetBundle *bundle);
-    // A new selection shows the simple judgement sheet when the settings ask for it.
-    void showSimpleJudgementWhenAsked();
-    void followActiveListWindow();
-    void listWindowStateChanged(QMdiSubWindow *window, Qt::WindowStates before, Qt::WindowStates now);
-    // The list window on display in front, minimised ones left out; none when every list is minimised.
-    QMdiSubWindow *frontShownListWindow() const;
-    void keepMinimisedListsInSight();
 
     std::array<QAction *, COMMAND_COUNT> m_commands{};
     std::array<QWidget *, SHEET_COUNT> m_sheets{};
@@ -155,7 +145,6 @@ private:
     bool m_sheetsToCome = false;
     std::size_t m_nextSheetStep = 0;
     bool m_wizardAtLastStep = false;
-    QMetaObject::Connection m_selectionConnection;
     TipsSheet *m_tipsSheet = nullptr;
     NamingSheet *m_namingSheet = nullptr;
     SavedInputState m_inputState;
@@ -163,8 +152,9 @@ private:
     QProgressBar *m_progressBar;
     QLabel *m_statusLabel;
     QWidget *m_statusBar;
+    ActiveListFollower *m_listFollower;
+    SheetWiring *m_sheetWiring = nullptr;
     SheetFileChooser *m_fileChooser = nullptr;
     ListCommands *m_listCommands = nullptr;
     std::unique_ptr<MainMenuBar> m_mainMenu;
-    QPointer<NameListSheetBundle> m_currentBundle;
 };
