@@ -3,6 +3,7 @@
 #include "shell/ActiveListFollower.h"
 #include "shell/Application.h"
 #include "shell/EnvironmentCheckSheetDialog.h"
+#include "shell/HidingTips.h"
 #include "shell/InformationSheetDialog.h"
 #include "shell/MainMenuBar.h"
 #include "shell/SettingsSheet.h"
@@ -176,24 +177,16 @@ bool MainWindow::showTip(Tip tip)
 
 void MainWindow::showHideTip(SheetId which)
 {
-    switch (which) {
-    case SheetId::EasyWizard:
-        if (m_wizardAtLastStep) {
-            if (!showTip(Tip::WizardInputsGoToNamingSheet))
-                showTip(Tip::ReopenEasyWizard);
-        } else {
-            showTip(Tip::ReopenEasyWizard);
-        }
-        break;
-    case SheetId::NamingSheet: showTip(Tip::ReopenNamingSheet); break;
-    case SheetId::SimpleJudgement:
-        if (!showTip(Tip::ReopenSimpleJudgement))
-            showTip(Tip::SimpleJudgementShowsByItself);
-        break;
-    case SheetId::NameJudgement: showTip(Tip::ReopenNameJudgement); break;
-    case SheetId::Settings: showTip(Tip::ReopenSettings); break;
-    default: break;
+    for (const Tip tip : HidingTips::of(which, m_wizardAtLastStep)) {
+        if (showTip(tip))
+            return;
     }
+}
+
+void MainWindow::sheetHidden(SheetId which)
+{
+    showHideTip(which);
+    updateSheetMenuState(which);
 }
 
 void MainWindow::showShowTip(SheetId which)
@@ -468,6 +461,15 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::openMovieManualPage()
 {
     WebPageCommands::showMoviePage();
+}
+
+NameSearchJob *MainWindow::openListForSearch()
+{
+    // As the command does, every sheet is built before the list opens.
+    finishBuildingSheets();
+    NameListSheetBundle *opened = NameListSheetBundle::of(m_listCommands->newListSheet());
+    // Only a list that came to the front is the sheets' current list, the one the search fills.
+    return opened == currentBundle() ? opened->searchJob() : nullptr;
 }
 
 NameListSheetBundle *MainWindow::currentBundle() const

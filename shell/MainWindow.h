@@ -70,6 +70,8 @@ public:
     SavedInputState &savedInputState() { return m_inputState; }
     bool showTip(Tip tip) override;
     void sheetVisibilityChanged(SheetId sheet) override { updateSheetMenuState(sheet); }
+    void sheetHidden(SheetId sheet) override;
+    NameSearchJob *openListForSearch() override;
     void showSheet(SheetId which) override;
     void setWizardAtLastStep(bool atLastStep) override { m_wizardAtLastStep = atLastStep; }
     void setStatusLabel(const QString &text) override;
