@@ -57,7 +57,7 @@ void BM_SortNames(benchmark::State &state)
     NameListSheet list;
     for (auto _ : state) {
         state.PauseTiming();
-        list.restoreFrom(full.list);
+        list = NameListSheet::copyOf(full.list);
         state.ResumeTiming();
         list.sortRecords(column, false);
         benchmark::DoNotOptimize(list.getRecord(0));

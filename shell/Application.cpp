@@ -3,6 +3,7 @@
 #include "shell/DictionaryLoading.h"
 #include "shell/FeedbackMessageBox.h"
 #include "shell/FirstScreenPictures.h"
+#include "shell/KeyboardReturn.h"
 #include "shell/MainWindowFrame.h"
 #include "shell/SplashWindow.h"
 #include "shell/WindowExposure.h"
@@ -14,10 +15,8 @@
 #include "env/AppEnvironment.h"
 #include "settings/Settings.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QPointer>
 #include <QProgressBar>
 #include <QThread>
 #include <thread>
@@ -216,12 +215,9 @@ int Application::showBox(QMessageBox::Icon icon, const QString &message, const Q
     }
     // Without a main window the box has no owner and Qt centres it on the screen.
     FeedbackMessageBox box(icon, title, message, buttons, m_mainWindow.get());
-    // The window manager hands the keyboard back to the box's owner, the main window; the user goes on typing in
-    // the sheet that asked.
-    const QPointer<QWidget> typedIn = QApplication::activeWindow();
+    // The user goes on typing in the window that asked, not in the box's owner.
+    const KeyboardReturn::AroundBox keyboard(m_mainWindow ? &m_mainWindow->keyboardReturn() : nullptr);
     box.exec();
-    if (typedIn && typedIn->isVisible() && typedIn != m_mainWindow.get())
-        typedIn->activateWindow();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::No: return NO;
     case QMessageBox::Cancel: return CANCEL;

@@ -1,5 +1,6 @@
 #include "shell/ListCommands.h"
 
+#include "shell/KeyboardReturn.h"
 #include "shell/MainWindow.h"
 #include "shell/NameListSheetBundle.h"
 #include "shell/SheetWiring.h"
@@ -138,6 +139,7 @@ std::optional<QString> ListCommands::chooseFile(bool forSaving, const NameListSh
     // Saving offers the list's own file; opening starts with an empty name.
     const QString listFile = bundle ? bundle->file() : QString();
     chooser->startBeside(listFile, forSaving && !listFile.isEmpty() ? QFileInfo(listFile).fileName() : QString());
+    const KeyboardReturn::AroundBox keyboard(&m_window.keyboardReturn());
     if (chooser->exec() != QDialog::Accepted || chooser->selectedFiles().isEmpty())
         return std::nullopt;
     return chooser->selectedFiles().constFirst();

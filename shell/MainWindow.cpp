@@ -5,6 +5,7 @@
 #include "shell/EnvironmentCheckSheetDialog.h"
 #include "shell/HidingTips.h"
 #include "shell/InformationSheetDialog.h"
+#include "shell/KeyboardReturn.h"
 #include "shell/MainMenuBar.h"
 #include "shell/SettingsSheet.h"
 #include "shell/SheetWiring.h"
@@ -33,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -52,6 +54,7 @@ MainWindow::MainWindow()
     , m_statusLabel(new QLabel)
     , m_statusBar(new QWidget)
     , m_listFollower(new ActiveListFollower(*m_listArea, this))
+    , m_keyboardReturn(new KeyboardReturn(*this))
 {
     createCommands();
     m_listCommands = new ListCommands(*this);
@@ -167,6 +170,7 @@ void MainWindow::registerSheet(SheetId which, QWidget *sheet)
 {
     m_sheets[std::size_t(which)] = sheet;
     sheet->installEventFilter(this);
+    m_keyboardReturn->follow(sheet);
     action(sheetCommand(which))->setEnabled(true);
 }
 
@@ -207,6 +211,9 @@ void MainWindow::toggleSheet(SheetId which)
         showHideTip(which);
     } else {
         shown->show();
+        // A sheet that also opens by itself shows without the keyboard; opened by the user, it takes it.
+        if (shown->testAttribute(Qt::WA_ShowWithoutActivating))
+            shown->activateWindow();
         showShowTip(which);
     }
     updateSheetMenuState(which);
@@ -365,7 +372,11 @@ void MainWindow::createNamingSheet()
 
 void MainWindow::createSimpleJudgementSheet()
 {
-    registerSheet(SheetId::SimpleJudgement, new SimpleJudgementSheet(this, *this));
+    auto *simple = new SimpleJudgementSheet(this, *this);
+    // It opens by itself beside the list the user clicks in, and leaves the keyboard on the list (Qt reads this once,
+    // as it first shows the sheet); opened by its command, it is given the keyboard.
+    simple->setAttribute(Qt::WA_ShowWithoutActivating);
+    registerSheet(SheetId::SimpleJudgement, simple);
 }
 
 void MainWindow::createNameJudgementSheet()
@@ -445,6 +456,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A sheet over the main window went: the controls it hid are in sight again, and a tip keeps off them once the
+    // action that closed the sheet is over (it may open another).
+    if (event->type() == QEvent::Hide && !event->spontaneous() && m_tipsSheet)
+        QTimer::singleShot(0, m_tipsSheet, &TipsSheet::keepClearOfControls);
     if (event->type() == QEvent::Close) {
         for (int slot = 0; slot < SHEET_MENU_COUNT; ++slot) {
             if (m_sheets[std::size_t(slot)] != watched)

@@ -12,6 +12,7 @@
 #include <span>
 
 class ActiveListFollower;
+class KeyboardReturn;
 class ListCommands;
 class MainMenuBar;
 class NameListSheetBundle;
@@ -90,6 +91,8 @@ public:
     void attachListWindowListener(QMdiSubWindow *window);
     ListCommands &listCommands() const { return *m_listCommands; }
     SheetWiring &sheetWiring() const { return *m_sheetWiring; }
+    // Gives the keyboard back where the user works after a box, and to this window after a sheet.
+    KeyboardReturn &keyboardReturn() const { return *m_keyboardReturn; }
 
     // Creates every sheet in start-up order, reporting each on the splash window.
     void createSheets();
@@ -158,5 +161,6 @@ private:
     SheetWiring *m_sheetWiring = nullptr;
     SheetFileChooser *m_fileChooser = nullptr;
     ListCommands *m_listCommands = nullptr;
+    KeyboardReturn *m_keyboardReturn;
     std::unique_ptr<MainMenuBar> m_mainMenu;
 };

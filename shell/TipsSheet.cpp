@@ -1,7 +1,6 @@
 #include "shell/TipsSheet.h"
 
 #include "ui/HelpPageText.h"
-#include "shell/TipPlacement.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "ui/WindowFrameFit.h"
@@ -17,6 +16,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -196,15 +196,31 @@ bool TipsSheet::isWhollyCovered() const
                                             TipPlacement::occupiedBesides(this, parentWidget()).sheets);
 }
 
-void TipsSheet::placeClearOfControls()
+TipPlacement::Occupied TipsSheet::occupiedNow() const
 {
     const QWidget *owner = parentWidget();
-    const QMargins frame = WindowFrameFit::expectedFrameMargins(this);
     TipPlacement::Occupied occupied = TipPlacement::occupiedBesides(this, owner);
     // The main window's status line tells how a command went; the tip leaves it readable.
     if (const auto *status = owner ? owner->findChild<QLabel *>(QStringLiteral("statusLabel")) : nullptr;
         status && status->isVisible())
         occupied.controls.append(QRect(status->mapToGlobal(QPoint(0, 0)), status->size()));
+    return occupied;
+}
+
+void TipsSheet::keepClearOfControls()
+{
+    if (!isVisible())
+        return;
+    const QRect frame = geometry().marginsAdded(WindowFrameFit::expectedFrameMargins(this));
+    const TipPlacement::Occupied occupied = occupiedNow();
+    if (std::any_of(occupied.controls.begin(), occupied.controls.end(),
+                    [&frame](const QRect &control) { return frame.intersects(control); }))
+        placeClearOf(occupied);
+}
+
+void TipsSheet::placeClearOf(const TipPlacement::Occupied &occupied)
+{
+    const QMargins frame = WindowFrameFit::expectedFrameMargins(this);
     const QSize outer = geometry().marginsAdded(frame).size();
     const QPoint place = TipPlacement::clearOf(outer, corner(outer), ScreenMetrics::availableArea(), occupied.controls,
                                                occupied.sheets);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/TipPlacement.h"
 #include "ui/Tip.h"
 #include "state/TipsState.h"
 
@@ -29,6 +30,10 @@ public:
     // Writes the dismissed tips; false when the file could not be written (the old one then stays).
     bool saveTipsState() const { return m_state.save(); }
 
+    // Places the sheet again, as it was placed when it opened, where it now covers a control: a window that hid
+    // the control has gone.
+    void keepClearOfControls();
+
     // The tip last shown; none before the first.
     std::optional<Tip> currentTip() const { return m_currentTip; }
     // The page of the tip under "document/tips/"; empty for a value that is no tip.
@@ -43,9 +48,12 @@ private:
     static QPoint corner(const QSize &frame);
     // The window manager's frame around the sheet, or the owner's before it has framed the sheet.
     bool isWhollyCovered() const;
+    // The controls the sheet keeps off, and the other windows' frames.
+    TipPlacement::Occupied occupiedNow() const;
     // Puts the sheet in its corner, or, where it would cover a control of any window there, where it covers the
     // fewest and then the least of the other sheets.
-    void placeClearOfControls();
+    void placeClearOfControls() { placeClearOf(occupiedNow()); }
+    void placeClearOf(const TipPlacement::Occupied &occupied);
     void onDismissToggled(bool checked);
 
     TipsState m_state;

@@ -2,10 +2,10 @@
 // the list's size, with and without the undo copy, and the opening of one detailed judgement page,
 // built, filled and painted.
 #include "BenchHost.h"
+#include "ComboChoice.h"
 #include "SmallNameFixture.h"
 #include "sheets/judgement/NameDetailPanel.h"
 #include "sheets/list/QuickSearchPanel.h"
-#include "sheets/list/StyledComboBox.h"
 #include "model/NameListTableModel.h"
 #include "settings/Settings.h"
 
@@ -35,11 +35,6 @@ struct FullList
                                countingMethodFromCode(1 + i / 2 % 2), false);
     }
 };
-
-void choose(StyledComboBox *combo, const char16_t *label)
-{
-    combo->setCurrentIndex(combo->findText(QString::fromUtf16(label)));
-}
 
 void BM_QuickSearch(benchmark::State &state)
 {

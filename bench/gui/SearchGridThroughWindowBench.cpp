@@ -4,68 +4,21 @@
 // every box answered at once. A case is timed from the click until its last report is shown; the gap
 // is the longest time in it during which the window processed no events, seen from a timer that fires
 // whenever it does. Beside BM_SearchGrid, which runs the same cases on the engine alone.
-#include "GuiBench.h"
+#include "RunningProgram.h"
 #include "SearchGrid.h"
-#include "shell/Application.h"
 #include "shell/MainWindowFrame.h"
-#include "sheets/panels/NameListStatusPanel.h"
 #include "input/naming/NamingSheet.h"
 #include "input/search/SearchExecuteAction.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
 using SearchGrid::processorNs;
-
-// The program's own feedback, with the boxes answered as a parent in a hurry would: the names found
-// are kept when the list is full, nothing is saved, nothing else is asked for. Notes the last
-// progress and status it was given, so the benchmark can tell when they are on the screen.
-class AnsweringApplication final : public Application
-{
-public:
-    void setProgress(int value) override
-    {
-        lastProgress = value;
-        Application::setProgress(value);
-    }
-    void setProgressNow(int value, int flag) override
-    {
-        lastProgress = value;
-        Application::setProgressNow(value, flag);
-    }
-    void setStatusText(const QString &text) override
-    {
-        lastStatus = text;
-        Application::setStatusText(text);
-    }
-    void setStatusTextEx(const QString &text, int flag) override
-    {
-        lastStatus = text;
-        Application::setStatusTextEx(text, flag);
-    }
-    int confirmYesNoCancel(const QString &, const QString &) override { return NO; }
-    int showError(const QString &, const QString &) override { return 0; }
-    // Only the capacity questions mention the list's upper limit; every other question is declined.
-    int confirmYesNo(const QString &message, const QString &) override
-    {
-        return message.contains(QStringLiteral("50000")) ? YES : NO;
-    }
-    int showPlain(const QString &, const QString &) override { return 0; }
-    int showInformation(const QString &, const QString &) override { return 0; }
-
-    int lastProgress = -1;
-    QString lastStatus;
-};
 
 template <typename Selector>
 bool choose(Selector *selector, const QVariant &value)
@@ -135,36 +88,6 @@ public:
 private:
     QTimer m_beat;
 };
-
-AnsweringApplication &startedProgram()
-{
-    static std::unique_ptr<AnsweringApplication> program;
-    if (!program) {
-        program = std::make_unique<AnsweringApplication>();
-        program->start();
-        atBenchmarksEnd([] { program.reset(); });
-    }
-    return *program;
-}
-
-// Closes every list window without saving (the save question is answered no).
-void closeLists(MainWindowFrame &frame)
-{
-    for (QMdiSubWindow *list : frame.getDesktopPane()->subWindowList()) {
-        list->setAttribute(Qt::WA_DeleteOnClose);
-        list->close();
-    }
-    // Outside the program's event loop the closed windows are deleted only when asked.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-bool lastReportShown(AnsweringApplication &program)
-{
-    MainWindowFrame *frame = Application::getMainWindow();
-    return frame->progressBar()->value() == program.lastProgress
-           && frame->listStatusPanel()->statusText() == NameListStatusPanel::formatStatusText(program.lastStatus);
-}
 
 void BM_SearchGridThroughWindow(benchmark::State &state)
 {

@@ -29,21 +29,19 @@ void reportOutcome(int count, int size)
         0);
 }
 
+bool holdsFavourite(const NameRecordPtr &record)
+{
+    return record->getFavourite();
+}
+
 } // namespace
 
 NameListSheet NameListSheet::copyOf(const NameListSheet &source)
 {
     NameListSheet copy;
-    copy.restoreFrom(source);
+    for (const NameRecordPtr &record : source.m_records)
+        copy.m_records.push_back(record->copy());
     return copy;
-}
-
-void NameListSheet::restoreFrom(const NameListSheet &snapshot)
-{
-    std::deque<NameRecordPtr> records;
-    for (const NameRecordPtr &record : snapshot.m_records)
-        records.push_back(record->copy());
-    m_records = std::move(records);
 }
 
 NameRecordPtr NameListSheet::getRecord(int position) const
@@ -56,9 +54,15 @@ NameRecordPtr NameListSheet::getRecord(int position) const
 std::vector<NameRecordPtr> NameListSheet::getFavourites() const
 {
     std::vector<NameRecordPtr> favourites;
-    std::copy_if(m_records.begin(), m_records.end(), std::back_inserter(favourites),
-                 [](const NameRecordPtr &record) { return record->getFavourite(); });
+    std::copy_if(m_records.begin(), m_records.end(), std::back_inserter(favourites), holdsFavourite);
     return favourites;
+}
+
+int NameListSheet::favouriteCount() const
+{
+    // Counted where it is asked for: anyone holding a record may change its flag, and counting reads
+    // one flag a row without gathering the records.
+    return int(std::count_if(m_records.begin(), m_records.end(), holdsFavourite));
 }
 
 void NameListSheet::addName(const FamilyNameEntry &family, const NameEntry &given, Sex sex,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "list/NameListColumn.h"
+#include "list/NameListSnapshot.h"
 #include "record/NameRecord.h"
 
 #include <QString>
@@ -52,9 +53,11 @@ public:
 
     // New records with the same flags, sharing the judged names of the source's records.
     static NameListSheet copyOf(const NameListSheet &source);
-    // Replaces the records with new copies of the snapshot's. Undo restores into the list that the
+    // The rows and their flags as they are now, for undo.
+    NameListSnapshot snapshot() const { return NameListSnapshot(m_records); }
+    // Puts the snapshot's rows back, with the flags they had. Undo restores into the list that the
     // model, the search job and the quick search already hold, so none of them keeps a stale list.
-    void restoreFrom(const NameListSheet &snapshot);
+    void restoreFrom(const NameListSnapshot &snapshot) { m_records = snapshot.restore(); }
 
     int size() const { return int(m_records.size()); }
     bool isEmpty() const { return m_records.empty(); }
@@ -63,6 +66,7 @@ public:
     // Null when the position is outside the list.
     NameRecordPtr getRecord(int position) const;
     std::vector<NameRecordPtr> getFavourites() const;
+    int favouriteCount() const;
 
     // Judges the name and puts it at the head. Throws NameListFullException when the list is full.
     void addName(const FamilyNameEntry &family, const NameEntry &given, Sex sex, CountingMethod countingMethod);

@@ -16,8 +16,12 @@ class NameRecordComparator
 public:
     struct SortKey
     {
-        qint64 number = 0; // the numeric columns
-        QStringView text;  // the text columns; it points into the record, which must outlive the key
+        // The numeric columns' value; for the text columns, their first code units as a number, so
+        // most comparisons of a sort need not read the texts.
+        qint64 number = 0;
+        // The text columns' text, compared where the first code units are the same; it points into the
+        // record, which must outlive the key.
+        QStringView text;
     };
 
     NameRecordComparator(NameListColumn column, bool descending)

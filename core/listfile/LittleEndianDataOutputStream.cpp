@@ -1,5 +1,7 @@
 #include "listfile/LittleEndianDataOutputStream.h"
 
+#include <QtEndian>
+
 LittleEndianDataOutputStream::LittleEndianDataOutputStream(QIODevice &device)
     : m_device(device)
 {
@@ -8,9 +10,9 @@ LittleEndianDataOutputStream::LittleEndianDataOutputStream(QIODevice &device)
 
 void LittleEndianDataOutputStream::writeIntLE(std::int32_t value)
 {
-    const auto bits = std::uint32_t(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        m_buffer.append(char((bits >> shift) & 0xFF));
+    char word[sizeof value];
+    qToLittleEndian(value, word);
+    m_buffer.append(word, sizeof word);
     if (m_buffer.size() >= BLOCK_SIZE)
         flush();
 }
@@ -19,6 +21,7 @@ bool LittleEndianDataOutputStream::flush()
 {
     if (!m_failed && !m_buffer.isEmpty() && m_device.write(m_buffer) != m_buffer.size())
         m_failed = true;
-    m_buffer.clear();
+    // Emptied in place: the block keeps its room for the next words.
+    m_buffer.resize(0);
     return !m_failed;
 }

@@ -239,7 +239,7 @@ void NameListTableModel::sortByColumn(int column)
 void NameListTableModel::saveUndoSnapshot()
 {
     if (undoEnabled())
-        m_undo.push(NameListSheet::copyOf(m_list));
+        m_undo.push(m_list.snapshot());
 }
 
 void NameListTableModel::undo()

@@ -52,6 +52,7 @@ public:
     // Null for a row outside the list.
     NameRecordPtr getRecord(int row) const { return m_list.getRecord(row); }
     std::vector<NameRecordPtr> getFavourites() const { return m_list.getFavourites(); }
+    int favouriteCount() const { return m_list.favouriteCount(); }
     void toggleFavourite(int row);
     // A position outside the list is taken as its nearer end.
     void insertRecordAt(NameRecordPtr record, int position);
@@ -67,9 +68,9 @@ public:
     // The wait cursor is the caller's: the table shows it around the call.
     void sortByColumn(int column);
 
-    // Keeps a copy of the list for undo, when the DOUNDO setting is on.
+    // Keeps a snapshot of the list for undo, when the DOUNDO setting is on.
     void saveUndoSnapshot();
-    // Puts the newest copy back, or tells the user why it cannot.
+    // Puts the newest snapshot back, or tells the user why it cannot.
     void undo();
 
     bool isBusy() const { return m_busy; }

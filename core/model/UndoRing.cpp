@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cassert>
 
-void UndoRing::push(NameListSheet snapshot)
+void UndoRing::push(NameListSnapshot snapshot)
 {
     m_newest = (m_newest + 1) % CAPACITY;
     m_count = std::min(m_count + 1, CAPACITY);
     m_slots[std::size_t(m_newest)] = std::move(snapshot);
 }
 
-const NameListSheet &UndoRing::takeNewest()
+const NameListSnapshot &UndoRing::takeNewest()
 {
     assert(!isEmpty());
-    const NameListSheet &newest = m_slots[std::size_t(m_newest)];
+    const NameListSnapshot &newest = m_slots[std::size_t(m_newest)];
     m_newest = (m_newest + CAPACITY - 1) % CAPACITY;
     --m_count;
     return newest;

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "list/NameListSheet.h"
+#include "list/NameListSnapshot.h"
 
 #include <array>
 
-// The last ten copies of a name list, newest first. An eleventh copy overwrites the oldest; a copy
-// taken back stays in its slot until a later copy overwrites it.
+// The last ten snapshots of a name list, newest first. An eleventh snapshot overwrites the oldest; a
+// snapshot taken back stays in its slot until a later one overwrites it.
 class UndoRing
 {
 public:
     static constexpr int CAPACITY = 10;
 
-    void push(NameListSheet snapshot);
+    void push(NameListSnapshot snapshot);
     bool isEmpty() const { return m_count == 0; }
     int count() const { return m_count; }
-    // The newest copy still to be taken back, which then no longer counts. Only when not empty.
-    const NameListSheet &takeNewest();
+    // The newest snapshot still to be taken back, which then no longer counts. Only when not empty.
+    const NameListSnapshot &takeNewest();
 
 private:
-    std::array<NameListSheet, CAPACITY> m_slots;
+    std::array<NameListSnapshot, CAPACITY> m_slots;
     int m_newest = -1;
     int m_count = 0;
 };

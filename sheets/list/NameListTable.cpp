@@ -252,7 +252,7 @@ void NameListTable::sortByColumn(int column)
 void NameListTable::reportCounts()
 {
     const int row = selectedRow();
-    emit countsChanged(m_model.rowCount(), int(m_model.getFavourites().size()), row < 0 ? 0 : row + 1);
+    emit countsChanged(m_model.rowCount(), m_model.favouriteCount(), row < 0 ? 0 : row + 1);
 }
 
 void NameListTable::selectionHasChanged()

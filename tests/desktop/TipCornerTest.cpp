@@ -3,6 +3,7 @@
 
 #include "shell/MainWindowFrame.h"
 #include "shell/TipsSheet.h"
+#include "input/naming/NamingSheet.h"
 #include "sheets/panels/LuckInfoPanel.h"
 #include "dictionary/KanjiDictionary.h"
 #include "support/FakeFeedback.h"
@@ -14,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
@@ -129,5 +131,24 @@ TEST_F(TipCorner, ATipLeavesTheKeyboardWithTheSheetThatAskedForIt)
     ASSERT_TRUE(DesktopInput::key(QStringLiteral("Escape")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !settings->isVisible(); })) << "Esc did not reach the sheet";
     EXPECT_TRUE(tips()->isVisible());
+    tips()->hide();
+}
+
+// A large sheet hides the main window's tool bar on a small screen, and a tip that comes meanwhile may lie over
+// the hidden buttons. Once the sheet closes they are in sight again, and the tip moves off them.
+TEST_F(TipCorner, ATipMovesOffTheMainWindowsControlsThatAClosedSheetUncovers)
+{
+    ASSERT_TRUE(framed);
+    NamingSheet *naming = frame.namingSheet();
+    frame.action(Command::VarolaDialog)->trigger();
+    ASSERT_TRUE(waitUntilSettled(naming));
+    // As after a search from the sheet.
+    ASSERT_TRUE(frame.showTip(Tip::ListColours));
+    ASSERT_TRUE(waitUntilSettled(tips()));
+
+    ASSERT_TRUE(DesktopInput::click(naming->closeButton()->mapToGlobal(naming->closeButton()->rect().center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return naming->isHidden(); }));
+    ASSERT_TRUE(waitUntilSettled(tips()));
+    expectClearOf(&frame);
     tips()->hide();
 }

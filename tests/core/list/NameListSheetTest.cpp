@@ -192,7 +192,7 @@ TEST(NameListSheet, RemovedRecordsStayIntactWhereTheyAreShared)
     const Characters c;
     NameListSheet list;
     append(list, c.tanaka, {{&c.hiro}, {&c.yuki}});
-    const NameListSheet snapshot = NameListSheet::copyOf(list);
+    const NameListSnapshot snapshot = list.snapshot();
     const NameRecordPtr shown = list.getRecord(1); // as a judgement page holds it
     const int total = shown->getGrid(FiveGridCalculator::TOTAL);
 
@@ -202,8 +202,9 @@ TEST(NameListSheet, RemovedRecordsStayIntactWhereTheyAreShared)
     list.applyToMarked(NameListSheet::REMOVE, false);
 
     EXPECT_TRUE(list.isEmpty());
-    EXPECT_EQ(givenNames(snapshot), QStringList({QStringLiteral("浩"), QStringLiteral("雪")}));
-    EXPECT_EQ(snapshot.getRecord(0)->getGrid(FiveGridCalculator::TOTAL), 19);
+    list.restoreFrom(snapshot);
+    EXPECT_EQ(givenNames(list), QStringList({QStringLiteral("浩"), QStringLiteral("雪")}));
+    EXPECT_EQ(list.getRecord(0)->getGrid(FiveGridCalculator::TOTAL), 19);
     EXPECT_EQ(shown->getGivenName(), u"雪");
     EXPECT_EQ(shown->getGrid(FiveGridCalculator::TOTAL), total);
 }
@@ -305,7 +306,7 @@ TEST(NameListSheet, RestoreBringsBackTheSnapshotAndKeepsIt)
     NameListSheet list;
     append(list, c.tanaka, {{&c.hiro}, {&c.yuki}, {&c.mi}});
     list.setFavouriteAt(true, 1);
-    const NameListSheet snapshot = NameListSheet::copyOf(list);
+    const NameListSnapshot snapshot = list.snapshot();
 
     list.applyListOperation(NameListSheet::REMOVE_FAVOURITES);
     list.setFavouriteAt(true, 0);
@@ -314,11 +315,12 @@ TEST(NameListSheet, RestoreBringsBackTheSnapshotAndKeepsIt)
     EXPECT_FALSE(list.getRecord(0)->getFavourite());
     EXPECT_TRUE(list.getRecord(1)->getFavourite());
 
-    // The snapshot stays usable for another undo: the restored records are new ones.
+    // The snapshot stays usable for another undo, whatever the restored rows went through.
+    list.applyListOperation(NameListSheet::UNFAVOURITE_ALL);
     list.removeLeading(3);
     list.restoreFrom(snapshot);
-    EXPECT_EQ(list.size(), 3);
-    EXPECT_NE(list.getRecord(0), snapshot.getRecord(0));
+    EXPECT_EQ(givenNames(list), QStringList({QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美")}));
+    EXPECT_EQ(favouriteNames(list), QStringList({QStringLiteral("雪")}));
 }
 
 } // namespace

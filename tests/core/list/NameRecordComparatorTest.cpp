@@ -125,6 +125,28 @@ TEST(NameRecordComparator, TextOrderIsByUtf16Units)
                                            QStringLiteral("あ")}));
 }
 
+TEST(NameRecordComparator, TextsAlikeInTheirFirstCharactersOrderByTheRest)
+{
+    const Characters c;
+    NameListSheet list;
+    append(list, c.tanaka,
+           {{&c.hiro, &c.yuki, &c.mi, &c.yuki},
+            {&c.hiro, &c.yuki, &c.mi, &c.shi},
+            {&c.hiro, &c.yuki, &c.mi},
+            {&c.hiro, &c.yuki, &c.mi, &c.shi, &c.mi},
+            {&c.hiro, &c.yuki}});
+    const QStringList ascending{QStringLiteral("浩雪"), QStringLiteral("浩雪美"), QStringLiteral("浩雪美之"),
+                                QStringLiteral("浩雪美之美"), QStringLiteral("浩雪美雪")};
+    list.sortRecords(NameListColumn::GIVEN_NAME, false);
+    EXPECT_EQ(givenNames(list), ascending);
+    list.sortRecords(NameListColumn::READING, true);
+    EXPECT_EQ(readings(list),
+              QStringList({QStringLiteral("ひろゆきみゆき"), QStringLiteral("ひろゆきみしみ"),
+                           QStringLiteral("ひろゆきみし"), QStringLiteral("ひろゆきみ"), QStringLiteral("ひろゆき")}));
+    list.sortRecords(NameListColumn::READING, false);
+    EXPECT_EQ(givenNames(list), ascending);
+}
+
 TEST(NameRecordComparator, SortingTheListKeepsTheOrderOfEqualNames)
 {
     const Characters c;

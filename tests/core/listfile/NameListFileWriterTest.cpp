@@ -77,6 +77,27 @@ TEST(NameListFileWriter, FlagsAndMethodOfEachKindOfRecord)
     }
 }
 
+TEST(NameListFileWriter, AListLongerThanOneWriteBlockIsSavedWordForWord)
+{
+    // 3,000 records of twelve words fill three of the writer's blocks of 64 KiB.
+    constexpr int NAMES = 3000;
+    const FamilyNameEntry yamada = family({YAMA, TA}, QStringLiteral("やまだ"));
+    NameListSheet list;
+    QByteArray expected = DictionaryFixture::intBytes({0x12345678, 0x00030000 | NAMES});
+    for (int i = 0; i < NAMES; ++i) {
+        const bool favourite = i % 3 == 0;
+        const bool male = i % 2 == 0;
+        const int method = 1 + i / 5 % 2;
+        const int second = i % 7 == 0 ? KO : RO;
+        list.addLoadedName(yamada, given({FUTO, second}), male ? Sex::MALE : Sex::FEMALE,
+                           countingMethodFromCode(method), favourite);
+        expected += DictionaryFixture::intBytes(
+            {YAMA, TA, 0, YA, MA, DA, 0, FUTO, second, 0, (male ? 1 : 0) | (favourite ? 4 : 0), method});
+    }
+    ASSERT_GT(expected.size(), 2 * 64 * 1024);
+    EXPECT_EQ(saved(list), expected);
+}
+
 TEST(NameListFileWriter, ReportsProgressAboutTwentyTimesAndFinishes)
 {
     NameListSheet list;

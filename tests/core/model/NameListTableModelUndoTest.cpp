@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "list/MarkCriteria.h"
 
 namespace {
 
@@ -49,6 +50,33 @@ TEST_F(ModelTest, TenSnapshotsUndoTenTimesAndTheEleventhUndoIsRefused)
     EXPECT_EQ(feedback.callsOf(QStringLiteral("showError")).front().text, u"UNDOできません");
     EXPECT_EQ(feedback.callsOf(QStringLiteral("showError")).front().title, u"エラー");
     EXPECT_EQ(spy.events, QStringList({QStringLiteral("changed 0-5")}));
+}
+
+TEST_F(ModelTest, EachUndoPutsBackTheFavouritesAndOrderOfItsOwnSnapshot)
+{
+    // The quick search's pattern: a snapshot, then a run that changes flags in place and reorders.
+    setUndo(1);
+    const auto favourites = [this] {
+        QStringList marked;
+        for (const NameRecordPtr &record : list)
+            marked.append(record->getFavourite() ? QStringLiteral("☑") + record->getGivenName()
+                                                 : record->getGivenName());
+        return marked;
+    };
+    std::vector<QStringList> before;
+    for (int run = 0; run < UndoRing::CAPACITY; ++run) {
+        before.push_back(favourites());
+        model.saveUndoSnapshot();
+        model.toggleFavourite(run % 5);
+        model.markByText(QStringLiteral("浩"), MarkCriteria::CHARACTER_CONTAINED,
+                         run % 2 ? NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD : NameListSheet::CLEAR_FAVOURITE);
+        model.sortByColumn(int(NameListColumn::FAVOURITE));
+    }
+    for (int run = UndoRing::CAPACITY - 1; run >= 0; --run) {
+        model.undo();
+        EXPECT_EQ(favourites(), before[std::size_t(run)]) << "undo to before run " << run;
+    }
+    EXPECT_TRUE(feedback.callsOf(QStringLiteral("showError")).empty());
 }
 
 TEST_F(ModelTest, UndoTurnedOffKeepsNoSnapshotAndRefusesWithItsReason)

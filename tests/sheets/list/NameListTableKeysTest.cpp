@@ -1,7 +1,10 @@
 #include "ListTableFixture.h"
+#include "list/MarkCriteria.h"
+#include "settings/Settings.h"
 #include "support/CaseNames.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -152,6 +155,51 @@ TEST(NameListTableKeys, EverySelectionChangeTellsTheListenersAndTheCounts)
     EXPECT_EQ(counts.last(), (QVariantList{5, 2, 2}));
     shown.press(Qt::Key_C);
     EXPECT_EQ(counts.last(), (QVariantList{5, 3, 2}));
+}
+
+TEST(NameListTableKeys, TheFavouriteCountFollowsEveryChangeAndUndo)
+{
+    const ListFixture::Characters characters;
+    FakeFeedback feedback;
+    ShownTable shown(fiveNames(characters));
+    NameListTableModel &model = shown.model;
+    Settings::getInstance().put(SettingKey::DOUNDO, 1);
+    QSignalSpy counts(&shown.table, &NameListTable::countsChanged);
+    struct Step
+    {
+        const char *label;
+        std::function<void()> change;
+        int selectedRow;
+        QVariantList expected; // names, favourites, selected row counted from 1
+    };
+    const Step steps[] = {
+        {"nothing changed", [] {}, 1, {5, 2, 2}},
+        {"雪 made a favourite", [&] { model.toggleFavourite(1); }, 2, {5, 3, 3}},
+        {"the favourite 浩 deleted", [&] { model.removeRow(0); }, 0, {4, 2, 1}},
+        {"all made favourites",
+         [&] {
+             model.saveUndoSnapshot();
+             model.applyListOperation(NameListSheet::FAVOURITE_ALL);
+         },
+         1,
+         {4, 4, 2}},
+        {"浩之 marked and no longer a favourite",
+         [&] {
+             model.markByText(QStringLiteral("浩"), MarkCriteria::CHARACTER_CONTAINED, NameListSheet::CLEAR_FAVOURITE);
+         },
+         2,
+         {4, 3, 3}},
+        {"undone", [&] { model.undo(); }, 0, {4, 2, 1}},
+        {"the favourite 雪 copied within the list", [&] { model.insertRecordAt(model.getRecord(0), 4); }, 4, {5, 3, 5}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.label);
+        step.change();
+        shown.table.changeSelection(step.selectedRow);
+        ASSERT_FALSE(counts.isEmpty());
+        EXPECT_EQ(counts.last(), step.expected);
+    }
+    Settings::getInstance().put(SettingKey::DOUNDO, 0);
 }
 
 } // namespace
