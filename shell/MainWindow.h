@@ -27,7 +27,8 @@ class TipsSheet;
 
 // The base of the main window: the named commands behind every menu item and tool-bar button, the
 // sheets and their building in start-up order, the menu bar (MainMenuBar), the status bar, the area in
-// which name-list windows open, the current list, and the exit sequence.
+// which name-list windows open, and the exit sequence. The current list is followed by ActiveListFollower,
+// and the sheets are connected to each other and to the lists by SheetWiring.
 class MainWindow : public QMainWindow, public SheetHost
 {
     Q_OBJECT
