@@ -110,5 +110,5 @@ void InformationSheetDialog::reject()
 void InformationSheetDialog::hideSheet()
 {
     hide();
-    m_host.sheetVisibilityChanged(SheetId::Information);
+    m_host.sheetHidden(SheetId::Information);
 }

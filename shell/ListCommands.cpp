@@ -3,11 +3,8 @@
 #include "shell/KeyboardReturn.h"
 #include "shell/MainWindow.h"
 #include "shell/NameListSheetBundle.h"
-#include "input/kanji/KanjiDictionarySheet.h"
-#include "sheets/judgement/NameJudgementSheetDialog.h"
-#include "sheets/judgement/SimpleJudgementSheet.h"
+#include "shell/SheetWiring.h"
 #include "sheets/list/NameListSheetFrame.h"
-#include "sheets/list/NameListTable.h"
 #include "sheets/list/WaitCursor.h"
 #include "ui/SheetFileChooser.h"
 #include "ui/SheetFileFilter.h"
@@ -92,30 +89,7 @@ NameListSheetBundle *ListCommands::createBundle(const QString &title)
                                            {m_window, AppServices::kanjiExclusions(), AppServices::reportExporter()});
     // "Yes" to the close question saves this window's own list, whichever window is current.
     bundle->frame()->setSaveRequest([this, bundle] { return saveListSheetAs(bundle); });
-    connect(bundle->table(), &NameListTable::hoverHintRequested, this,
-            [this](const QString &html) { m_window.showHoverHint(html); });
-    connect(bundle->table(), &NameListTable::kanjiSelectionChanged, this, [this] {
-        if (auto *kanjiSheet = qobject_cast<KanjiDictionarySheet *>(m_window.sheet(SheetId::KanjiDictionary)))
-            kanjiSheet->showSelectionChanges();
-    });
-    // The popup menu's judgement items act on the name judgement sheet.
-    const auto nameJudgement = [this] {
-        return qobject_cast<NameJudgementSheetDialog *>(m_window.sheet(SheetId::NameJudgement));
-    };
-    connect(bundle->table(), &NameListTable::addToNameJudgementRequested, this, [nameJudgement] {
-        if (NameJudgementSheetDialog *sheet = nameJudgement())
-            sheet->addSelected();
-    });
-    connect(bundle->table(), &NameListTable::favouritesReportRequested, this, [nameJudgement] {
-        if (NameJudgementSheetDialog *sheet = nameJudgement())
-            sheet->showFavouritesInBrowser();
-    });
-    // A closed list leaves nothing on the simple judgement sheet: no name of it, and no button that
-    // would act on a list that is gone.
-    connect(bundle->frame(), &NameListSheetFrame::closed, this, [this] {
-        if (auto *simple = qobject_cast<SimpleJudgementSheet *>(m_window.sheet(SheetId::SimpleJudgement)))
-            simple->clear();
-    });
+    m_window.sheetWiring().connectList(*bundle);
     return bundle;
 }
 

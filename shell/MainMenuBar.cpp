@@ -1,8 +1,8 @@
 #include "shell/MainMenuBar.h"
 
 #include "shell/ListCommands.h"
-#include "shell/MainWindow.h"
 #include "ui/MnemonicMenu.h"
+#include "ui/SheetHost.h"
 #include "env/AppEnvironment.h"
 
 #include <QMenuBar>
@@ -135,14 +135,15 @@ void bindToCommand(QAction *item, QAction *command)
 
 } // namespace
 
-MainMenuBar::MainMenuBar(MainWindow &window, ListCommands &listCommands)
+MainMenuBar::MainMenuBar(SheetHost &host, QMenuBar &bar, ListCommands &listCommands)
     : m_items(std::size(ROWS), nullptr)
 {
-    buildMenus(window, listCommands);
-    addToMenuBar(window);
+    QWidget &window = *host.hostWindow();
+    buildMenus(host, window, listCommands);
+    addToMenuBar(bar, window);
 }
 
-void MainMenuBar::buildMenus(MainWindow &window, ListCommands &listCommands)
+void MainMenuBar::buildMenus(const SheetHost &host, QWidget &window, ListCommands &listCommands)
 {
     for (int each = 0; each < MENU_COUNT; ++each) {
         const MenuTitle &title = MENUS[each];
@@ -174,7 +175,7 @@ void MainMenuBar::buildMenus(MainWindow &window, ListCommands &listCommands)
         if (entry.mnemonic)
             MnemonicMenu::setMnemonic(created, QChar::fromLatin1(entry.mnemonic));
         if (entry.kind == RowKind::Command) {
-            bindToCommand(created, window.action(entry.command));
+            bindToCommand(created, host.action(entry.command));
         } else {
             QObject::connect(created, &QAction::triggered, &window, [&listCommands, operation = entry.operation] {
                 listCommands.applyListOperation(operation);
@@ -187,17 +188,17 @@ void MainMenuBar::buildMenus(MainWindow &window, ListCommands &listCommands)
     }
 }
 
-void MainMenuBar::addToMenuBar(MainWindow &window)
+void MainMenuBar::addToMenuBar(QMenuBar &bar, QWidget &window)
 {
-    QMenuBar *bar = window.menuBar();
     for (QMenu *each : m_menus) {
-        bar->addMenu(each);
+        bar.addMenu(each);
         if (!each->menuAction()->isVisible())
             continue;
         // Alt and a menu's letter open it, as on other desktops.
         const QChar letter = MnemonicMenu::mnemonic(each->menuAction());
         auto *opener = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(letter.unicode())), &window);
-        QObject::connect(opener, &QShortcut::activated, bar, [bar, each] { bar->setActiveAction(each->menuAction()); });
+        QObject::connect(opener, &QShortcut::activated, &bar,
+                         [&bar, each] { bar.setActiveAction(each->menuAction()); });
     }
 }
 

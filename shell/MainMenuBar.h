@@ -9,9 +9,10 @@
 #include <vector>
 
 class ListCommands;
-class MainWindow;
 class QAction;
 class QMenu;
+class QMenuBar;
+class SheetHost;
 
 // The main window's menu bar, built from one table of rows: the file menu of the name lists with the recently
 // used files, the list edit menu (kept off the bar: the list windows offer its operations in their popup menu),
@@ -23,8 +24,8 @@ public:
     enum class Menu { File, ListEdit, Sheets, Help };
     static constexpr int MENU_COUNT = int(Menu::Help) + 1;
 
-    // Fills the window's menu bar; the menus and their key shortcuts belong to the window.
-    MainMenuBar(MainWindow &window, ListCommands &listCommands);
+    // Fills the bar with the host's commands; the menus and their key shortcuts belong to the host's window.
+    MainMenuBar(SheetHost &host, QMenuBar &bar, ListCommands &listCommands);
     MainMenuBar(const MainMenuBar &) = delete;
     MainMenuBar &operator=(const MainMenuBar &) = delete;
 
@@ -41,8 +42,8 @@ public:
     void setAccelerators();
 
 private:
-    void buildMenus(MainWindow &window, ListCommands &listCommands);
-    void addToMenuBar(MainWindow &window);
+    void buildMenus(const SheetHost &host, QWidget &window, ListCommands &listCommands);
+    void addToMenuBar(QMenuBar &bar, QWidget &window);
 
     std::array<QMenu *, MENU_COUNT> m_menus{};
     // One per row of the table; none for a separator or the recent files.

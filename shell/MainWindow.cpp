@@ -1,11 +1,14 @@
 #include "shell/MainWindow.h"
 
+#include "shell/ActiveListFollower.h"
 #include "shell/Application.h"
 #include "shell/EnvironmentCheckSheetDialog.h"
+#include "shell/HidingTips.h"
 #include "shell/InformationSheetDialog.h"
 #include "shell/KeyboardReturn.h"
 #include "shell/MainMenuBar.h"
 #include "shell/SettingsSheet.h"
+#include "shell/SheetWiring.h"
 #include "shell/StartWizardWindow.h"
 #include "shell/WebPageCommands.h"
 #include "input/kanji/KanjiDictionarySheet.h"
@@ -17,13 +20,11 @@
 #include "shell/TipsSheet.h"
 #include "sheets/judgement/NameJudgementSheetDialog.h"
 #include "sheets/judgement/SimpleJudgementSheet.h"
-#include "sheets/list/NameListTable.h"
 #include "ui/ScreenMetrics.h"
 #include "ui/UiUtil.h"
 #include "ui/WindowFrameFit.h"
 #include "env/AppEnvironment.h"
 #include "services/AppServices.h"
-#include "settings/Settings.h"
 #include "dictionary/KanjiDictionary.h"
 #include "dictionary/NameDictionary.h"
 
@@ -52,6 +53,7 @@ MainWindow::MainWindow()
     , m_progressBar(new QProgressBar)
     , m_statusLabel(new QLabel)
     , m_statusBar(new QWidget)
+    , m_listFollower(new ActiveListFollower(*m_listArea, this))
     , m_keyboardReturn(new KeyboardReturn(*this))
 {
     createCommands();
@@ -60,10 +62,10 @@ MainWindow::MainWindow()
 
     m_listArea->setObjectName(QStringLiteral("listArea"));
     m_listArea->setBackground(UiUtil::color(AppEnvironment::BACKGROUND_COLOR));
-    connect(m_listArea, &QMdiArea::subWindowActivated, this, &MainWindow::followActiveListWindow);
-    connect(this, &MainWindow::currentListChanged, this, &MainWindow::handCurrentListToSheets);
+    connect(m_listFollower, &ActiveListFollower::currentListChanged, this, &MainWindow::currentListChanged);
+    m_sheetWiring = new SheetWiring(*this);
     buildStatusBar();
-    m_mainMenu = std::make_unique<MainMenuBar>(*this, *m_listCommands);
+    m_mainMenu = std::make_unique<MainMenuBar>(*this, *menuBar(), *m_listCommands);
 
     setWindowIcon(UiUtil::getIcon(this, QStringLiteral("special/varolatitle32.png")));
     setWindowTitle(UiUtil::osTitleSuffix());
@@ -73,11 +75,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::deleteListsAndSheets()
 {
-    // The current list follows no window that is going, and the sheets let go of the list first.
-    m_listArea->disconnect(this);
-    for (QMdiSubWindow *window : m_listArea->subWindowList())
-        window->disconnect(this);
-    setCurrentBundle(nullptr);
+    m_listFollower->stopFollowing();
     qDeleteAll(m_listArea->subWindowList());
     // Each sheet leaves its slot before it goes, so that what it asks for on its way finds it no longer there.
     delete std::exchange(m_tipsSheet, nullptr);
@@ -183,24 +181,16 @@ bool MainWindow::showTip(Tip tip)
 
 void MainWindow::showHideTip(SheetId which)
 {
-    switch (which) {
-    case SheetId::EasyWizard:
-        if (m_wizardAtLastStep) {
-            if (!showTip(Tip::WizardInputsGoToNamingSheet))
-                showTip(Tip::ReopenEasyWizard);
-        } else {
-            showTip(Tip::ReopenEasyWizard);
-        }
-        break;
-    case SheetId::NamingSheet: showTip(Tip::ReopenNamingSheet); break;
-    case SheetId::SimpleJudgement:
-        if (!showTip(Tip::ReopenSimpleJudgement))
-            showTip(Tip::SimpleJudgementShowsByItself);
-        break;
-    case SheetId::NameJudgement: showTip(Tip::ReopenNameJudgement); break;
-    case SheetId::Settings: showTip(Tip::ReopenSettings); break;
-    default: break;
+    for (const Tip tip : HidingTips::of(which, m_wizardAtLastStep)) {
+        if (showTip(tip))
+            return;
     }
+}
+
+void MainWindow::sheetHidden(SheetId which)
+{
+    showHideTip(which);
+    updateSheetMenuState(which);
 }
 
 void MainWindow::showShowTip(SheetId which)
@@ -344,7 +334,7 @@ bool MainWindow::buildNextSheet()
     // One step more than the table's: the sheets are connected once they all exist.
     m_sheetsToCome = false;
     loadInputState();
-    connectSheets();
+    m_sheetWiring->connectSheets();
     return true;
 }
 
@@ -416,34 +406,6 @@ void MainWindow::createInformationSheet()
     registerSheet(SheetId::Information, new InformationSheetDialog(*this));
 }
 
-void MainWindow::connectSheets()
-{
-    auto *wizard = qobject_cast<EasyNamingWizardDialog *>(sheet(SheetId::EasyWizard));
-    if (wizard && m_namingSheet) {
-        // The wizard never searches: its answers land on the naming sheet, where the user presses 検索.
-        connect(wizard, &EasyNamingWizardDialog::finished, this, [this](const NamingInputs &answers) {
-            m_namingSheet->applyInputs(answers);
-            m_namingSheet->show();
-            updateSheetMenuState(SheetId::NamingSheet);
-        });
-        connect(m_namingSheet, &NamingSheet::closedByUser, wizard,
-                [this, wizard] { wizard->setAnswers(m_namingSheet->inputs()); });
-    }
-    auto *settings = qobject_cast<SettingsSheet *>(sheet(SheetId::Settings));
-    auto *kanjiSheet = qobject_cast<KanjiDictionarySheet *>(sheet(SheetId::KanjiDictionary));
-    if (settings && kanjiSheet)
-        connect(settings, &SettingsSheet::settingsApplied, kanjiSheet, &KanjiDictionarySheet::refreshRenderers);
-    // The list font size follows the settings at once in every open list.
-    if (settings) {
-        connect(settings, &SettingsSheet::settingsApplied, this, [this] {
-            for (QMdiSubWindow *window : m_listArea->subWindowList()) {
-                if (NameListSheetBundle *bundle = NameListSheetBundle::of(window))
-                    bundle->table()->refreshRenderers();
-            }
-        });
-    }
-}
-
 void MainWindow::loadInputState()
 {
     // A missing or damaged state file leaves the sheets with their own first inputs.
@@ -465,32 +427,6 @@ void MainWindow::saveInputState()
     m_inputState.setInputs(m_namingSheet->inputs());
     m_inputState.setRecentFiles(m_listCommands->recentFiles().paths());
     m_inputState.save(SavedInputState::defaultPath());
-}
-
-void MainWindow::handCurrentListToSheets(NameListSheetBundle *bundle)
-{
-    NameListTableModel *model = bundle ? bundle->model() : nullptr;
-    QItemSelectionModel *selection = bundle ? bundle->table()->selectionModel() : nullptr;
-    if (m_namingSheet)
-        m_namingSheet->setCurrentList(model, bundle ? bundle->searchJob() : nullptr);
-    if (auto *simple = qobject_cast<SimpleJudgementSheet *>(sheet(SheetId::SimpleJudgement)))
-        simple->setCurrentList(model, selection);
-    if (auto *judgement = qobject_cast<NameJudgementSheetDialog *>(sheet(SheetId::NameJudgement)))
-        judgement->setCurrentList(model, selection);
-    disconnect(m_selectionConnection);
-    if (bundle)
-        m_selectionConnection = connect(bundle->table(), &NameListTable::sheetSelectionChanged, this,
-                                        &MainWindow::showSimpleJudgementWhenAsked);
-}
-
-void MainWindow::showSimpleJudgementWhenAsked()
-{
-    // The sheet follows the current list's selection by itself; the setting only decides that it shows.
-    QWidget *simple = sheet(SheetId::SimpleJudgement);
-    if (!Settings::getInstance().isOn(SettingKey::AUTO_SHORT_DIALOG) || !simple || simple->isVisible())
-        return;
-    simple->show();
-    updateSheetMenuState(SheetId::SimpleJudgement);
 }
 
 bool MainWindow::exitApplication()
@@ -542,75 +478,23 @@ void MainWindow::openMovieManualPage()
     WebPageCommands::showMoviePage();
 }
 
-NameListSheetBundle *MainWindow::currentBundle() const
+NameSearchJob *MainWindow::openListForSearch()
 {
-    return m_currentBundle;
+    // As the command does, every sheet is built before the list opens.
+    finishBuildingSheets();
+    NameListSheetBundle *opened = NameListSheetBundle::of(m_listCommands->newListSheet());
+    // Only a list that came to the front is the sheets' current list, the one the search fills.
+    return opened == currentBundle() ? opened->searchJob() : nullptr;
 }
 
-void MainWindow::setCurrentBundle(NameListSheetBundle *bundle)
+NameListSheetBundle *MainWindow::currentBundle() const
 {
-    if (m_currentBundle == bundle)
-        return;
-    m_currentBundle = bundle;
-    emit currentListChanged(bundle);
+    return m_listFollower->currentBundle();
 }
 
 void MainWindow::attachListWindowListener(QMdiSubWindow *window)
 {
-    // The area reports no change of the active window when the active one is minimised, nor when a
-    // minimised one is restored: the window's own state is followed as well.
-    connect(
-        window, &QMdiSubWindow::windowStateChanged, this,
-        [this, window](Qt::WindowStates before, Qt::WindowStates now) { listWindowStateChanged(window, before, now); });
-}
-
-void MainWindow::listWindowStateChanged(QMdiSubWindow *window, Qt::WindowStates before, Qt::WindowStates now)
-{
-    const bool wasMinimised = before.testFlag(Qt::WindowMinimized);
-    const bool minimised = now.testFlag(Qt::WindowMinimized);
-    if (wasMinimised == minimised)
-        return;
-    if (!minimised) {
-        // The list that comes back is the one in front.
-        m_listArea->setActiveSubWindow(window);
-    } else if (window == m_listArea->activeSubWindow()) {
-        // A minimised window stays active in the area; as on the desktop, the list now on display in
-        // front takes its place, and with every list minimised none is active.
-        m_listArea->setActiveSubWindow(frontShownListWindow());
-    }
-    followActiveListWindow();
-}
-
-QMdiSubWindow *MainWindow::frontShownListWindow() const
-{
-    const QList<QMdiSubWindow *> lists = m_listArea->subWindowList(QMdiArea::StackingOrder);
-    const auto front = std::find_if(lists.rbegin(), lists.rend(), [](const QMdiSubWindow *window) {
-        return window->isVisible() && !window->isMinimized();
-    });
-    return front == lists.rend() ? nullptr : *front;
-}
-
-void MainWindow::followActiveListWindow()
-{
-    // The area reports no active window also when the program merely lost the focus; the window it
-    // still holds as current stays the current list unless it is closing. A minimised window may be
-    // active (its title bar clicked): the list on display in front is the one the user works on.
-    QMdiSubWindow *window = m_listArea->activeSubWindow() ? m_listArea->activeSubWindow()
-                                                          : m_listArea->currentSubWindow();
-    if (window && window->isMinimized())
-        window = frontShownListWindow();
-    const bool showing = window && window->isVisible();
-    setCurrentBundle(showing ? NameListSheetBundle::of(window) : nullptr);
-    keepMinimisedListsInSight();
-}
-
-void MainWindow::keepMinimisedListsInSight()
-{
-    // A minimised list is a bar at the foot of the list area. The lists fill the area, and the list that comes
-    // forward would cover the bar, the only way back to the minimised list.
-    for (QMdiSubWindow *window : m_listArea->subWindowList())
-        if (window->isMinimized())
-            window->raise();
+    m_listFollower->follow(window);
 }
 
 void MainWindow::openInstalledDocument(const QString &relativePath)

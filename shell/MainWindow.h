@@ -6,12 +6,12 @@
 #include "state/SavedInputState.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
 #include <span>
 
+class ActiveListFollower;
 class KeyboardReturn;
 class ListCommands;
 class MainMenuBar;
@@ -22,11 +22,13 @@ class QMdiArea;
 class QMdiSubWindow;
 class QProgressBar;
 class SheetFileChooser;
+class SheetWiring;
 class TipsSheet;
 
 // The base of the main window: the named commands behind every menu item and tool-bar button, the
 // sheets and their building in start-up order, the menu bar (MainMenuBar), the status bar, the area in
-// which name-list windows open, the current list, and the exit sequence.
+// which name-list windows open, and the exit sequence. The current list is followed by ActiveListFollower,
+// and the sheets are connected to each other and to the lists by SheetWiring.
 class MainWindow : public QMainWindow, public SheetHost
 {
     Q_OBJECT
@@ -70,6 +72,8 @@ public:
     SavedInputState &savedInputState() { return m_inputState; }
     bool showTip(Tip tip) override;
     void sheetVisibilityChanged(SheetId sheet) override { updateSheetMenuState(sheet); }
+    void sheetHidden(SheetId sheet) override;
+    NameSearchJob *openListForSearch() override;
     void showSheet(SheetId which) override;
     void setWizardAtLastStep(bool atLastStep) override { m_wizardAtLastStep = atLastStep; }
     void setStatusLabel(const QString &text) override;
@@ -83,11 +87,11 @@ public:
     // The list on display in front, the one every command works on; none while no list window is active
     // or every list window is minimised.
     NameListSheetBundle *currentBundle() const;
-    void setCurrentBundle(NameListSheetBundle *bundle);
     // Lets the current list follow the window as it is minimised and restored; every list window in
     // the list area gets this once it is there.
     void attachListWindowListener(QMdiSubWindow *window);
     ListCommands &listCommands() const { return *m_listCommands; }
+    SheetWiring &sheetWiring() const { return *m_sheetWiring; }
     // Gives the keyboard back where the user works after a box, and to this window after a sheet.
     KeyboardReturn &keyboardReturn() const { return *m_keyboardReturn; }
 
@@ -138,18 +142,7 @@ private:
     void showShowTip(SheetId which);
     void openInstalledDocument(const QString &relativePath);
     void loadInputState();
-    // The signals by which the sheets pass inputs and settings to each other.
-    void connectSheets();
     void saveInputState();
-    // The sheets that work on the current list follow it.
-    void handCurrentListToSheets(NameListSheetBundle *bundle);
-    // A new selection shows the simple judgement sheet when the settings ask for it.
-    void showSimpleJudgementWhenAsked();
-    void followActiveListWindow();
-    void listWindowStateChanged(QMdiSubWindow *window, Qt::WindowStates before, Qt::WindowStates now);
-    // The list window on display in front, minimised ones left out; none when every list is minimised.
-    QMdiSubWindow *frontShownListWindow() const;
-    void keepMinimisedListsInSight();
 
     std::array<QAction *, COMMAND_COUNT> m_commands{};
     std::array<QWidget *, SHEET_COUNT> m_sheets{};
@@ -158,7 +151,6 @@ private:
     bool m_sheetsToCome = false;
     std::size_t m_nextSheetStep = 0;
     bool m_wizardAtLastStep = false;
-    QMetaObject::Connection m_selectionConnection;
     TipsSheet *m_tipsSheet = nullptr;
     NamingSheet *m_namingSheet = nullptr;
     SavedInputState m_inputState;
@@ -166,9 +158,10 @@ private:
     QProgressBar *m_progressBar;
     QLabel *m_statusLabel;
     QWidget *m_statusBar;
+    ActiveListFollower *m_listFollower;
+    SheetWiring *m_sheetWiring = nullptr;
     SheetFileChooser *m_fileChooser = nullptr;
     ListCommands *m_listCommands = nullptr;
     KeyboardReturn *m_keyboardReturn;
     std::unique_ptr<MainMenuBar> m_mainMenu;
-    QPointer<NameListSheetBundle> m_currentBundle;
 };

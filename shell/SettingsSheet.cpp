@@ -333,6 +333,5 @@ void SettingsSheet::reject()
 void SettingsSheet::hideSheet()
 {
     hide();
-    m_host.showTip(Tip::ReopenSettings);
-    m_host.sheetVisibilityChanged(SheetId::Settings);
+    m_host.sheetHidden(SheetId::Settings);
 }

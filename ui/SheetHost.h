@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class NameSearchJob;
 class QAction;
 class QWidget;
 class SheetFileChooser;
@@ -22,9 +23,15 @@ public:
     virtual bool showTip(Tip tip) = 0;
     // A sheet was shown or hidden by other means than its command: the sheet menu follows.
     virtual void sheetVisibilityChanged(SheetId sheet) = 0;
+    // A sheet put itself away (its own close button, Esc, a search that steps aside): the host shows the tip that
+    // sheet leaves, if any, and the sheet menu follows.
+    virtual void sheetHidden(SheetId sheet) = 0;
     // Brings a sheet up as its command does when the sheet is hidden; a sheet already open stays open
     // and comes to the front.
     virtual void showSheet(SheetId sheet) = 0;
+    // Opens a new list for a search started while no list is current, as the new-list command does, and
+    // returns the job that fills it; none when no list came to the front.
+    virtual NameSearchJob *openListForSearch() = 0;
     // The easy naming wizard reports whether it stands at its last step, which decides its closing tip.
     virtual void setWizardAtLastStep(bool atLastStep) = 0;
     // Shows an HTML hint in the hover information panel.

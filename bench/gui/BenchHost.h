@@ -18,6 +18,8 @@ public:
     QAction *action(Command command) const override { return m_actions[std::size_t(command)]; }
     bool showTip(Tip) override { return false; }
     void sheetVisibilityChanged(SheetId) override {}
+    void sheetHidden(SheetId) override {}
+    NameSearchJob *openListForSearch() override { return nullptr; }
     void showSheet(SheetId) override {}
     void setWizardAtLastStep(bool) override {}
     void showHoverHint(const QString &) override {}

@@ -86,12 +86,20 @@ void KanjiDictionarySheet::setVisible(bool visible)
         // Only the text of the file is refreshed; the ticks on screen stay as the user left them.
         m_exclusions.loadUserDictionary();
     }
-    const bool changed = visible != isVisible();
+    const bool showing = visible && !isVisible();
     QDialog::setVisible(visible);
-    if (!changed)
+    if (!showing)
         return;
-    m_host.showTip(visible ? Tip::KanjiDictionaryUses : Tip::ReopenKanjiDictionary);
+    m_host.showTip(Tip::KanjiDictionaryUses);
     m_host.sheetVisibilityChanged(SheetId::KanjiDictionary);
+}
+
+void KanjiDictionarySheet::showSheet(bool show)
+{
+    const bool hiding = !show && isVisible();
+    setVisible(show);
+    if (hiding)
+        m_host.sheetHidden(SheetId::KanjiDictionary);
 }
 
 void KanjiDictionarySheet::reject()

@@ -29,8 +29,8 @@ public:
                          UserKanjiExclusionFile &exclusions, KanjiSheetView &view, ResultReportExporter &browser);
 
     bool isBuilt() const { return m_built; }
-    // Shows or hides the sheet; the first showing builds it.
-    void showSheet(bool show) { setVisible(show); }
+    // Shows or hides the sheet; the first showing builds it. A hiding is the sheet's own, and the host hears of it.
+    void showSheet(bool show);
     void setVisible(bool visible) override;
     // The large-font setting changed.
     void refreshRenderers();

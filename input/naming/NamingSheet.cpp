@@ -360,8 +360,7 @@ void NamingSheet::applyInputs(const NamingInputs &inputs)
 void NamingSheet::hideSheet()
 {
     hide();
-    m_host.showTip(Tip::ReopenNamingSheet);
-    m_host.sheetVisibilityChanged(SheetId::NamingSheet);
+    m_host.sheetHidden(SheetId::NamingSheet);
 }
 
 void NamingSheet::closeByUser()

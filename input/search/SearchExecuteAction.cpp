@@ -7,7 +7,6 @@
 #include "ui/SheetHost.h"
 #include "env/AppEnvironment.h"
 
-#include <QAction>
 #include <QPushButton>
 #include <QRandomGenerator>
 
@@ -65,9 +64,9 @@ void SearchExecuteAction::executeSearch()
     bool newListOffered = false;
     // At most two rounds: the second only when the user asked for a new list after a full one.
     while (true) {
-        if (!m_sheet.searchJob())
-            m_sheet.host().action(Command::New)->trigger();
         NameSearchJob *job = m_sheet.searchJob();
+        if (!job)
+            job = m_sheet.host().openListForSearch();
         if (!job) {
             // No list could be opened: the run without a list explains that to the user.
             NameSearchEngine withoutList(nullptr, m_sheet.kanjiDictionary(), m_sheet.nameDictionary());

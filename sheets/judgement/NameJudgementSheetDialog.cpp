@@ -329,8 +329,7 @@ void NameJudgementSheetDialog::selectHelpPage()
 void NameJudgementSheetDialog::closeSheet()
 {
     hide();
-    m_host.showTip(Tip::ReopenNameJudgement);
-    m_host.sheetVisibilityChanged(SheetId::NameJudgement);
+    m_host.sheetHidden(SheetId::NameJudgement);
 }
 
 void NameJudgementSheetDialog::reject()

@@ -244,9 +244,7 @@ void SimpleJudgementSheet::showEvent(QShowEvent *event)
 void SimpleJudgementSheet::reject()
 {
     hide();
-    if (!m_host.showTip(Tip::ReopenSimpleJudgement))
-        m_host.showTip(Tip::SimpleJudgementShowsByItself);
-    m_host.sheetVisibilityChanged(SheetId::SimpleJudgement);
+    m_host.sheetHidden(SheetId::SimpleJudgement);
 }
 
 void SimpleJudgementSheet::showRecord(const NameRecordPtr &record)

@@ -1,5 +1,6 @@
 #include "support/ListCommandsFixture.h"
 #include "shell/MainMenuBar.h"
+#include "input/naming/NamingSheet.h"
 #include "support/CaseNames.h"
 
 #include "sheets/panels/NameListStatusPanel.h"
@@ -41,6 +42,24 @@ TEST_F(ListCommandsTest, NewListsAreNumberedAndNumbersAreNotReused)
     EXPECT_EQ(titlesOf(window.getDesktopPane()),
               (QStringList{QStringLiteral("おなまえリスト1"), QStringLiteral("おなまえリスト3"),
                            QStringLiteral("おなまえリスト4")}));
+}
+
+// A search started with no list asks for one: it opens as the new-list command opens it, and its job is the one
+// the naming sheet follows; a list that does not come to the front (the main window hidden) is none.
+TEST_F(ListCommandsTest, ASearchWithoutAListOpensANewListAndFillsItsJob)
+{
+    window.createSheets();
+    NameSearchJob *job = window.openListForSearch();
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(job, current()->searchJob());
+    EXPECT_EQ(window.namingSheet()->searchJob(), job);
+    EXPECT_EQ(titlesOf(window.getDesktopPane()), QStringList{QStringLiteral("おなまえリスト1")});
+    EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")).last(),
+              QStringLiteral("おなまえリスト1を新規作成しました"));
+
+    window.hide();
+    EXPECT_EQ(window.openListForSearch(), nullptr);
+    EXPECT_EQ(window.getDesktopPane()->subWindowList().size(), 2);
 }
 
 TEST_F(ListCommandsTest, TheCurrentListFollowsTheActiveWindow)

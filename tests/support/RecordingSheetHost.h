@@ -26,6 +26,13 @@ public:
         return !dismissedTips.contains(tip);
     }
     void sheetVisibilityChanged(SheetId sheet) override { visibilityChanges.append(sheet); }
+    // The host's answer, the tip the sheet leaves, is the main window's: only the report is recorded.
+    void sheetHidden(SheetId sheet) override
+    {
+        hiddenSheets.append(sheet);
+        visibilityChanges.append(sheet);
+    }
+    NameSearchJob *openListForSearch() override { return nullptr; }
     void showSheet(SheetId) override {}
     void setWizardAtLastStep(bool) override {}
     void showHoverHint(const QString &html) override { hints.append(html); }
@@ -37,6 +44,7 @@ public:
     QList<Tip> tips;
     QList<Tip> dismissedTips;
     QList<SheetId> visibilityChanges;
+    QList<SheetId> hiddenSheets;
     QStringList hints;
     QWidget window;
 };

@@ -114,13 +114,14 @@ TEST_F(KanjiDictionarySheetTest, BeforeTheDictionaryHasLoadedShowingExplainsAndH
     EXPECT_EQ(host.visibilityChanges, std::vector<SheetId>{SheetId::KanjiDictionary});
     button(QStringLiteral("閉じる"))->click();
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tips, (std::vector<Tip>{Tip::KanjiDictionaryUses, Tip::ReopenKanjiDictionary}));
+    EXPECT_EQ(host.tips, std::vector<Tip>{Tip::KanjiDictionaryUses});
+    EXPECT_EQ(host.hiddenSheets, std::vector<SheetId>{SheetId::KanjiDictionary});
     // Esc hides the same way.
     sheet.showSheet(true);
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tips, (std::vector<Tip>{Tip::KanjiDictionaryUses, Tip::ReopenKanjiDictionary,
-                                           Tip::KanjiDictionaryUses, Tip::ReopenKanjiDictionary}));
+    EXPECT_EQ(host.tips, (std::vector<Tip>{Tip::KanjiDictionaryUses, Tip::KanjiDictionaryUses}));
+    EXPECT_EQ(host.hiddenSheets, (std::vector<SheetId>{SheetId::KanjiDictionary, SheetId::KanjiDictionary}));
     EXPECT_EQ(host.visibilityChanges.size(), 4u);
 }
 

@@ -177,7 +177,8 @@ TEST_F(NamingSheetTest, ClosingHidesTheSheetAsksForTheTipAndHandsOverToTheWizard
     sheet.show();
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tips, (std::vector<Tip>{Tip::ReopenNamingSheet, Tip::ReopenNamingSheet}));
+    // The host shows the tip the sheet leaves.
+    EXPECT_EQ(host.hiddenSheets, (std::vector<SheetId>{SheetId::NamingSheet, SheetId::NamingSheet}));
     EXPECT_EQ(host.visibilityChanges, (std::vector<SheetId>{SheetId::NamingSheet, SheetId::NamingSheet}));
     EXPECT_EQ(handedOver, 2);
 }

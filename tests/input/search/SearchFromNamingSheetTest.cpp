@@ -56,10 +56,11 @@ public:
     SearchFromNamingSheet()
     {
         // The list command of the main window: a new list becomes the sheet's current list.
-        QObject::connect(host.action(Command::New), &QAction::triggered, [this] {
+        host.openList = [this] {
             lists.push_back(std::make_unique<OpenList>(namesInNewLists));
             sheet.setCurrentList(&lists.back()->model, &lists.back()->job);
-        });
+            return &lists.back()->job;
+        };
         sheet.show();
     }
 
@@ -276,12 +277,12 @@ TEST_F(SearchFromNamingSheet, AListThatFillsUpOffersANewListOnceAndRunsTheSameJu
     feedback.calls.clear();
     feedback.answers = {ApplicationFeedback::NO, ApplicationFeedback::YES};
     bool firstList = true;
-    QObject::disconnect(host.action(Command::New), nullptr, nullptr, nullptr);
-    QObject::connect(host.action(Command::New), &QAction::triggered, [&] {
+    host.openList = [&] {
         lists.push_back(std::make_unique<OpenList>(firstList ? NameListSheet::CAPACITY - 1 : 0));
         firstList = false;
         sheet.setCurrentList(&lists.back()->model, &lists.back()->job);
-    });
+        return &lists.back()->job;
+    };
     pressSearch();
     ASSERT_EQ(lists.size(), 2u);
     ASSERT_GT(current().size(), 0);
@@ -364,8 +365,9 @@ TEST_F(SearchFromNamingSheet, WithAutomaticClosingTheSheetStepsAsideAfterARunWit
     Settings::getInstance().put(SettingKey::AUTO_INPUT_DIALOG, 0);
     EXPECT_GT(current().size(), 0);
     EXPECT_FALSE(sheet.isVisible());
-    ASSERT_EQ(host.tips.size(), 2u);
-    EXPECT_EQ(host.tips[0], Tip::ReopenNamingSheet);
+    // The sheet's own tip is the host's to show; the search adds the list's.
+    EXPECT_EQ(host.hiddenSheets, std::vector<SheetId>{SheetId::NamingSheet});
+    EXPECT_EQ(host.tips.size(), 1u);
     EXPECT_EQ(host.visibilityChanges, std::vector<SheetId>{SheetId::NamingSheet});
 }
 

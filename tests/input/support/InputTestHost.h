@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 // The main window as the input sheets see it: every command an action, and a record of the tips,
@@ -27,6 +28,13 @@ public:
         return true;
     }
     void sheetVisibilityChanged(SheetId sheet) override { visibilityChanges.push_back(sheet); }
+    // The host's answer, the tip the sheet leaves, is the main window's: only the report is recorded.
+    void sheetHidden(SheetId sheet) override
+    {
+        hiddenSheets.push_back(sheet);
+        visibilityChanges.push_back(sheet);
+    }
+    NameSearchJob *openListForSearch() override { return openList ? openList() : nullptr; }
     void showSheet(SheetId sheet) override { shownSheets.push_back(sheet); }
     void setWizardAtLastStep(bool atLastStep) override { wizardAtLastStep = atLastStep; }
     void showHoverHint(const QString &html) override { hints.push_back(html); }
@@ -37,6 +45,9 @@ public:
     QWidget window;
     std::vector<Tip> tips;
     std::vector<SheetId> visibilityChanges;
+    std::vector<SheetId> hiddenSheets;
+    // What the main window's new list would be for a search; none opens without it.
+    std::function<NameSearchJob *()> openList;
     std::vector<SheetId> shownSheets;
     std::vector<QString> hints;
     bool wizardAtLastStep = false;

@@ -347,7 +347,8 @@ TEST_F(NameJudgementSheetTest, CloseAndEscapeHideTheSheetWithItsTip)
     sheet.show();
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tips, (QList<Tip>{Tip::ReopenNameJudgement, Tip::ReopenNameJudgement}));
+    // The host shows the tip the sheet leaves.
+    EXPECT_EQ(host.hiddenSheets, (QList<SheetId>{SheetId::NameJudgement, SheetId::NameJudgement}));
     EXPECT_EQ(host.visibilityChanges, (QList<SheetId>{SheetId::NameJudgement, SheetId::NameJudgement}));
 }
 

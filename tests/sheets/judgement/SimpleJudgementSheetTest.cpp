@@ -226,16 +226,16 @@ TEST_F(SimpleJudgementSheetTest, NavigationButtons)
     EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusText")), QStringList(3, QString()));
 }
 
-TEST_F(SimpleJudgementSheetTest, EscapeHidesWithTheFirstTipNotDismissed)
+// Which tip it leaves, the first the user has not dismissed, the host decides (HidingTipsTest).
+TEST_F(SimpleJudgementSheetTest, EscapeHidesTheSheetAndTellsTheHost)
 {
     sheet.show();
     QTest::keyClick(&sheet, Qt::Key_Escape);
-    host.dismissedTips = {Tip::ReopenSimpleJudgement};
     sheet.show();
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(host.tips,
-              (QList<Tip>{Tip::ReopenSimpleJudgement, Tip::ReopenSimpleJudgement, Tip::SimpleJudgementShowsByItself}));
+    EXPECT_EQ(host.hiddenSheets, (QList<SheetId>{SheetId::SimpleJudgement, SheetId::SimpleJudgement}));
+    EXPECT_TRUE(host.tips.isEmpty());
     EXPECT_EQ(host.visibilityChanges.size(), 2);
 }
 
