@@ -237,8 +237,8 @@ TEST_F(ShippedDictionaries, ReadingsHaveNoKanaIterationMarks)
             EXPECT_FALSE(name->getReading().contains(u'ゝ') || name->getReading().contains(u'ゞ'))
                 << name->getCharacters().toStdString();
     }
-    EXPECT_TRUE(hasName(Sex::MALE, u"たゞし"_qs, u"ただし"_qs));
-    EXPECT_TRUE(hasName(Sex::FEMALE, u"みすゞ"_qs, u"みすず"_qs));
+    EXPECT_TRUE(hasName(Sex::MALE, QStringLiteral("たゞし"), QStringLiteral("ただし")));
+    EXPECT_TRUE(hasName(Sex::FEMALE, QStringLiteral("みすゞ"), QStringLiteral("みすず")));
 }
 
 TEST_F(ShippedDictionaries, ArtNamesAreNoGivenNames)
