@@ -5,8 +5,8 @@
 
 #include <QStringView>
 
-// The tests by which the list's marking operations choose records. The numbers of the codes are those
-// of the quick search's combo boxes; a code outside its range matches no record.
+// The tests by which the list's marking operations choose records. A code outside its range, as a
+// number read from elsewhere may give, matches no record.
 namespace MarkCriteria {
 
 // Comparisons of a level; each group of three conditions below compares in the same order.

@@ -21,7 +21,8 @@ class NameListSheet
 public:
     static constexpr int CAPACITY = 50000;
 
-    // What applyToMarked does with the marked records.
+    // What applyToMarked does with the marked records. The list's context menu offers the actions in
+    // this order and takes an item's position for its action.
     enum class Action {
         MOVE_TO_HEAD = 0, // as one block, in their order
         FAVOURITE_AND_MOVE_TO_HEAD = 1,

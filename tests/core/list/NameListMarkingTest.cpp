@@ -31,37 +31,34 @@ struct MarkingList
 
 TEST(NameListMarking, ByText)
 {
+    using MarkCriteria::TextMode;
     struct Case
     {
         QString text;
-        MarkCriteria::TextMode mode;
+        TextMode mode;
         QStringList marked;
     };
     const Case cases[] = {
-        {QStringLiteral("浩"),
-         MarkCriteria::TextMode::CHARACTER_CONTAINED,
-         {QStringLiteral("浩之"), QStringLiteral("浩")}},
+        {QStringLiteral("浩"), TextMode::CHARACTER_CONTAINED, {QStringLiteral("浩之"), QStringLiteral("浩")}},
         {QStringLiteral("浩美"),
-         MarkCriteria::TextMode::CHARACTER_CONTAINED,
+         TextMode::CHARACTER_CONTAINED,
          {QStringLiteral("浩之"), QStringLiteral("浩")}}, // only the first character counts
         {QStringLiteral("浩"),
-         MarkCriteria::TextMode::CHARACTER_ABSENT,
+         TextMode::CHARACTER_ABSENT,
          {QStringLiteral("雪"), QStringLiteral("広美"), QStringLiteral("美雪"), QStringLiteral("之")}},
-        {QStringLiteral("ひろ"),
-         MarkCriteria::TextMode::READING_CONTAINED,
-         {QStringLiteral("浩之"), QStringLiteral("広美")}},
-        {QStringLiteral("ひろみ"), MarkCriteria::TextMode::READING_CONTAINED, {QStringLiteral("広美")}},
+        {QStringLiteral("ひろ"), TextMode::READING_CONTAINED, {QStringLiteral("浩之"), QStringLiteral("広美")}},
+        {QStringLiteral("ひろみ"), TextMode::READING_CONTAINED, {QStringLiteral("広美")}},
         {QStringLiteral("ゆき"),
-         MarkCriteria::TextMode::READING_ABSENT,
+         TextMode::READING_ABSENT,
          {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("浩"), QStringLiteral("之")}},
-        {QStringLiteral("H"), MarkCriteria::TextMode::INITIAL_SAME, {QStringLiteral("浩之"), QStringLiteral("広美")}},
-        {QStringLiteral("h"), MarkCriteria::TextMode::INITIAL_SAME, {}},
-        {QStringLiteral("HY"), MarkCriteria::TextMode::INITIAL_SAME, {}},
+        {QStringLiteral("H"), TextMode::INITIAL_SAME, {QStringLiteral("浩之"), QStringLiteral("広美")}},
+        {QStringLiteral("h"), TextMode::INITIAL_SAME, {}},
+        {QStringLiteral("HY"), TextMode::INITIAL_SAME, {}},
         {QStringLiteral("H"),
-         MarkCriteria::TextMode::INITIAL_DIFFERENT,
+         TextMode::INITIAL_DIFFERENT,
          {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("美雪"), QStringLiteral("之")}},
-        {QStringLiteral("H"), MarkCriteria::TextMode(6), {}},
-        {QStringLiteral("H"), MarkCriteria::TextMode(-1), {}},
+        {QStringLiteral("H"), TextMode(6), {}},
+        {QStringLiteral("H"), TextMode(-1), {}},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(::testing::Message() << test.text.toStdString() << " mode " << int(test.mode));
@@ -88,30 +85,23 @@ TEST(NameListMarking, EmptyTextChangesNothing)
 
 TEST(NameListMarking, ByLength)
 {
+    using MarkCriteria::Condition;
     struct Case
     {
         int value;
-        MarkCriteria::Condition condition;
+        Condition condition;
         QStringList marked;
     };
     const Case cases[] = {
-        {2,
-         MarkCriteria::Condition::KANJI_LENGTH_AT_LEAST,
-         {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("美雪")}},
-        {1,
-         MarkCriteria::Condition::KANJI_LENGTH_AT_MOST,
-         {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("之")}},
-        {2,
-         MarkCriteria::Condition::KANJI_LENGTH_SAME,
-         {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("美雪")}},
+        {2, Condition::KANJI_LENGTH_AT_LEAST, {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("美雪")}},
+        {1, Condition::KANJI_LENGTH_AT_MOST, {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("之")}},
+        {2, Condition::KANJI_LENGTH_SAME, {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("美雪")}},
         {3,
-         MarkCriteria::Condition::READING_LENGTH_AT_LEAST,
+         Condition::READING_LENGTH_AT_LEAST,
          {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("美雪")}},
-        {2,
-         MarkCriteria::Condition::READING_LENGTH_AT_MOST,
-         {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("之")}},
-        {1, MarkCriteria::Condition::READING_LENGTH_SAME, {QStringLiteral("之")}},
-        {1, MarkCriteria::Condition(9), {}},
+        {2, Condition::READING_LENGTH_AT_MOST, {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("之")}},
+        {1, Condition::READING_LENGTH_SAME, {QStringLiteral("之")}},
+        {1, Condition(9), {}},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(::testing::Message() << "value " << test.value << " condition " << int(test.condition));
