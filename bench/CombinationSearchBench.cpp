@@ -47,7 +47,7 @@ void BM_CombinationSearch(benchmark::State &state, const std::function<void(Sear
         ReferenceCombinationSearch engine(list.get(), KanjiDictionary::shared(), NameDictionary::shared());
         engine.setConditions(conditions);
         state.ResumeTiming();
-        const int code = reference ? engine.runReference() : engine.run();
+        const NameSearchEngine::ResultCode code = reference ? engine.runReference() : engine.run();
         benchmark::DoNotOptimize(code);
         added = list->size();
         state.PauseTiming();

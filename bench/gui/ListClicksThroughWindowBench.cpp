@@ -189,7 +189,8 @@ void quickSearchFigures(AnsweringApplication &program, MainWindowFrame &frame, N
     for (int run = 0; run < RUNS; ++run) {
         engineSearches.push_back(engineMs([&] {
             model.saveUndoSnapshot();
-            model.markByText(QStringLiteral("雪"), 0, NameListSheet::MOVE_TO_HEAD);
+            model.markByText(QStringLiteral("雪"), MarkCriteria::TextMode::CHARACTER_CONTAINED,
+                             NameListSheet::Action::MOVE_TO_HEAD);
         }));
         engineUndos.push_back(engineMs([&] { model.undo(); }));
     }

@@ -1,18 +1,49 @@
 #include "list/MarkCriteria.h"
 
-#include "judgement/FiveGridCalculator.h"
+#include <optional>
 
 namespace MarkCriteria {
 
 namespace {
 
-bool compareBy(int comparison, int actual, int wanted)
+bool compareBy(Comparison comparison, int actual, int wanted)
 {
     switch (comparison) {
-    case AT_LEAST: return actual >= wanted;
-    case AT_MOST: return actual <= wanted;
-    case SAME: return actual == wanted;
+    case Comparison::AT_LEAST: return actual >= wanted;
+    case Comparison::AT_MOST: return actual <= wanted;
+    case Comparison::SAME: return actual == wanted;
     default: return false;
+    }
+}
+
+// The comparison of a condition; none for a code outside the range.
+std::optional<Comparison> comparisonOf(Condition condition)
+{
+    switch (condition) {
+    case Condition::SCORE_AT_LEAST:
+    case Condition::KANJI_LENGTH_AT_LEAST:
+    case Condition::READING_LENGTH_AT_LEAST: return Comparison::AT_LEAST;
+    case Condition::SCORE_AT_MOST:
+    case Condition::KANJI_LENGTH_AT_MOST:
+    case Condition::READING_LENGTH_AT_MOST: return Comparison::AT_MOST;
+    case Condition::SCORE_SAME:
+    case Condition::KANJI_LENGTH_SAME:
+    case Condition::READING_LENGTH_SAME: return Comparison::SAME;
+    default: return std::nullopt;
+    }
+}
+
+// What a condition in the range compares: the score, or a length in UTF-16 units.
+int measureOf(const NameRecord &record, Condition condition)
+{
+    switch (condition) {
+    case Condition::SCORE_AT_LEAST:
+    case Condition::SCORE_AT_MOST:
+    case Condition::SCORE_SAME: return record.getScoreBoxed();
+    case Condition::KANJI_LENGTH_AT_LEAST:
+    case Condition::KANJI_LENGTH_AT_MOST:
+    case Condition::KANJI_LENGTH_SAME: return int(record.getGivenName().size());
+    default: return int(record.getGivenReading().size());
     }
 }
 
@@ -32,36 +63,30 @@ bool hasInitial(const NameRecord &record, QStringView initial)
 
 } // namespace
 
-bool levelMatches(const NameRecord &record, int item, int levelCode, int comparison)
+bool levelMatches(const NameRecord &record, FiveGridCalculator::Item item, int levelCode, Comparison comparison)
 {
-    if (item < 0 || item >= FiveGridCalculator::ITEM_COUNT)
+    if (int(item) < 0 || int(item) >= FiveGridCalculator::ITEM_COUNT)
         return false;
     return compareBy(comparison, record.getLevel(item), levelCode);
 }
 
-bool textMatches(const NameRecord &record, QStringView text, int mode)
+bool textMatches(const NameRecord &record, QStringView text, TextMode mode)
 {
     switch (mode) {
-    case CHARACTER_CONTAINED: return hasCharacter(record, text.front());
-    case CHARACTER_ABSENT: return !hasCharacter(record, text.front());
-    case READING_CONTAINED: return record.getGivenReading().contains(text);
-    case READING_ABSENT: return !record.getGivenReading().contains(text);
-    case INITIAL_SAME: return hasInitial(record, text);
-    case INITIAL_DIFFERENT: return !hasInitial(record, text);
+    case TextMode::CHARACTER_CONTAINED: return hasCharacter(record, text.front());
+    case TextMode::CHARACTER_ABSENT: return !hasCharacter(record, text.front());
+    case TextMode::READING_CONTAINED: return record.getGivenReading().contains(text);
+    case TextMode::READING_ABSENT: return !record.getGivenReading().contains(text);
+    case TextMode::INITIAL_SAME: return hasInitial(record, text);
+    case TextMode::INITIAL_DIFFERENT: return !hasInitial(record, text);
     default: return false;
     }
 }
 
-bool conditionMatches(const NameRecord &record, int value, int condition)
+bool conditionMatches(const NameRecord &record, int value, Condition condition)
 {
-    if (condition < 0 || condition > READING_LENGTH_SAME)
-        return false;
-    const int comparison = condition % 3;
-    if (condition <= SCORE_SAME)
-        return compareBy(comparison, record.getScoreBoxed(), value);
-    if (condition <= KANJI_LENGTH_SAME)
-        return compareBy(comparison, int(record.getGivenName().size()), value);
-    return compareBy(comparison, int(record.getGivenReading().size()), value);
+    const std::optional<Comparison> comparison = comparisonOf(condition);
+    return comparison && compareBy(*comparison, measureOf(record, condition), value);
 }
 
 bool sameName(const NameRecord &a, const NameRecord &b)

@@ -152,47 +152,48 @@ void NameListSheet::clearMarks()
         record->setMarked(false);
 }
 
-int NameListSheet::markMatching(int item, int levelCode, int comparison, int action)
+int NameListSheet::markMatching(FiveGridCalculator::Item item, int levelCode, MarkCriteria::Comparison comparison,
+                                Action action)
 {
     return markWhere(
         [&](const NameRecord &record) { return MarkCriteria::levelMatches(record, item, levelCode, comparison); },
         action);
 }
 
-int NameListSheet::markByText(const QString &text, int mode, int action)
+int NameListSheet::markByText(const QString &text, MarkCriteria::TextMode mode, Action action)
 {
     if (text.isEmpty())
         return 0;
     return markWhere([&](const NameRecord &record) { return MarkCriteria::textMatches(record, text, mode); }, action);
 }
 
-int NameListSheet::markByCondition(int value, int condition, int action)
+int NameListSheet::markByCondition(int value, MarkCriteria::Condition condition, Action action)
 {
     return markWhere([&](const NameRecord &record) { return MarkCriteria::conditionMatches(record, value, condition); },
                      action);
 }
 
 template <class Predicate>
-int NameListSheet::markWhere(Predicate matches, int action)
+int NameListSheet::markWhere(Predicate matches, Action action)
 {
     for (const NameRecordPtr &record : m_records)
         record->setMarked(matches(*record));
     return applyToMarked(action, true);
 }
 
-int NameListSheet::applyToMarked(int action, bool report)
+int NameListSheet::applyToMarked(Action action, bool report)
 {
     const auto isMarked = [](const NameRecordPtr &record) { return record->isMarked(); };
     int count = int(std::count_if(m_records.begin(), m_records.end(), isMarked));
     switch (action) {
-    case MOVE_TO_HEAD: moveMarkedToHead(); break;
-    case FAVOURITE_AND_MOVE_TO_HEAD:
+    case Action::MOVE_TO_HEAD: moveMarkedToHead(); break;
+    case Action::FAVOURITE_AND_MOVE_TO_HEAD:
         setFavouriteOfMarked(true);
         moveMarkedToHead();
         break;
-    case REMOVE: std::erase_if(m_records, isMarked); break;
-    case SET_FAVOURITE: setFavouriteOfMarked(true); break;
-    case CLEAR_FAVOURITE: setFavouriteOfMarked(false); break;
+    case Action::REMOVE: std::erase_if(m_records, isMarked); break;
+    case Action::SET_FAVOURITE: setFavouriteOfMarked(true); break;
+    case Action::CLEAR_FAVOURITE: setFavouriteOfMarked(false); break;
     default: count = 0; break;
     }
     if (report)
@@ -206,11 +207,12 @@ int NameListSheet::applyListOperation(int operation)
         return 0;
     switch (operation) {
     case REMOVE_DUPLICATES: return removeDuplicates();
-    case REMOVE_FAVOURITES: return markWhere([](const NameRecord &record) { return record.getFavourite(); }, REMOVE);
+    case REMOVE_FAVOURITES:
+        return markWhere([](const NameRecord &record) { return record.getFavourite(); }, Action::REMOVE);
     case REMOVE_NON_FAVOURITES:
-        return markWhere([](const NameRecord &record) { return !record.getFavourite(); }, REMOVE);
-    case FAVOURITE_ALL: return markWhere([](const NameRecord &) { return true; }, SET_FAVOURITE);
-    default: return markWhere([](const NameRecord &) { return true; }, CLEAR_FAVOURITE);
+        return markWhere([](const NameRecord &record) { return !record.getFavourite(); }, Action::REMOVE);
+    case FAVOURITE_ALL: return markWhere([](const NameRecord &) { return true; }, Action::SET_FAVOURITE);
+    default: return markWhere([](const NameRecord &) { return true; }, Action::CLEAR_FAVOURITE);
     }
 }
 

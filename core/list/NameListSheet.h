@@ -1,5 +1,6 @@
 #pragma once
 
+#include "list/MarkCriteria.h"
 #include "list/NameListColumn.h"
 #include "list/NameListSnapshot.h"
 #include "record/NameRecord.h"
@@ -20,8 +21,9 @@ class NameListSheet
 public:
     static constexpr int CAPACITY = 50000;
 
-    // What applyToMarked does with the marked records.
-    enum Action {
+    // What applyToMarked does with the marked records. The list's context menu offers the actions in
+    // this order and takes an item's position for its action.
+    enum class Action {
         MOVE_TO_HEAD = 0, // as one block, in their order
         FAVOURITE_AND_MOVE_TO_HEAD = 1,
         REMOVE = 2,
@@ -99,14 +101,14 @@ public:
 
     // Each marks the records that meet its test (see MarkCriteria), applies the action with a status
     // report and returns the number marked.
-    int markMatching(int item, int levelCode, int comparison, int action);
+    int markMatching(FiveGridCalculator::Item item, int levelCode, MarkCriteria::Comparison comparison, Action action);
     // An empty text returns 0 and changes and reports nothing.
-    int markByText(const QString &text, int mode, int action);
-    int markByCondition(int value, int condition, int action);
+    int markByText(const QString &text, MarkCriteria::TextMode mode, Action action);
+    int markByCondition(int value, MarkCriteria::Condition condition, Action action);
 
     // Applies the action to the marked records and returns their number; an unknown action changes
     // nothing and counts 0. Marks stay until the next marking clears them.
-    int applyToMarked(int action, bool report);
+    int applyToMarked(Action action, bool report);
     // Returns 0 and does nothing for an unknown operation.
     int applyListOperation(int operation);
     // Stable: records equal in the column keep their order.
@@ -114,7 +116,7 @@ public:
 
 private:
     template <class Predicate>
-    int markWhere(Predicate matches, int action);
+    int markWhere(Predicate matches, Action action);
     int removeDuplicates();
     void moveMarkedToHead();
     void setFavouriteOfMarked(bool favourite);

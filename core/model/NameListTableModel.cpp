@@ -205,17 +205,18 @@ int NameListTableModel::applyListOperation(int operation)
     return batched([&] { return m_list.applyListOperation(operation); });
 }
 
-int NameListTableModel::markMatching(int item, int levelCode, int comparison, int action)
+int NameListTableModel::markMatching(FiveGridCalculator::Item item, int levelCode, MarkCriteria::Comparison comparison,
+                                     NameListSheet::Action action)
 {
     return batched([&] { return m_list.markMatching(item, levelCode, comparison, action); });
 }
 
-int NameListTableModel::markByText(const QString &text, int mode, int action)
+int NameListTableModel::markByText(const QString &text, MarkCriteria::TextMode mode, NameListSheet::Action action)
 {
     return batched([&] { return m_list.markByText(text, mode, action); });
 }
 
-int NameListTableModel::markByCondition(int value, int condition, int action)
+int NameListTableModel::markByCondition(int value, MarkCriteria::Condition condition, NameListSheet::Action action)
 {
     return batched([&] { return m_list.markByCondition(value, condition, action); });
 }

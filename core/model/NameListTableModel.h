@@ -1,5 +1,6 @@
 #pragma once
 
+#include "list/MarkCriteria.h"
 #include "list/NameListColumn.h"
 #include "list/NameListSheet.h"
 #include "model/UndoRing.h"
@@ -59,9 +60,10 @@ public:
 
     // The list's operations of the same names, announced once at the end; each returns its count.
     int applyListOperation(int operation);
-    int markMatching(int item, int levelCode, int comparison, int action);
-    int markByText(const QString &text, int mode, int action);
-    int markByCondition(int value, int condition, int action);
+    int markMatching(FiveGridCalculator::Item item, int levelCode, MarkCriteria::Comparison comparison,
+                     NameListSheet::Action action);
+    int markByText(const QString &text, MarkCriteria::TextMode mode, NameListSheet::Action action);
+    int markByCondition(int value, MarkCriteria::Condition condition, NameListSheet::Action action);
 
     // Sorts by the column, in its base order the first time and the other way each time after, with
     // status texts before and after. An empty list or a column outside the table changes nothing.

@@ -249,15 +249,15 @@ struct NameSearchEngine::ListFull
     bool resetsProgress = true;
     QString question;
     QString title;
-    int keptCode = 0;
+    ResultCode keptCode{};
     // The status line and the message after keeping the names; empty unless given.
     QString keptStatus{};
     QString keptMessage{};
-    int removedCode = 0;
+    ResultCode removedCode{};
     QString removedMessage;
 };
 
-int NameSearchEngine::meetFullList(int added, const ListFull &full)
+NameSearchEngine::ResultCode NameSearchEngine::meetFullList(int added, const ListFull &full)
 {
     if (full.resetsProgress)
         feedback().setProgress(0);
@@ -294,14 +294,14 @@ bool NameSearchEngine::refuseWithoutFamilyName()
     return true;
 }
 
-int NameSearchEngine::run()
+NameSearchEngine::ResultCode NameSearchEngine::run()
 {
     if (!beginRun())
-        return NO_OUTPUT_LIST;
+        return ResultCode::NO_OUTPUT_LIST;
     // A full list would make every run meet its capacity at the first name and report that as no hits.
     if (m_outputSheet->size() >= NameListSheet::CAPACITY) {
         m_message = NameSearchTexts::listAlreadyFull();
-        return OUTPUT_LIST_FULL;
+        return ResultCode::OUTPUT_LIST_FULL;
     }
     switch (m_conditions.nameDataMode) {
     case SearchConditions::NAME_DICTIONARY: return searchNameDictionary();
@@ -313,31 +313,31 @@ int NameSearchEngine::run()
     case SearchConditions::USER_SELECTION: return searchByConditions();
     case SearchConditions::TYPED_NAME_CHECKED:
     case SearchConditions::TYPED_NAME: return judgeEnteredName();
-    default: return DICTIONARY_HITS;
+    default: return ResultCode::DICTIONARY_HITS;
     }
 }
 
-int NameSearchEngine::searchNameDictionary()
+NameSearchEngine::ResultCode NameSearchEngine::searchNameDictionary()
 {
     if (refuseWithoutFamilyName())
-        return CONTRADICTION_OR_STOPPED;
+        return ResultCode::CONTRADICTION_OR_STOPPED;
     const SearchConditions &c = m_conditions;
     const int conditions = conditionCount();
     if (c.luckCriterion == LuckCriterion::ANYTHING_GOES && conditions == 0) {
         m_message = QStringLiteral("(吉凶の候補基準)を入力しないで名前辞書を使用して検索する場合には、\n"
                                    "(漢字指定)か(読み指定)か(イニシャル)に、1個以上の条件を与えてください。");
-        return DICTIONARY_TOO_LOOSE;
+        return ResultCode::DICTIONARY_TOO_LOOSE;
     }
     if (isTooLooseForNameDictionary(c.luckCriterion) && conditions == 0) {
         m_message = QStringLiteral(
             "(吉凶の候補基準)が緩すぎます。\n辞書サーチをする場合には、(漢字指定)か(読み指定)か"
             "(イニシャル)に、1個以上の条件を与えるか\n、「3つはは吉以上」「3つは凶ではない」以上の"
             "絞り込み条件にしてください。");
-        return DICTIONARY_CRITERION_TOO_LOOSE;
+        return ResultCode::DICTIONARY_CRITERION_TOO_LOOSE;
     }
     if (const auto text = contradiction()) {
         m_message = *text;
-        return CONTRADICTION_OR_STOPPED;
+        return ResultCode::CONTRADICTION_OR_STOPPED;
     }
 
     feedback().setProgressNow(0, 1);
@@ -358,14 +358,14 @@ int NameSearchEngine::searchNameDictionary()
     if (!found || found->empty()) {
         feedback().setProgressNow(100, 1);
         feedback().setStatusText(QStringLiteral("100%完了(0件該当)"));
-        return DICTIONARY_NO_HIT;
+        return ResultCode::DICTIONARY_NO_HIT;
     }
 
     const int before = m_outputSheet->size();
     const int step = int(found->size() / 50);
     feedback().setStatusText(QStringLiteral("名前辞書検索開始"));
     feedback().setProgressNow(0, 1);
-    int code = DICTIONARY_HITS;
+    ResultCode code = ResultCode::DICTIONARY_HITS;
     try {
         int counter = 0;
         int reports = 0;
@@ -373,7 +373,7 @@ int NameSearchEngine::searchNameDictionary()
         for (const NameEntry *name : *found) {
             if (m_cancelRequested) {
                 showStopped();
-                return CONTRADICTION_OR_STOPPED;
+                return ResultCode::CONTRADICTION_OR_STOPPED;
             }
             if (step != 0 && counter == step) {
                 // Past step × 50 names the count would run beyond 100 %.
@@ -396,11 +396,11 @@ int NameSearchEngine::searchNameDictionary()
         // The stop message stays even when the names are kept.
         code = meetFullList(added, {.question = NameSearchTexts::dictionaryFullQuestion(added),
                                     .title = QStringLiteral("おなまえリストシートのデータ数超過"),
-                                    .keptCode = DICTIONARY_FULL_KEPT,
+                                    .keptCode = ResultCode::DICTIONARY_FULL_KEPT,
                                     .keptMessage = NameSearchTexts::dictionaryFullStop(),
-                                    .removedCode = DICTIONARY_FULL_REMOVED,
+                                    .removedCode = ResultCode::DICTIONARY_FULL_REMOVED,
                                     .removedMessage = NameSearchTexts::dictionaryFullStop()});
-        if (code == DICTIONARY_FULL_REMOVED)
+        if (code == ResultCode::DICTIONARY_FULL_REMOVED)
             return code;
     }
 
@@ -409,7 +409,7 @@ int NameSearchEngine::searchNameDictionary()
     feedback().setStatusText(NameSearchTexts::dictionaryProgress(100, added));
     feedback().setProgressNow(100, 1);
     m_outputSheet->clearNewFlagFrom(added);
-    return added == 0 ? DICTIONARY_NO_HIT : code;
+    return added == 0 ? ResultCode::DICTIONARY_NO_HIT : code;
 }
 
 void NameSearchEngine::buildPassingTable(int shortest, int longest, PassingSequenceWalker::PassingTable &table)
@@ -436,7 +436,7 @@ void NameSearchEngine::reportCombinationProgress(int code, int start, int end, i
     feedback().setStatusText(NameSearchTexts::combinationProgress(p, added));
 }
 
-std::optional<int> NameSearchEngine::refuseCombinationSearch()
+std::optional<NameSearchEngine::ResultCode> NameSearchEngine::refuseCombinationSearch()
 {
     const SearchConditions &c = m_conditions;
     const bool kanjiMode = c.nameDataMode == SearchConditions::ALL_NAME_KANJI
@@ -445,19 +445,19 @@ std::optional<int> NameSearchEngine::refuseCombinationSearch()
     if (c.luckCriterion == LuckCriterion::ANYTHING_GOES && c.lengthMask != 1 && kanjiMode && conditionCount() == 0) {
         m_message = QStringLiteral("(吉凶の候補基準)を入力しないで検索する場合には、\n"
                                    "(漢字指定)か(読み指定)か(イニシャル指定)に、1個以上の条件を与えてください。");
-        return COMBINATION_TOO_LOOSE;
+        return ResultCode::COMBINATION_TOO_LOOSE;
     }
     if (const auto text = contradiction()) {
         m_message = *text;
-        return CONTRADICTION_OR_STOPPED;
+        return ResultCode::CONTRADICTION_OR_STOPPED;
     }
     return std::nullopt;
 }
 
-int NameSearchEngine::searchByConditions()
+NameSearchEngine::ResultCode NameSearchEngine::searchByConditions()
 {
     if (refuseWithoutFamilyName())
-        return CONTRADICTION_OR_STOPPED;
+        return ResultCode::CONTRADICTION_OR_STOPPED;
     if (const auto refused = refuseCombinationSearch())
         return *refused;
     const int before = m_outputSheet->size();
@@ -466,7 +466,7 @@ int NameSearchEngine::searchByConditions()
     const int start = range.first;
     const int end = range.second;
     if (start > end)
-        return finishCombinationSearch(before, COMBINATION_HITS);
+        return finishCombinationSearch(before, ResultCode::COMBINATION_HITS);
     const int step = std::clamp((end - start) / 100, 1, 500);
 
     m_candidateCached.fill({});
@@ -517,42 +517,42 @@ int NameSearchEngine::searchByConditions()
         reportThrough(end);
     } catch (const NameListFullException &) {
         const int p = percentDone(currentCode, start, end);
-        const int code = meetFullList(added(), {.question = NameSearchTexts::combinationFullQuestion(p, added()),
-                                                .title = QStringLiteral("検索の上限通知"),
-                                                .keptCode = COMBINATION_FULL_KEPT,
-                                                .keptStatus = NameSearchTexts::combinationFullKept(added()),
-                                                .removedCode = COMBINATION_FULL_REMOVED,
-                                                .removedMessage = NameSearchTexts::combinationFullStop(p)});
-        return code == COMBINATION_FULL_KEPT ? finishCombinationSearch(before, code) : code;
+        const ResultCode code = meetFullList(added(), {.question = NameSearchTexts::combinationFullQuestion(p, added()),
+                                                       .title = QStringLiteral("検索の上限通知"),
+                                                       .keptCode = ResultCode::COMBINATION_FULL_KEPT,
+                                                       .keptStatus = NameSearchTexts::combinationFullKept(added()),
+                                                       .removedCode = ResultCode::COMBINATION_FULL_REMOVED,
+                                                       .removedMessage = NameSearchTexts::combinationFullStop(p)});
+        return code == ResultCode::COMBINATION_FULL_KEPT ? finishCombinationSearch(before, code) : code;
     }
     if (stopped) {
         showStopped();
         m_outputSheet->removeLeading(added());
-        return CONTRADICTION_OR_STOPPED;
+        return ResultCode::CONTRADICTION_OR_STOPPED;
     }
-    return finishCombinationSearch(before, COMBINATION_HITS);
+    return finishCombinationSearch(before, ResultCode::COMBINATION_HITS);
 }
 
-int NameSearchEngine::finishCombinationSearch(int before, int code)
+NameSearchEngine::ResultCode NameSearchEngine::finishCombinationSearch(int before, ResultCode code)
 {
     const int added = m_outputSheet->size() - before;
     m_hitCount = added;
     feedback().setStatusText(NameSearchTexts::combinationDone(added));
     feedback().setProgressNow(100, 1);
     if (added == 0)
-        return COMBINATION_NO_HIT;
+        return ResultCode::COMBINATION_NO_HIT;
     m_outputSheet->clearNewFlagFrom(added);
     return code;
 }
 
-int NameSearchEngine::judgeEnteredName()
+NameSearchEngine::ResultCode NameSearchEngine::judgeEnteredName()
 {
     if (refuseWithoutFamilyName())
-        return JUDGEMENT_NAME_MISSING;
+        return ResultCode::JUDGEMENT_NAME_MISSING;
     const SearchConditions &c = m_conditions;
     if (c.kanji[0].isEmpty()) {
         m_message = QStringLiteral("姓名判断対象の名前が入力されていません。");
-        return JUDGEMENT_NAME_MISSING;
+        return ResultCode::JUDGEMENT_NAME_MISSING;
     }
     int length = 0;
     while (length < 5 && !c.kanji[std::size_t(length)].isEmpty())
@@ -560,12 +560,12 @@ int NameSearchEngine::judgeEnteredName()
     for (int k = length + 1; k < 5; ++k) {
         if (!c.kanji[std::size_t(k)].isEmpty()) {
             m_message = NameSearchTexts::missingKanji(k);
-            return JUDGEMENT_NAME_MISSING;
+            return ResultCode::JUDGEMENT_NAME_MISSING;
         }
     }
 
     const int before = m_outputSheet->size();
-    int code = JUDGEMENT_HITS;
+    ResultCode code = ResultCode::JUDGEMENT_HITS;
     try {
         if (c.allReadings) {
             std::vector<CandidateList> lists;
@@ -593,17 +593,17 @@ int NameSearchEngine::judgeEnteredName()
         code = meetFullList(added, {.resetsProgress = false,
                                     .question = NameSearchTexts::judgementFullQuestion(added, before),
                                     .title = QStringLiteral("おなまえリストシートのデータ数超過"),
-                                    .keptCode = JUDGEMENT_FULL_KEPT,
+                                    .keptCode = ResultCode::JUDGEMENT_FULL_KEPT,
                                     .keptStatus = NameSearchTexts::judgementFullKept(added),
-                                    .removedCode = JUDGEMENT_FULL_REMOVED,
+                                    .removedCode = ResultCode::JUDGEMENT_FULL_REMOVED,
                                     .removedMessage = NameSearchTexts::judgementFullStop()});
-        if (code == JUDGEMENT_FULL_REMOVED)
+        if (code == ResultCode::JUDGEMENT_FULL_REMOVED)
             return code;
     }
     const int added = m_outputSheet->size() - before;
     m_hitCount = added;
     if (added == 0)
-        return JUDGEMENT_NO_HIT;
+        return ResultCode::JUDGEMENT_NO_HIT;
     m_outputSheet->clearNewFlagFrom(added);
     return code;
 }

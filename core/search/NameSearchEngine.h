@@ -27,7 +27,7 @@ class NameListSheet;
 class NameSearchEngine
 {
 public:
-    enum ResultCode {
+    enum class ResultCode {
         NO_OUTPUT_LIST = 0,
         CONTRADICTION_OR_STOPPED = 1,
         // The list was full before the run: nothing was searched.
@@ -62,10 +62,10 @@ public:
     // NameListFullException from the list passes out.
     void evaluateCandidate(int code);
 
-    virtual int run();
-    int searchNameDictionary();
-    int searchByConditions();
-    int judgeEnteredName();
+    virtual ResultCode run();
+    ResultCode searchNameDictionary();
+    ResultCode searchByConditions();
+    ResultCode judgeEnteredName();
 
     const QString &getMessage() const { return m_message; }
     int hitCount() const { return m_hitCount; }
@@ -87,14 +87,14 @@ protected:
 
 private:
     // The refusals of a combination search before it starts: too loose, or contradictory conditions.
-    std::optional<int> refuseCombinationSearch();
+    std::optional<ResultCode> refuseCombinationSearch();
     void reportCombinationProgress(int code, int start, int end, int added);
-    int finishCombinationSearch(int before, int code);
+    ResultCode finishCombinationSearch(int before, ResultCode code);
     // What a kind of search asks and says when the list fills up, and the codes of the two answers.
     struct ListFull;
     // Asks whether to keep the names the run added; they are removed unless kept. Returns the code of
     // the answer.
-    int meetFullList(int added, const ListFull &full);
+    ResultCode meetFullList(int added, const ListFull &full);
     // A run needs a family name of known characters: true, with the message set, when there is none.
     bool refuseWithoutFamilyName();
     // Shows the stop; the caller decides what happens to the names.

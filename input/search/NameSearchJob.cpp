@@ -31,11 +31,11 @@ NameSearchJob::NameSearchJob(NameListTableModel &tableModel, const KanjiDictiona
 {
 }
 
-int NameSearchJob::run()
+NameSearchEngine::ResultCode NameSearchJob::run()
 {
     // The table hears of the run once, when the model stops being busy; that also shows a list whose
     // run gave its names up at the capacity.
-    int code = NO_OUTPUT_LIST;
+    ResultCode code = ResultCode::NO_OUTPUT_LIST;
     {
         const BusyDuringRun busy(m_tableModel);
         // The engine's run clears the message, the stop request and the hit count before anything

@@ -18,7 +18,7 @@ public:
     NameListTableModel &tableModel() const { return m_tableModel; }
 
     // The model is busy during the run and no longer afterwards, whatever the outcome.
-    int run() override;
+    ResultCode run() override;
 
 signals:
     // A run added names while the AUTO_INPUT_DIALOG setting is on: the naming sheet closes itself,

@@ -93,7 +93,7 @@ FollowUp tooManyAdvice(ApplicationFeedback &feedback, const SearchConditions &c)
 
 } // namespace
 
-FollowUp show(ApplicationFeedback &feedback, int code, const QString &message, const SearchConditions &conditions,
+FollowUp show(ApplicationFeedback &feedback, Code code, const QString &message, const SearchConditions &conditions,
               bool offerNewList)
 {
     switch (code) {

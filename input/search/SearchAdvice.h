@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/NameSearchEngine.h"
 #include "search/SearchConditions.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ enum class FollowUp {
 
 // Shows the advice for a run's code. A box never shows an empty message: a stopped run has already
 // said so itself. The new-list question is asked only when offerNewList is true.
-FollowUp show(ApplicationFeedback &feedback, int code, const QString &message, const SearchConditions &conditions,
-              bool offerNewList);
+FollowUp show(ApplicationFeedback &feedback, NameSearchEngine::ResultCode code, const QString &message,
+              const SearchConditions &conditions, bool offerNewList);
 
 } // namespace SearchAdvice

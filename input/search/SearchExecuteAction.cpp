@@ -71,13 +71,13 @@ void SearchExecuteAction::executeSearch()
             // No list could be opened: the run without a list explains that to the user.
             NameSearchEngine withoutList(nullptr, m_sheet.kanjiDictionary(), m_sheet.nameDictionary());
             withoutList.setConditions(conditions);
-            const int code = withoutList.run();
+            const NameSearchEngine::ResultCode code = withoutList.run();
             SearchAdvice::show(feedback, code, withoutList.getMessage(), conditions, false);
             return;
         }
         const int before = job->outputSheet() ? job->outputSheet()->size() : 0;
         job->setConditions(conditions);
-        int code = 0;
+        NameSearchEngine::ResultCode code = NameSearchEngine::ResultCode::NO_OUTPUT_LIST;
         {
             const CooperativeRun run(m_sheet.stopButton());
             code = job->run();

@@ -54,7 +54,6 @@ const SheetSwitch SHEET_SWITCHES[] = {
 };
 // clang-format on
 
-constexpr int CHARACTER_MODE = 0;
 constexpr int LIST_ACTIONS = 5;
 constexpr int INCLUDE_ITEM = 5;
 constexpr int EXCLUDE_ITEM = 6;
@@ -158,18 +157,19 @@ void ListSheetPopupMenu::runCharacterAction(int position, int item)
 {
     if (position < 0 || position >= m_givenEntries.size())
         return;
+    // The first items stand in the order of the list's actions.
     if (item < LIST_ACTIONS)
-        markCharacter(position, item);
+        markCharacter(position, NameListSheet::Action(item));
     else if (item == INCLUDE_ITEM || item == EXCLUDE_ITEM)
         setCharacterIncluded(position, item == INCLUDE_ITEM);
     else
         lookUpOnline(position);
 }
 
-void ListSheetPopupMenu::markCharacter(int position, int action)
+void ListSheetPopupMenu::markCharacter(int position, NameListSheet::Action action)
 {
     if (m_model)
-        m_model->markByText(getCharacterAt(position), CHARACTER_MODE, action);
+        m_model->markByText(getCharacterAt(position), MarkCriteria::TextMode::CHARACTER_CONTAINED, action);
 }
 
 void ListSheetPopupMenu::setCharacterIncluded(int position, bool included)

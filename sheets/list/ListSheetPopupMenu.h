@@ -51,7 +51,7 @@ signals:
 private:
     void buildMenus();
     QMenu *createCharacterMenu(int position);
-    void markCharacter(int position, int action);
+    void markCharacter(int position, NameListSheet::Action action);
     void setCharacterIncluded(int position, bool included);
     void lookUpOnline(int position);
 

@@ -1,6 +1,7 @@
 #include "sheets/list/QuickSearchPanel.h"
 
 #include "sheets/list/StyledComboBox.h"
+#include "ui/ComboBoxValue.h"
 #include "ui/FixedSizeButton.h"
 #include "ui/Layouts.h"
 #include "ui/ScreenMetrics.h"
@@ -25,6 +26,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using MarkAction = NameListSheet::Action;
+using MarkCriteria::Comparison;
+using MarkCriteria::Condition;
+using MarkCriteria::TextMode;
 
 // clang-format off
 const char16_t *const TAB_IMAGES[QuickSearchPanel::TAB_COUNT] = {
@@ -77,11 +83,11 @@ QString backgroundLocation()
 
 StyledComboBox *actionCombo()
 {
-    return new StyledComboBox({{u"上にもってくる", NameListSheet::MOVE_TO_HEAD},
-                               {u"お気に入りに追加して上にもってくる", NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD},
-                               {u"削除する", NameListSheet::REMOVE},
-                               {u"お気に入りに追加する", NameListSheet::SET_FAVOURITE},
-                               {u"お気に入りからはずす", NameListSheet::CLEAR_FAVOURITE}});
+    return new StyledComboBox({{u"上にもってくる", MarkAction::MOVE_TO_HEAD},
+                               {u"お気に入りに追加して上にもってくる", MarkAction::FAVOURITE_AND_MOVE_TO_HEAD},
+                               {u"削除する", MarkAction::REMOVE},
+                               {u"お気に入りに追加する", MarkAction::SET_FAVOURITE},
+                               {u"お気に入りからはずす", MarkAction::CLEAR_FAVOURITE}});
 }
 
 QGroupBox *group(const QString &title, std::initializer_list<QWidget *> widgets)
@@ -171,12 +177,12 @@ QWidget *QuickSearchPanel::buildPage(int tab)
     switch (tab) {
     case NAME_TAB:
         m_nameText = new StyledTextField(6);
-        m_containsCombo = new StyledComboBox({{u"を漢字に含むデータを", MarkCriteria::CHARACTER_CONTAINED},
-                                              {u"を漢字に含まないデータを", MarkCriteria::CHARACTER_ABSENT},
-                                              {u"を読みに含むデータを", MarkCriteria::READING_CONTAINED},
-                                              {u"を読みに含まないデータを", MarkCriteria::READING_ABSENT},
-                                              {u"をイニシャルに含むデータを", MarkCriteria::INITIAL_SAME},
-                                              {u"をイニシャルに含まないデータを", MarkCriteria::INITIAL_DIFFERENT}});
+        m_containsCombo = new StyledComboBox({{u"を漢字に含むデータを", TextMode::CHARACTER_CONTAINED},
+                                              {u"を漢字に含まないデータを", TextMode::CHARACTER_ABSENT},
+                                              {u"を読みに含むデータを", TextMode::READING_CONTAINED},
+                                              {u"を読みに含まないデータを", TextMode::READING_ABSENT},
+                                              {u"をイニシャルに含むデータを", TextMode::INITIAL_SAME},
+                                              {u"をイニシャルに含まないデータを", TextMode::INITIAL_DIFFERENT}});
         m_nameActionCombo = actionCombo();
         stack->addWidget(group(target, {m_nameText, m_containsCombo}));
         stack->addWidget(group(how, {m_nameActionCombo}));
@@ -199,22 +205,22 @@ QWidget *QuickSearchPanel::buildPage(int tab)
                                            {u"大凶", 1},
                                            {u"最大凶", 0}});
         m_comparisonCombo = new StyledComboBox(
-            {{u"以上を", MarkCriteria::AT_LEAST}, {u"以下を", MarkCriteria::AT_MOST}, {u"と同じ", MarkCriteria::SAME}});
+            {{u"以上を", Comparison::AT_LEAST}, {u"以下を", Comparison::AT_MOST}, {u"と同じ", Comparison::SAME}});
         m_luckActionCombo = actionCombo();
         stack->addWidget(group(target, {m_gridCombo, m_levelCombo, m_comparisonCombo}));
         stack->addWidget(group(how, {m_luckActionCombo}));
         break;
     case SCORE_TAB:
         m_valueText = new StyledTextField(2);
-        m_conditionCombo = new StyledComboBox({{u"以上のスコアを", MarkCriteria::SCORE_AT_LEAST},
-                                               {u"以下のスコアを", MarkCriteria::SCORE_AT_MOST},
-                                               {u"と同じスコアを", MarkCriteria::SCORE_SAME},
-                                               {u"文字以上の長さ(漢字)の名前を", MarkCriteria::KANJI_LENGTH_AT_LEAST},
-                                               {u"文字以下の長さ(漢字)の名前を", MarkCriteria::KANJI_LENGTH_AT_MOST},
-                                               {u"文字(漢字)の名前を", MarkCriteria::KANJI_LENGTH_SAME},
-                                               {u"文字以上の長さ(読み)の名前を", MarkCriteria::READING_LENGTH_AT_LEAST},
-                                               {u"文字以下の長さ(読み)の名前を", MarkCriteria::READING_LENGTH_AT_MOST},
-                                               {u"文字(読み)の名前を", MarkCriteria::READING_LENGTH_SAME}});
+        m_conditionCombo = new StyledComboBox({{u"以上のスコアを", Condition::SCORE_AT_LEAST},
+                                               {u"以下のスコアを", Condition::SCORE_AT_MOST},
+                                               {u"と同じスコアを", Condition::SCORE_SAME},
+                                               {u"文字以上の長さ(漢字)の名前を", Condition::KANJI_LENGTH_AT_LEAST},
+                                               {u"文字以下の長さ(漢字)の名前を", Condition::KANJI_LENGTH_AT_MOST},
+                                               {u"文字(漢字)の名前を", Condition::KANJI_LENGTH_SAME},
+                                               {u"文字以上の長さ(読み)の名前を", Condition::READING_LENGTH_AT_LEAST},
+                                               {u"文字以下の長さ(読み)の名前を", Condition::READING_LENGTH_AT_MOST},
+                                               {u"文字(読み)の名前を", Condition::READING_LENGTH_SAME}});
         m_valueActionCombo = actionCombo();
         stack->addWidget(group(target, {m_valueText, m_conditionCombo}));
         stack->addWidget(group(how, {m_valueActionCombo}));
@@ -343,21 +349,22 @@ std::optional<int> QuickSearchPanel::runSelectedTab(NameListTableModel &model, Q
             feedback.showError(QStringLiteral("検索対象の漢字/読みが入力されていません。"), QStringLiteral("エラー"));
             return std::nullopt;
         }
-        return model.markByText(m_nameText->text(), m_containsCombo->getSelectedCode(),
-                                m_nameActionCombo->getSelectedCode());
+        return model.markByText(m_nameText->text(), comboBoxValue<TextMode>(*m_containsCombo),
+                                comboBoxValue<MarkAction>(*m_nameActionCombo));
     case LUCK_TAB:
-        return model.markMatching(m_gridCombo->getSelectedCode(), m_levelCombo->getSelectedCode(),
-                                  m_comparisonCombo->getSelectedCode(), m_luckActionCombo->getSelectedCode());
+        return model.markMatching(comboBoxValue<FiveGridCalculator::Item>(*m_gridCombo),
+                                  comboBoxValue<int>(*m_levelCombo), comboBoxValue<Comparison>(*m_comparisonCombo),
+                                  comboBoxValue<MarkAction>(*m_luckActionCombo));
     case SCORE_TAB: {
         const std::optional<int> value = parseInteger(m_valueText->text());
         if (!value) {
             feedback.showError(QStringLiteral("整数を入力してください。"), QStringLiteral("エラー"));
             return std::nullopt;
         }
-        return model.markByCondition(*value, m_conditionCombo->getSelectedCode(),
-                                     m_valueActionCombo->getSelectedCode());
+        return model.markByCondition(*value, comboBoxValue<Condition>(*m_conditionCombo),
+                                     comboBoxValue<MarkAction>(*m_valueActionCombo));
     }
-    default: return model.applyListOperation(m_listOperationCombo->getSelectedCode());
+    default: return model.applyListOperation(comboBoxValue<NameListSheet::ListOperation>(*m_listOperationCombo));
     }
 }
 

@@ -8,8 +8,8 @@ StyledComboBox::StyledComboBox(std::initializer_list<Entry> entries, QWidget *pa
     : QComboBox(parent)
 {
     setFont(UiUtil::applicationFont(12));
-    for (const auto &[label, code] : entries)
-        addItem(QString::fromUtf16(label), code);
+    for (const Entry &entry : entries)
+        addItem(QString::fromUtf16(entry.label), entry.data);
     setCurrentIndex(0);
 }
 

@@ -1,22 +1,33 @@
 #pragma once
 
+#include "ui/ComboBoxValue.h"
 #include "ui/OneLineTextField.h"
 
 #include <QComboBox>
+#include <QVariant>
 #include <initializer_list>
-#include <utility>
 
 // A drop-down list of fixed (label, code) pairs in the 12-point application font, the first
-// selected; the code of the chosen label is what the commands take.
+// selected; comboBoxValue reads the code of the chosen label, which is what the commands take.
 class StyledComboBox : public QComboBox
 {
     Q_OBJECT
 
 public:
-    using Entry = std::pair<const char16_t *, int>;
+    struct Entry
+    {
+        template <ComboBoxCode T>
+        Entry(const char16_t *text, T code)
+            : label(text)
+            , data(comboBoxData(code))
+        {
+        }
+
+        const char16_t *label;
+        QVariant data;
+    };
 
     explicit StyledComboBox(std::initializer_list<Entry> entries, QWidget *parent = nullptr);
-    int getSelectedCode() const { return currentData().toInt(); }
 };
 
 // A one-line field in the 12-point application font, as wide as `columns` lines are high.

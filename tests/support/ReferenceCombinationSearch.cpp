@@ -37,19 +37,19 @@ int percentOf(int code, int start, int end)
 
 } // namespace
 
-int ReferenceCombinationSearch::runReference()
+NameSearchEngine::ResultCode ReferenceCombinationSearch::runReference()
 {
     m_referenceMessage.clear();
     m_referenceHits = 0;
     // Clears the engine's stop request, as every run does.
     if (!beginRun())
-        return NO_OUTPUT_LIST;
+        return ResultCode::NO_OUTPUT_LIST;
     const SearchConditions &c = conditions();
     if (c.familyName.isEmpty()) {
         m_referenceMessage = QStringLiteral(
             "姓が入力されていないか、漢字辞書に登録されていない文字だけでできています。\n"
             "姓を入力してから検索を実行してください。");
-        return CONTRADICTION_OR_STOPPED;
+        return ResultCode::CONTRADICTION_OR_STOPPED;
     }
     const bool kanjiMode = c.nameDataMode == NameDataMode::ALL_NAME_KANJI
                            || c.nameDataMode == NameDataMode::NATURAL_KANJI
@@ -58,13 +58,13 @@ int ReferenceCombinationSearch::runReference()
         m_referenceMessage = QStringLiteral(
             "(吉凶の候補基準)を入力しないで検索する場合には、\n"
             "(漢字指定)か(読み指定)か(イニシャル指定)に、1個以上の条件を与えてください。");
-        return COMBINATION_TOO_LOOSE;
+        return ResultCode::COMBINATION_TOO_LOOSE;
     }
     if (!c.initials[0].isEmpty() && !c.readings[0].isEmpty() && KanjiEntry::initialOf(c.readings[0]) != c.initials[0]) {
         m_referenceMessage = QStringLiteral("読み1文字目のイニシャルが(") + KanjiEntry::initialOf(c.readings[0])
                              + QStringLiteral(")ですが、\nイニシャルの指定では(") + c.initials[0]
                              + QStringLiteral(")が指定されています。\nどちらかの条件を見直してください。");
-        return CONTRADICTION_OR_STOPPED;
+        return ResultCode::CONTRADICTION_OR_STOPPED;
     }
 
     NameListSheet &list = *outputSheet();
@@ -73,7 +73,7 @@ int ReferenceCombinationSearch::runReference()
     const int start = range.first;
     const int end = range.second;
     if (start > end)
-        return finish(before, COMBINATION_HITS);
+        return finish(before, ResultCode::COMBINATION_HITS);
     const int step = std::clamp((end - start) / 100, 1, 500);
     int code = start;
     try {
@@ -83,7 +83,7 @@ int ReferenceCombinationSearch::runReference()
                 feedback().setStatusText(QStringLiteral("おなまえリストシートの検索中止"));
                 feedback().showInformation(QStringLiteral("検索を中止しました"), QStringLiteral("検索中止"));
                 list.removeLeading(list.size() - before);
-                return CONTRADICTION_OR_STOPPED;
+                return ResultCode::CONTRADICTION_OR_STOPPED;
             }
             evaluateCandidate(code);
             if (code % step == 0) {
@@ -107,18 +107,18 @@ int ReferenceCombinationSearch::runReference()
             QStringLiteral("検索の上限通知"));
         if (answer == ApplicationFeedback::YES) {
             feedback().setStatusText(n(added) + QStringLiteral("件表示しました"));
-            return finish(before, COMBINATION_FULL_KEPT);
+            return finish(before, ResultCode::COMBINATION_FULL_KEPT);
         }
         feedback().setStatusText(QString());
         m_referenceMessage = title + QStringLiteral("が扱えるおなまえリストシートの名前の上限50000件を") + n(p)
                              + QStringLiteral("％検索が完了した時点で超えたため検索を中止しました。");
         list.removeLeading(added);
-        return COMBINATION_FULL_REMOVED;
+        return ResultCode::COMBINATION_FULL_REMOVED;
     }
-    return finish(before, COMBINATION_HITS);
+    return finish(before, ResultCode::COMBINATION_HITS);
 }
 
-int ReferenceCombinationSearch::finish(int before, int code)
+NameSearchEngine::ResultCode ReferenceCombinationSearch::finish(int before, ResultCode code)
 {
     NameListSheet &list = *outputSheet();
     const int added = list.size() - before;
@@ -126,7 +126,7 @@ int ReferenceCombinationSearch::finish(int before, int code)
     feedback().setStatusText(QStringLiteral("検索完了") + n(added) + QStringLiteral("件該当がありました"));
     feedback().setProgressNow(100, 1);
     if (added == 0)
-        return COMBINATION_NO_HIT;
+        return ResultCode::COMBINATION_NO_HIT;
     list.clearNewFlagFrom(added);
     return code;
 }

@@ -13,13 +13,13 @@ public:
     using NameSearchEngine::NameSearchEngine;
 
     // Runs the conditions set last through the plain enumeration.
-    int runReference();
+    ResultCode runReference();
     // The run's explanation and the names it kept, as the engine's getMessage and hitCount.
     const QString &referenceMessage() const { return m_referenceMessage; }
     int referenceHitCount() const { return m_referenceHits; }
 
 private:
-    int finish(int before, int code);
+    ResultCode finish(int before, ResultCode code);
 
     QString m_referenceMessage;
     int m_referenceHits = 0;

@@ -31,41 +31,42 @@ struct MarkingList
 
 TEST(NameListMarking, ByText)
 {
+    using MarkCriteria::TextMode;
     struct Case
     {
         QString text;
-        int mode;
+        TextMode mode;
         QStringList marked;
     };
     const Case cases[] = {
-        {QStringLiteral("浩"), MarkCriteria::CHARACTER_CONTAINED, {QStringLiteral("浩之"), QStringLiteral("浩")}},
+        {QStringLiteral("浩"), TextMode::CHARACTER_CONTAINED, {QStringLiteral("浩之"), QStringLiteral("浩")}},
         {QStringLiteral("浩美"),
-         MarkCriteria::CHARACTER_CONTAINED,
+         TextMode::CHARACTER_CONTAINED,
          {QStringLiteral("浩之"), QStringLiteral("浩")}}, // only the first character counts
         {QStringLiteral("浩"),
-         MarkCriteria::CHARACTER_ABSENT,
+         TextMode::CHARACTER_ABSENT,
          {QStringLiteral("雪"), QStringLiteral("広美"), QStringLiteral("美雪"), QStringLiteral("之")}},
-        {QStringLiteral("ひろ"), MarkCriteria::READING_CONTAINED, {QStringLiteral("浩之"), QStringLiteral("広美")}},
-        {QStringLiteral("ひろみ"), MarkCriteria::READING_CONTAINED, {QStringLiteral("広美")}},
+        {QStringLiteral("ひろ"), TextMode::READING_CONTAINED, {QStringLiteral("浩之"), QStringLiteral("広美")}},
+        {QStringLiteral("ひろみ"), TextMode::READING_CONTAINED, {QStringLiteral("広美")}},
         {QStringLiteral("ゆき"),
-         MarkCriteria::READING_ABSENT,
+         TextMode::READING_ABSENT,
          {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("浩"), QStringLiteral("之")}},
-        {QStringLiteral("H"), MarkCriteria::INITIAL_SAME, {QStringLiteral("浩之"), QStringLiteral("広美")}},
-        {QStringLiteral("h"), MarkCriteria::INITIAL_SAME, {}},
-        {QStringLiteral("HY"), MarkCriteria::INITIAL_SAME, {}},
+        {QStringLiteral("H"), TextMode::INITIAL_SAME, {QStringLiteral("浩之"), QStringLiteral("広美")}},
+        {QStringLiteral("h"), TextMode::INITIAL_SAME, {}},
+        {QStringLiteral("HY"), TextMode::INITIAL_SAME, {}},
         {QStringLiteral("H"),
-         MarkCriteria::INITIAL_DIFFERENT,
+         TextMode::INITIAL_DIFFERENT,
          {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("美雪"), QStringLiteral("之")}},
-        {QStringLiteral("H"), 6, {}},
-        {QStringLiteral("H"), -1, {}},
+        {QStringLiteral("H"), TextMode(6), {}},
+        {QStringLiteral("H"), TextMode(-1), {}},
     };
     for (const Case &test : cases) {
-        SCOPED_TRACE(::testing::Message() << test.text.toStdString() << " mode " << test.mode);
+        SCOPED_TRACE(::testing::Message() << test.text.toStdString() << " mode " << int(test.mode));
         MarkingList m;
         FakeFeedback feedback;
-        const int count = m.list.markByText(test.text, test.mode, NameListSheet::SET_FAVOURITE);
-        EXPECT_EQ(markedNames(m.list), test.marked) << test.text.toStdString() << " " << test.mode;
-        EXPECT_EQ(favouriteNames(m.list), test.marked) << test.text.toStdString() << " " << test.mode;
+        const int count = m.list.markByText(test.text, test.mode, NameListSheet::Action::SET_FAVOURITE);
+        EXPECT_EQ(markedNames(m.list), test.marked) << test.text.toStdString() << " " << int(test.mode);
+        EXPECT_EQ(favouriteNames(m.list), test.marked) << test.text.toStdString() << " " << int(test.mode);
         EXPECT_EQ(count, test.marked.size());
         EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusTextEx")), QStringList({status(count, 6)}));
     }
@@ -76,7 +77,7 @@ TEST(NameListMarking, EmptyTextChangesNothing)
     MarkingList m;
     FakeFeedback feedback;
     m.list.getRecord(1)->setMarked(true);
-    EXPECT_EQ(m.list.markByText(QString(), MarkCriteria::CHARACTER_ABSENT, NameListSheet::REMOVE), 0);
+    EXPECT_EQ(m.list.markByText(QString(), MarkCriteria::TextMode::CHARACTER_ABSENT, NameListSheet::Action::REMOVE), 0);
     EXPECT_EQ(m.list.size(), 6);
     EXPECT_EQ(markedNames(m.list), QStringList({QStringLiteral("雪")}));
     EXPECT_TRUE(feedback.calls.empty());
@@ -84,30 +85,30 @@ TEST(NameListMarking, EmptyTextChangesNothing)
 
 TEST(NameListMarking, ByLength)
 {
+    using MarkCriteria::Condition;
     struct Case
     {
         int value;
-        int condition;
+        Condition condition;
         QStringList marked;
     };
     const Case cases[] = {
-        {2,
-         MarkCriteria::KANJI_LENGTH_AT_LEAST,
-         {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("美雪")}},
-        {1, MarkCriteria::KANJI_LENGTH_AT_MOST, {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("之")}},
-        {2, MarkCriteria::KANJI_LENGTH_SAME, {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("美雪")}},
+        {2, Condition::KANJI_LENGTH_AT_LEAST, {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("美雪")}},
+        {1, Condition::KANJI_LENGTH_AT_MOST, {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("之")}},
+        {2, Condition::KANJI_LENGTH_SAME, {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("美雪")}},
         {3,
-         MarkCriteria::READING_LENGTH_AT_LEAST,
+         Condition::READING_LENGTH_AT_LEAST,
          {QStringLiteral("浩之"), QStringLiteral("広美"), QStringLiteral("美雪")}},
-        {2, MarkCriteria::READING_LENGTH_AT_MOST, {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("之")}},
-        {1, MarkCriteria::READING_LENGTH_SAME, {QStringLiteral("之")}},
-        {1, 9, {}},
+        {2, Condition::READING_LENGTH_AT_MOST, {QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("之")}},
+        {1, Condition::READING_LENGTH_SAME, {QStringLiteral("之")}},
+        {1, Condition(9), {}},
     };
     for (const Case &test : cases) {
-        SCOPED_TRACE(::testing::Message() << "value " << test.value << " condition " << test.condition);
+        SCOPED_TRACE(::testing::Message() << "value " << test.value << " condition " << int(test.condition));
         MarkingList m;
-        EXPECT_EQ(m.list.markByCondition(test.value, test.condition, NameListSheet::SET_FAVOURITE), test.marked.size());
-        EXPECT_EQ(markedNames(m.list), test.marked) << test.condition;
+        EXPECT_EQ(m.list.markByCondition(test.value, test.condition, NameListSheet::Action::SET_FAVOURITE),
+                  test.marked.size());
+        EXPECT_EQ(markedNames(m.list), test.marked) << int(test.condition);
     }
 }
 
@@ -130,37 +131,42 @@ TEST(NameListMarking, ByScore)
     const QStringList atMost = namesWhere(m.list, [&](const NameRecord &r) { return r.getScoreBoxed() <= pivot; });
     ASSERT_TRUE(atLeast.size() < 6 && atMost.size() < 6) << "the fixture's scores must differ";
 
-    m.list.markByCondition(pivot, MarkCriteria::SCORE_AT_LEAST, NameListSheet::SET_FAVOURITE);
+    m.list.markByCondition(pivot, MarkCriteria::Condition::SCORE_AT_LEAST, NameListSheet::Action::SET_FAVOURITE);
     EXPECT_EQ(markedNames(m.list), atLeast);
-    m.list.markByCondition(pivot, MarkCriteria::SCORE_AT_MOST, NameListSheet::SET_FAVOURITE);
+    m.list.markByCondition(pivot, MarkCriteria::Condition::SCORE_AT_MOST, NameListSheet::Action::SET_FAVOURITE);
     EXPECT_EQ(markedNames(m.list), atMost);
-    m.list.markByCondition(pivot, MarkCriteria::SCORE_SAME, NameListSheet::SET_FAVOURITE);
+    m.list.markByCondition(pivot, MarkCriteria::Condition::SCORE_SAME, NameListSheet::Action::SET_FAVOURITE);
     EXPECT_EQ(markedNames(m.list), namesWhere(m.list, [&](const NameRecord &r) { return r.getScoreBoxed() == pivot; }));
 }
 
 TEST(NameListMarking, ByLevel)
 {
     MarkingList m;
-    for (int item = 0; item < FiveGridCalculator::ITEM_COUNT; ++item) {
+    for (int code = 0; code < FiveGridCalculator::ITEM_COUNT; ++code) {
+        const auto item = FiveGridCalculator::Item(code);
         const int pivot = m.list.getRecord(0)->getLevel(item);
         const auto where = [&](auto test) {
             return namesWhere(m.list, [&](const NameRecord &r) { return test(r.getLevel(item), pivot); });
         };
-        m.list.markMatching(item, pivot, MarkCriteria::AT_LEAST, NameListSheet::SET_FAVOURITE);
+        m.list.markMatching(item, pivot, MarkCriteria::Comparison::AT_LEAST, NameListSheet::Action::SET_FAVOURITE);
         EXPECT_EQ(markedNames(m.list), where(std::greater_equal<>())) << item;
-        m.list.markMatching(item, pivot, MarkCriteria::AT_MOST, NameListSheet::SET_FAVOURITE);
+        m.list.markMatching(item, pivot, MarkCriteria::Comparison::AT_MOST, NameListSheet::Action::SET_FAVOURITE);
         EXPECT_EQ(markedNames(m.list), where(std::less_equal<>())) << item;
-        m.list.markMatching(item, pivot, MarkCriteria::SAME, NameListSheet::SET_FAVOURITE);
+        m.list.markMatching(item, pivot, MarkCriteria::Comparison::SAME, NameListSheet::Action::SET_FAVOURITE);
         EXPECT_EQ(markedNames(m.list), where(std::equal_to<>())) << item;
     }
     // The 総格 levels of the fixture differ, so the item index is not ignored.
     m.list.markMatching(FiveGridCalculator::TOTAL, m.list.getRecord(0)->getLevel(FiveGridCalculator::TOTAL),
-                        MarkCriteria::SAME, NameListSheet::SET_FAVOURITE);
+                        MarkCriteria::Comparison::SAME, NameListSheet::Action::SET_FAVOURITE);
     EXPECT_LT(markedNames(m.list).size(), 6);
 
     FakeFeedback feedback;
-    EXPECT_EQ(m.list.markMatching(7, 0, MarkCriteria::AT_LEAST, NameListSheet::SET_FAVOURITE), 0);
-    EXPECT_EQ(m.list.markMatching(0, 0, 3, NameListSheet::SET_FAVOURITE), 0);
+    EXPECT_EQ(m.list.markMatching(FiveGridCalculator::Item(7), 0, MarkCriteria::Comparison::AT_LEAST,
+                                  NameListSheet::Action::SET_FAVOURITE),
+              0);
+    EXPECT_EQ(m.list.markMatching(FiveGridCalculator::HEAVEN, 0, MarkCriteria::Comparison(3),
+                                  NameListSheet::Action::SET_FAVOURITE),
+              0);
     EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusTextEx")), QStringList({status(0, 6), status(0, 6)}));
 }
 
@@ -168,7 +174,7 @@ TEST(NameListMarking, Actions)
 {
     struct Case
     {
-        int action;
+        NameListSheet::Action action;
         QStringList order;
         QStringList favourites;
         int count;
@@ -179,25 +185,25 @@ TEST(NameListMarking, Actions)
                              QStringLiteral("雪"),   QStringLiteral("浩"), QStringLiteral("美雪")};
     // Marked: 之 at 5 and 広美 at 2; favourites before: 広美 and 浩.
     const Case cases[] = {
-        {NameListSheet::MOVE_TO_HEAD, toHead, {QStringLiteral("広美"), QStringLiteral("浩")}, 2},
-        {NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD,
+        {NameListSheet::Action::MOVE_TO_HEAD, toHead, {QStringLiteral("広美"), QStringLiteral("浩")}, 2},
+        {NameListSheet::Action::FAVOURITE_AND_MOVE_TO_HEAD,
          toHead,
          {QStringLiteral("広美"), QStringLiteral("之"), QStringLiteral("浩")},
          2},
-        {NameListSheet::REMOVE,
+        {NameListSheet::Action::REMOVE,
          {QStringLiteral("浩之"), QStringLiteral("雪"), QStringLiteral("浩"), QStringLiteral("美雪")},
          {QStringLiteral("浩")},
          2},
-        {NameListSheet::SET_FAVOURITE,
+        {NameListSheet::Action::SET_FAVOURITE,
          unchanged,
          {QStringLiteral("広美"), QStringLiteral("浩"), QStringLiteral("之")},
          2},
-        {NameListSheet::CLEAR_FAVOURITE, unchanged, {QStringLiteral("浩")}, 2},
-        {5, unchanged, {QStringLiteral("広美"), QStringLiteral("浩")}, 0},
-        {-1, unchanged, {QStringLiteral("広美"), QStringLiteral("浩")}, 0},
+        {NameListSheet::Action::CLEAR_FAVOURITE, unchanged, {QStringLiteral("浩")}, 2},
+        {NameListSheet::Action(5), unchanged, {QStringLiteral("広美"), QStringLiteral("浩")}, 0},
+        {NameListSheet::Action(-1), unchanged, {QStringLiteral("広美"), QStringLiteral("浩")}, 0},
     };
     for (const Case &test : cases) {
-        SCOPED_TRACE(::testing::Message() << "action " << test.action);
+        SCOPED_TRACE(::testing::Message() << "action " << int(test.action));
         MarkingList m;
         m.list.setFavouriteAt(true, 2);
         m.list.setFavouriteAt(true, 3);
@@ -205,13 +211,12 @@ TEST(NameListMarking, Actions)
         m.list.getRecord(2)->setMarked(true);
         FakeFeedback feedback;
 
-        EXPECT_EQ(m.list.applyToMarked(test.action, true), test.count) << test.action;
-        EXPECT_EQ(givenNames(m.list), test.order) << test.action;
-        EXPECT_EQ(favouriteNames(m.list), test.favourites) << test.action;
+        EXPECT_EQ(m.list.applyToMarked(test.action, true), test.count);
+        EXPECT_EQ(givenNames(m.list), test.order);
+        EXPECT_EQ(favouriteNames(m.list), test.favourites);
         EXPECT_EQ(feedback.messagesOf(QStringLiteral("setStatusTextEx")),
-                  QStringList({status(test.count, static_cast<int>(test.order.size()))}))
-            << test.action;
-        if (test.action != NameListSheet::REMOVE) {
+                  QStringList({status(test.count, static_cast<int>(test.order.size()))}));
+        if (test.action != NameListSheet::Action::REMOVE) {
             EXPECT_EQ(markedNames(m.list).size(), 2) << "marks stay until the next marking";
         }
     }
@@ -222,7 +227,7 @@ TEST(NameListMarking, ActionsWithoutReportAreSilent)
     MarkingList m;
     FakeFeedback feedback;
     m.list.getRecord(0)->setMarked(true);
-    EXPECT_EQ(m.list.applyToMarked(NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD, false), 1);
+    EXPECT_EQ(m.list.applyToMarked(NameListSheet::Action::FAVOURITE_AND_MOVE_TO_HEAD, false), 1);
     EXPECT_TRUE(feedback.calls.empty());
 }
 

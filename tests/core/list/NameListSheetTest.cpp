@@ -199,7 +199,7 @@ TEST(NameListSheet, RemovedRecordsStayIntactWhereTheyAreShared)
     list.removeLeading(1);
     list.clearMarks();
     list.getRecord(0)->setMarked(true);
-    list.applyToMarked(NameListSheet::REMOVE, false);
+    list.applyToMarked(NameListSheet::Action::REMOVE, false);
 
     EXPECT_TRUE(list.isEmpty());
     list.restoreFrom(snapshot);

@@ -59,9 +59,9 @@ struct Case
     Command command;
 };
 
-int markByCharacter(NameListSheet &list, const QString &text, int action)
+int markByCharacter(NameListSheet &list, const QString &text, NameListSheet::Action action)
 {
-    return list.markByText(text, MarkCriteria::CHARACTER_CONTAINED, action);
+    return list.markByText(text, MarkCriteria::TextMode::CHARACTER_CONTAINED, action);
 }
 
 const std::vector<Case> &commands()
@@ -71,17 +71,21 @@ const std::vector<Case> &commands()
         {"sort by reading, descending", [](NameListSheet &list) { list.sortRecords(NameListColumn::READING, true); }},
         {"sort by favourite", [](NameListSheet &list) { list.sortRecords(NameListColumn::FAVOURITE, false); }},
         {"mark 美, move to head",
-         [](NameListSheet &list) { markByCharacter(list, QStringLiteral("美"), NameListSheet::MOVE_TO_HEAD); }},
+         [](NameListSheet &list) { markByCharacter(list, QStringLiteral("美"), NameListSheet::Action::MOVE_TO_HEAD); }},
         {"mark 雪, favourite and move to head",
          [](NameListSheet &list) {
-             markByCharacter(list, QStringLiteral("雪"), NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD);
+             markByCharacter(list, QStringLiteral("雪"), NameListSheet::Action::FAVOURITE_AND_MOVE_TO_HEAD);
          }},
         {"mark 浩, remove",
-         [](NameListSheet &list) { markByCharacter(list, QStringLiteral("浩"), NameListSheet::REMOVE); }},
+         [](NameListSheet &list) { markByCharacter(list, QStringLiteral("浩"), NameListSheet::Action::REMOVE); }},
         {"mark 雪, favourite",
-         [](NameListSheet &list) { markByCharacter(list, QStringLiteral("雪"), NameListSheet::SET_FAVOURITE); }},
+         [](NameListSheet &list) {
+             markByCharacter(list, QStringLiteral("雪"), NameListSheet::Action::SET_FAVOURITE);
+         }},
         {"mark 浩, no favourite",
-         [](NameListSheet &list) { markByCharacter(list, QStringLiteral("浩"), NameListSheet::CLEAR_FAVOURITE); }},
+         [](NameListSheet &list) {
+             markByCharacter(list, QStringLiteral("浩"), NameListSheet::Action::CLEAR_FAVOURITE);
+         }},
         {"remove duplicates", [](NameListSheet &list) { list.applyListOperation(NameListSheet::REMOVE_DUPLICATES); }},
         {"remove favourites", [](NameListSheet &list) { list.applyListOperation(NameListSheet::REMOVE_FAVOURITES); }},
         {"remove the others",
@@ -107,7 +111,7 @@ const std::vector<Case> &commands()
          [](NameListSheet &list) {
              list.applyListOperation(NameListSheet::FAVOURITE_ALL);
              list.sortRecords(NameListColumn::GIVEN_NAME, false);
-             markByCharacter(list, QStringLiteral("雪"), NameListSheet::REMOVE);
+             markByCharacter(list, QStringLiteral("雪"), NameListSheet::Action::REMOVE);
              list.getRecord(0)->setNewName(false);
          }},
     };

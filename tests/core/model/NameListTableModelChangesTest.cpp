@@ -26,13 +26,13 @@ TEST_F(ModelTest, ListOperationsAreAnnouncedOnceAtTheEnd)
         {"remove duplicates, none", [](NameListTableModel &m) { return m.applyListOperation(NameListSheet::REMOVE_DUPLICATES); }, 0,
          {QStringLiteral("浩之"), QStringLiteral("浩"), QStringLiteral("広"), QStringLiteral("美"), QStringLiteral("雪")}, QStringLiteral("changed 0-4")},
         {"remove the names of two characters",
-         [](NameListTableModel &m) { return m.markByCondition(2, MarkCriteria::KANJI_LENGTH_AT_LEAST, Action::REMOVE); }, 1,
+         [](NameListTableModel &m) { return m.markByCondition(2, MarkCriteria::Condition::KANJI_LENGTH_AT_LEAST, Action::REMOVE); }, 1,
          {QStringLiteral("浩"), QStringLiteral("雪"), QStringLiteral("美"), QStringLiteral("広")}, QStringLiteral("reset")},
         {"names read ひろ to the head",
-         [](NameListTableModel &m) { return m.markByText(QStringLiteral("ひろ"), MarkCriteria::READING_CONTAINED, Action::MOVE_TO_HEAD); }, 2,
+         [](NameListTableModel &m) { return m.markByText(QStringLiteral("ひろ"), MarkCriteria::TextMode::READING_CONTAINED, Action::MOVE_TO_HEAD); }, 2,
          {QStringLiteral("浩"), QStringLiteral("広"), QStringLiteral("雪"), QStringLiteral("美"), QStringLiteral("浩之")}, QStringLiteral("changed 0-4")},
         {"remove every 天格 of level 10 or less",
-         [](NameListTableModel &m) { return m.markMatching(0, 10, MarkCriteria::AT_MOST, Action::REMOVE); }, 5, {}, QStringLiteral("reset")},
+         [](NameListTableModel &m) { return m.markMatching(FiveGridCalculator::HEAVEN, 10, MarkCriteria::Comparison::AT_MOST, Action::REMOVE); }, 5, {}, QStringLiteral("reset")},
     };
     // clang-format on
     for (const Case &test : cases) {

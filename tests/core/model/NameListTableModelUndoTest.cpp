@@ -68,8 +68,9 @@ TEST_F(ModelTest, EachUndoPutsBackTheFavouritesAndOrderOfItsOwnSnapshot)
         before.push_back(favourites());
         model.saveUndoSnapshot();
         model.toggleFavourite(run % 5);
-        model.markByText(QStringLiteral("浩"), MarkCriteria::CHARACTER_CONTAINED,
-                         run % 2 ? NameListSheet::FAVOURITE_AND_MOVE_TO_HEAD : NameListSheet::CLEAR_FAVOURITE);
+        model.markByText(QStringLiteral("浩"), MarkCriteria::TextMode::CHARACTER_CONTAINED,
+                         run % 2 ? NameListSheet::Action::FAVOURITE_AND_MOVE_TO_HEAD
+                                 : NameListSheet::Action::CLEAR_FAVOURITE);
         model.sortByColumn(int(NameListColumn::FAVOURITE));
     }
     for (int run = UndoRing::CAPACITY - 1; run >= 0; --run) {

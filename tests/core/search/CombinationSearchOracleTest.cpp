@@ -17,7 +17,7 @@ namespace {
 
 struct SearchOutcome
 {
-    int code = -1;
+    NameSearchEngine::ResultCode code = NameSearchEngine::ResultCode(-1);
     QString message;
     int hits = -1;
     QStringList names;
@@ -224,21 +224,21 @@ TEST(CombinationSearchOracle, InitialScenariosFindWhatTheyClaim)
         EXPECT_TRUE(runOnce(INITIAL_SCENARIOS[none], false).names.isEmpty()) << INITIAL_SCENARIOS[none].name;
     for (const int some : {4, 5, 6, 8, 9})
         EXPECT_FALSE(runOnce(INITIAL_SCENARIOS[some], false).names.isEmpty()) << INITIAL_SCENARIOS[some].name;
-    EXPECT_EQ(runOnce(INITIAL_SCENARIOS[3], false).code, NameSearchEngine::CONTRADICTION_OR_STOPPED);
+    EXPECT_EQ(runOnce(INITIAL_SCENARIOS[3], false).code, NameSearchEngine::ResultCode::CONTRADICTION_OR_STOPPED);
 }
 
 // The table above must exercise what it claims to: names found, the cap met, the stop taken.
 TEST(CombinationSearchOracle, ScenariosReachTheirPaths)
 {
     EXPECT_GT(runOnce(SCENARIOS[0], false).names.size(), 10);
-    EXPECT_EQ(runOnce(SCENARIOS[16], false).code, NameSearchEngine::COMBINATION_TOO_LOOSE);
-    EXPECT_EQ(runOnce(SCENARIOS[17], false).code, NameSearchEngine::CONTRADICTION_OR_STOPPED);
-    EXPECT_EQ(runOnce(SCENARIOS[18], false).code, NameSearchEngine::CONTRADICTION_OR_STOPPED);
-    EXPECT_EQ(runOnce(SCENARIOS[19], false).code, NameSearchEngine::COMBINATION_FULL_KEPT);
-    EXPECT_EQ(runOnce(SCENARIOS[20], false).code, NameSearchEngine::COMBINATION_FULL_REMOVED);
-    EXPECT_EQ(runOnce(SCENARIOS[21], false).code, NameSearchEngine::CONTRADICTION_OR_STOPPED);
-    EXPECT_EQ(runOnce(SCENARIOS[14], false).code, NameSearchEngine::COMBINATION_HITS);
-    EXPECT_EQ(runOnce(SCENARIOS[23], false).code, NameSearchEngine::COMBINATION_HITS);
+    EXPECT_EQ(runOnce(SCENARIOS[16], false).code, NameSearchEngine::ResultCode::COMBINATION_TOO_LOOSE);
+    EXPECT_EQ(runOnce(SCENARIOS[17], false).code, NameSearchEngine::ResultCode::CONTRADICTION_OR_STOPPED);
+    EXPECT_EQ(runOnce(SCENARIOS[18], false).code, NameSearchEngine::ResultCode::CONTRADICTION_OR_STOPPED);
+    EXPECT_EQ(runOnce(SCENARIOS[19], false).code, NameSearchEngine::ResultCode::COMBINATION_FULL_KEPT);
+    EXPECT_EQ(runOnce(SCENARIOS[20], false).code, NameSearchEngine::ResultCode::COMBINATION_FULL_REMOVED);
+    EXPECT_EQ(runOnce(SCENARIOS[21], false).code, NameSearchEngine::ResultCode::CONTRADICTION_OR_STOPPED);
+    EXPECT_EQ(runOnce(SCENARIOS[14], false).code, NameSearchEngine::ResultCode::COMBINATION_HITS);
+    EXPECT_EQ(runOnce(SCENARIOS[23], false).code, NameSearchEngine::ResultCode::COMBINATION_HITS);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
         SearchFixture::names(); // loaded once, before this test's feedback is watched
         feedback.calls.clear();
     }
-    int run(const SearchConditions &requested)
+    Code run(const SearchConditions &requested)
     {
         engine.setConditions(requested);
         return engine.run();
@@ -121,7 +121,7 @@ TEST_F(NameSearchEngineTest, GeneratedNamesRespectTheConditions)
         SearchConditions caseConditions = SearchFixture::tanaka();
         c.set(caseConditions);
         search.setConditions(caseConditions);
-        const int code = search.run();
+        const Code code = search.run();
         EXPECT_EQ(code, Code::COMBINATION_HITS) << c.what;
         EXPECT_GT(names.size(), 0) << c.what;
         for (const NameRecordPtr &record : names)
@@ -149,7 +149,7 @@ TEST_F(NameSearchEngineTest, InitialUsesAllReadingsOfTheFirstCharacter)
 TEST_F(NameSearchEngineTest, RefusedAndContradictoryConditions)
 {
     // clang-format off
-    struct Case { void (*set)(SearchConditions &); int code; const char16_t *messageStart; };
+    struct Case { void (*set)(SearchConditions &); Code code; const char16_t *messageStart; };
     const Case cases[] = {
         {[](SearchConditions &c) { c.nameDataMode = NameDataMode::ALL_NAME_KANJI; c.luckCriterion = LuckCriterion::ANYTHING_GOES; }, Code::COMBINATION_TOO_LOOSE, u"(吉凶の候補基準)を入力しないで検索する場合には"},
         {[](SearchConditions &c) { c.nameDataMode = NameDataMode::NAME_DICTIONARY; c.luckCriterion = LuckCriterion::ANYTHING_GOES; }, Code::DICTIONARY_TOO_LOOSE, u"(吉凶の候補基準)を入力しないで名前辞書"},
@@ -185,24 +185,24 @@ TEST_F(NameSearchEngineTest, TheNameDictionaryRefusesTheLoosestCriteriaOnlyWitho
     // Criteria that ask for one or two levels are too loose for the whole dictionary; three and more pass.
     const std::set<LuckCriterion> tooLoose{LuckCriterion::TWO_GOOD, LuckCriterion::ONE_GOOD, LuckCriterion::TWO_NOT_BAD,
                                            LuckCriterion::ONE_NOT_BAD};
-    const auto searched = [](int code) { return code == Code::DICTIONARY_HITS || code == Code::DICTIONARY_NO_HIT; };
+    const auto searched = [](Code code) { return code == Code::DICTIONARY_HITS || code == Code::DICTIONARY_NO_HIT; };
     for (int code = 0; code <= luckCriterionCode(LuckCriterion::ANYTHING_GOES); ++code) {
         const LuckCriterion criterion = LuckCriterion(code);
         SCOPED_TRACE(::testing::Message() << "criterion " << code);
         SearchConditions dictionarySearch = SearchFixture::tanaka();
         dictionarySearch.nameDataMode = NameDataMode::NAME_DICTIONARY;
         dictionarySearch.luckCriterion = criterion;
-        const int unconditioned = run(dictionarySearch);
+        const Code unconditioned = run(dictionarySearch);
         if (criterion == LuckCriterion::ANYTHING_GOES)
             EXPECT_EQ(unconditioned, Code::DICTIONARY_TOO_LOOSE);
         else if (tooLoose.count(criterion))
             EXPECT_EQ(unconditioned, Code::DICTIONARY_CRITERION_TOO_LOOSE);
         else
-            EXPECT_TRUE(searched(unconditioned)) << unconditioned;
+            EXPECT_TRUE(searched(unconditioned)) << int(unconditioned);
         // An initial narrows the search enough for any criterion.
         dictionarySearch.initials[0] = QStringLiteral("A");
-        const int narrowed = run(dictionarySearch);
-        EXPECT_TRUE(searched(narrowed)) << narrowed;
+        const Code narrowed = run(dictionarySearch);
+        EXPECT_TRUE(searched(narrowed)) << int(narrowed);
     }
 }
 

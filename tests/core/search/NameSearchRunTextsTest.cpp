@@ -75,7 +75,7 @@ protected:
         return c;
     }
 
-    int run(const SearchConditions &conditions)
+    Code run(const SearchConditions &conditions)
     {
         engine.setConditions(conditions);
         return engine.run();
@@ -112,7 +112,7 @@ TEST_F(NameSearchRunTexts, DictionarySearchAtTheCapacityAsksAndKeepsOrRemoves)
     struct Case
     {
         int answer;
-        int code;
+        Code code;
         int names;
         int hits;
     };
@@ -190,7 +190,7 @@ TEST_F(NameSearchRunTexts, NoFamilyNameIsARefusalInEveryMode)
     struct Case
     {
         NameDataMode mode;
-        int code;
+        Code code;
     };
     for (const QString &family : {QString(), QStringLiteral("xyz")}) {
         for (const Case &c : {Case{NameDataMode(1), Code::CONTRADICTION_OR_STOPPED},
@@ -206,7 +206,7 @@ TEST_F(NameSearchRunTexts, NoFamilyNameIsARefusalInEveryMode)
             conditions.initials[0] = QStringLiteral("A");
             conditions.kanji[0] = QString(QChar(0x5000 + 7 * 4));
             feedback.calls.clear();
-            int code = -1;
+            Code code = Code(-1);
             EXPECT_NO_THROW(code = run(conditions)) << "mode " << int(c.mode);
             EXPECT_EQ(code, c.code) << "mode " << int(c.mode);
             EXPECT_EQ(engine.getMessage(), message) << "mode " << int(c.mode);

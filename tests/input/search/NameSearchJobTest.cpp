@@ -38,7 +38,7 @@ public:
     }
     static void setAutoClose(int value) { Settings::getInstance().put(SettingKey::AUTO_INPUT_DIALOG, value); }
 
-    int run()
+    Code run()
     {
         job.setConditions(conditions);
         return job.run();
@@ -84,7 +84,7 @@ TEST_F(NameSearchJobTest, ASearchAddsItsNamesToTheTableInOneReset)
 TEST_F(NameSearchJobTest, EveryRunThatAddsNothingEndsNotBusyWithNoHits)
 {
     // clang-format off
-    struct Case { const char *what; std::function<void(NameSearchJobTest &)> prepare; int code; };
+    struct Case { const char *what; std::function<void(NameSearchJobTest &)> prepare; Code code; };
     const Case cases[] = {
         {"refused as too loose", [](NameSearchJobTest &t) { t.conditions.luckCriterion = LuckCriterion::ANYTHING_GOES; t.conditions.lengthMask = 2; },
          Code::COMBINATION_TOO_LOOSE},

@@ -34,7 +34,7 @@ TEST(SearchAdvice, FollowsTheResultCode)
     const QString noHitLong = QStringLiteral(
         "ヒット件数は0件でした。\n(解決方法)\n■「吉凶の候補基準」を下げる。\n■「名前データ」の選択を換える。\n");
     // clang-format off
-    const struct { const char *what; int code; SearchConditions c; QString message; std::vector<Box> boxes; } cases[] = {
+    const struct { const char *what; Code code; SearchConditions c; QString message; std::vector<Box> boxes; } cases[] = {
         {"refused", Code::COMBINATION_TOO_LOOSE, withMode(NameDataMode(2), 12), "緩すぎ", {{"showError", "検索実行エラー1", "緩すぎ"}}},
         {"no list", Code::NO_OUTPUT_LIST, withMode(NameDataMode(2), 0), "リスト", {{"showError", "検索実行エラー1", "リスト"}}},
         {"stopped: the run said so already", Code::CONTRADICTION_OR_STOPPED, withMode(NameDataMode(2), 0), "", {}},
@@ -76,7 +76,7 @@ TEST(SearchAdvice, FollowsTheResultCode)
 TEST(SearchAdvice, TheQuestionsDecideWhatFollows)
 {
     // clang-format off
-    const struct { const char *what; int code; int mode; bool offer; int answer; FollowUp followUp; std::size_t questions; } cases[] = {
+    const struct { const char *what; Code code; int mode; bool offer; int answer; FollowUp followUp; std::size_t questions; } cases[] = {
         {"user selection, edit now", Code::COMBINATION_FULL_REMOVED, 9, true, ApplicationFeedback::YES, FollowUp::EditKanjiDictionary, 1},
         {"user selection, not now", Code::COMBINATION_FULL_REMOVED, 9, true, ApplicationFeedback::NO, FollowUp::KanjiSelectionTip, 1},
         {"full list, new one", Code::JUDGEMENT_FULL_REMOVED, 7, true, ApplicationFeedback::YES, FollowUp::RerunInNewList, 1},

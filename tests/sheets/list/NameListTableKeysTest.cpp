@@ -185,7 +185,8 @@ TEST(NameListTableKeys, TheFavouriteCountFollowsEveryChangeAndUndo)
          {4, 4, 2}},
         {"浩之 marked and no longer a favourite",
          [&] {
-             model.markByText(QStringLiteral("浩"), MarkCriteria::CHARACTER_CONTAINED, NameListSheet::CLEAR_FAVOURITE);
+             model.markByText(QStringLiteral("浩"), MarkCriteria::TextMode::CHARACTER_CONTAINED,
+                              NameListSheet::Action::CLEAR_FAVOURITE);
          },
          2,
          {4, 3, 3}},
