@@ -29,22 +29,28 @@ struct BrowserRun
     QImage screenshot;
 };
 
+// A quiet headless browser with a profile of its own in the scratch folder and a window of the given size.
+QStringList chromiumArguments(const QString &scratch, int width, int height)
+{
+    return {QStringLiteral("--headless"),
+            QStringLiteral("--no-sandbox"),
+            QStringLiteral("--disable-gpu"),
+            QStringLiteral("--disable-quic"),
+            QStringLiteral("--no-first-run"),
+            QStringLiteral("--disable-background-networking"),
+            QStringLiteral("--disable-component-update"),
+            QStringLiteral("--disable-sync"),
+            QStringLiteral("--enable-logging=stderr"),
+            QStringLiteral("--log-level=0"),
+            QStringLiteral("--user-data-dir=") + scratch + QStringLiteral("/profile"),
+            QStringLiteral("--window-size=%1,%2").arg(width).arg(height)};
+}
+
 // One headless run per question: the screenshot, then the document as the browser built it. The
 // console log goes to standard error, where script errors show as CONSOLE lines.
 BrowserRun openInChromium(const QString &browser, const QString &page, const QString &scratch)
 {
-    const QStringList common = {QStringLiteral("--headless"),
-                                QStringLiteral("--no-sandbox"),
-                                QStringLiteral("--disable-gpu"),
-                                QStringLiteral("--disable-quic"),
-                                QStringLiteral("--no-first-run"),
-                                QStringLiteral("--disable-background-networking"),
-                                QStringLiteral("--disable-component-update"),
-                                QStringLiteral("--disable-sync"),
-                                QStringLiteral("--enable-logging=stderr"),
-                                QStringLiteral("--log-level=0"),
-                                QStringLiteral("--user-data-dir=") + scratch + QStringLiteral("/profile"),
-                                QStringLiteral("--window-size=1024,768")};
+    const QStringList common = chromiumArguments(scratch, 1024, 768);
     const QString url = QUrl::fromLocalFile(page).toString();
     BrowserRun run;
     const QString shot = scratch + QStringLiteral("/shot.png");
@@ -59,6 +65,56 @@ BrowserRun openInChromium(const QString &browser, const QString &page, const QSt
     run.dom = QString::fromUtf8(process.readAllStandardOutput());
     run.log += QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// The width a page is printed at: A4 less the margins the page's print style asks for, at the browser's 96 px
+// an inch.
+constexpr int PRINTED_WIDTH_PX = (210 - 2 * 10) * 96 * 10 / 254;
+
+// The texts of the page's cells that the browser broke over more lines than their own line breaks make, laid
+// out as wide as a printed page, one a line. The meanings of the grids (the judgement pages' only long texts,
+// in their 93 % cells) are let be. The measuring script goes into a copy of the page.
+QStringList cellsBrokenOverLines(const QString &browser, const QString &page, const QString &scratch)
+{
+    QFile original(page);
+    if (!original.open(QIODevice::ReadOnly))
+        return {QStringLiteral("unreadable page ") + page};
+    QString html = QString::fromUtf8(original.readAll());
+    html.replace(QStringLiteral("</body>"), QStringLiteral(R"(<script>
+const broken = [];
+for (const cell of document.querySelectorAll('td')) {
+  if (cell.getAttribute('width') === '93%' || cell.querySelector('td')) continue;
+  const tops = new Set();
+  const walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    for (const box of range.getClientRects()) if (box.width > 0) tops.add(Math.round(box.top));
+  }
+  const lines = cell.innerText.split('\n').filter(line => line.trim()).length;
+  if (tops.size > lines) broken.push(cell.innerText.replace(/\s+/g, ' ').trim());
+}
+const out = document.createElement('pre');
+out.id = 'broken';
+out.textContent = broken.join('\n');
+document.body.appendChild(out);
+</script></body>)"));
+    const QString copy = scratch + QStringLiteral("/measured.html");
+    QFile measured(copy);
+    if (!measured.open(QIODevice::WriteOnly) || measured.write(html.toUtf8()) < 0)
+        return {QStringLiteral("could not write ") + copy};
+    measured.close();
+    QProcess process;
+    process.start(browser, chromiumArguments(scratch, PRINTED_WIDTH_PX, 1000)
+                               + QStringList{QStringLiteral("--dump-dom"), QUrl::fromLocalFile(copy).toString()});
+    process.waitForFinished(120000);
+    const QString dom = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression result(QStringLiteral("<pre id=\"broken\">(.*?)</pre>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = result.match(dom);
+    if (!match.hasMatch())
+        return {QStringLiteral("the browser gave no measure of ") + page};
+    return match.captured(1).split(u'\n', Qt::SkipEmptyParts);
 }
 
 QString textOf(const QString &html)
@@ -137,20 +193,34 @@ void expectGridsOfEveryName(const QString &text, const std::vector<NameRecordPtr
     }
 }
 
-} // namespace
-
-TEST(ReportsInBrowser, JudgementFavouritesAndListPagesRenderWithEveryNamesGrids)
+// The four names of the judgement fixture, the exporter handing its pages to a recorder instead of a browser,
+// and the browser that opens them.
+class ReportsInBrowser : public ::testing::Test
 {
-    const QString browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-    ASSERT_FALSE(browser.isEmpty()) << "Debian's chromium package is needed: run scripts/setup";
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(browser.isEmpty()) << "Debian's chromium package is needed: run scripts/setup";
+        exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
+    }
+    void TearDown() override
+    {
+        exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
+    }
 
+    const QString browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
     FakeFeedback feedback;
     std::vector<ReportFixture::Launch> launches;
     ResultReportExporter &exporter = AppServices::reportExporter();
-    exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
-    RecordingSheetHost host;
     const ListFixture::Characters c;
-    JudgementFixture::ActiveList active(c);
+    JudgementFixture::ActiveList active{c};
+};
+
+} // namespace
+
+TEST_F(ReportsInBrowser, JudgementFavouritesAndListPagesRenderWithEveryNamesGrids)
+{
+    RecordingSheetHost host;
     active.list.getRecord(0)->setFavourite(true);
     active.list.getRecord(3)->setFavourite(true);
     std::vector<NameRecordPtr> all(active.list.begin(), active.list.end());
@@ -194,5 +264,19 @@ TEST(ReportsInBrowser, JudgementFavouritesAndListPagesRenderWithEveryNamesGrids)
             levels.append(record->getItemLabel(grid));
         EXPECT_TRUE(row->contains(levels.join(u' '))) << row->toStdString();
     }
-    exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
+}
+
+TEST_F(ReportsInBrowser, ShortCellsOfPrintedPagesStayOnOneLine)
+{
+    for (const NameRecordPtr &record : active.list)
+        record->setFavourite(true);
+    const std::vector<NameRecordPtr> all(active.list.begin(), active.list.end());
+    const auto chosen = exporter.writeReportFile(all);
+    const auto favourites = exporter.showFavouritesInBrowser(active.list);
+    const auto table = exporter.exportHtml(active.list);
+    ASSERT_TRUE(chosen && favourites && table);
+
+    QTemporaryDir scratch;
+    for (const QString &page : {*chosen, *favourites, *table})
+        EXPECT_EQ(cellsBrokenOverLines(browser, page, scratch.path()), QStringList()) << page.toStdString();
 }
