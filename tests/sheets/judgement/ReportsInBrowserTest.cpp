@@ -5,6 +5,7 @@
 #include "env/AppEnvironment.h"
 #include "services/AppServices.h"
 #include "report/ResultReportExporter.h"
+#include "support/BrowserLayout.h"
 #include "support/FakeFeedback.h"
 
 #include "JudgementFixture.h"
@@ -15,7 +16,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -29,28 +29,11 @@ struct BrowserRun
     QImage screenshot;
 };
 
-// A quiet headless browser with a profile of its own in the scratch folder and a window of the given size.
-QStringList chromiumArguments(const QString &scratch, int width, int height)
-{
-    return {QStringLiteral("--headless"),
-            QStringLiteral("--no-sandbox"),
-            QStringLiteral("--disable-gpu"),
-            QStringLiteral("--disable-quic"),
-            QStringLiteral("--no-first-run"),
-            QStringLiteral("--disable-background-networking"),
-            QStringLiteral("--disable-component-update"),
-            QStringLiteral("--disable-sync"),
-            QStringLiteral("--enable-logging=stderr"),
-            QStringLiteral("--log-level=0"),
-            QStringLiteral("--user-data-dir=") + scratch + QStringLiteral("/profile"),
-            QStringLiteral("--window-size=%1,%2").arg(width).arg(height)};
-}
-
 // One headless run per question: the screenshot, then the document as the browser built it. The
 // console log goes to standard error, where script errors show as CONSOLE lines.
 BrowserRun openInChromium(const QString &browser, const QString &page, const QString &scratch)
 {
-    const QStringList common = chromiumArguments(scratch, 1024, 768);
+    const QStringList common = BrowserLayout::arguments(scratch, 1024, 768);
     const QString url = QUrl::fromLocalFile(page).toString();
     BrowserRun run;
     const QString shot = scratch + QStringLiteral("/shot.png");
@@ -65,56 +48,6 @@ BrowserRun openInChromium(const QString &browser, const QString &page, const QSt
     run.dom = QString::fromUtf8(process.readAllStandardOutput());
     run.log += QString::fromUtf8(process.readAllStandardError());
     return run;
-}
-
-// The width a page is printed at: A4 less the margins the page's print style asks for, at the browser's 96 px
-// an inch.
-constexpr int PRINTED_WIDTH_PX = (210 - 2 * 10) * 96 * 10 / 254;
-
-// The texts of the page's cells that the browser broke over more lines than their own line breaks make, laid
-// out as wide as a printed page, one a line. The meanings of the grids (the judgement pages' only long texts,
-// in their 93 % cells) are let be. The measuring script goes into a copy of the page.
-QStringList cellsBrokenOverLines(const QString &browser, const QString &page, const QString &scratch)
-{
-    QFile original(page);
-    if (!original.open(QIODevice::ReadOnly))
-        return {QStringLiteral("unreadable page ") + page};
-    QString html = QString::fromUtf8(original.readAll());
-    html.replace(QStringLiteral("</body>"), QStringLiteral(R"(<script>
-const broken = [];
-for (const cell of document.querySelectorAll('td')) {
-  if (cell.getAttribute('width') === '93%' || cell.querySelector('td')) continue;
-  const tops = new Set();
-  const walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
-  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-    const range = document.createRange();
-    range.selectNodeContents(node);
-    for (const box of range.getClientRects()) if (box.width > 0) tops.add(Math.round(box.top));
-  }
-  const lines = cell.innerText.split('\n').filter(line => line.trim()).length;
-  if (tops.size > lines) broken.push(cell.innerText.replace(/\s+/g, ' ').trim());
-}
-const out = document.createElement('pre');
-out.id = 'broken';
-out.textContent = broken.join('\n');
-document.body.appendChild(out);
-</script></body>)"));
-    const QString copy = scratch + QStringLiteral("/measured.html");
-    QFile measured(copy);
-    if (!measured.open(QIODevice::WriteOnly) || measured.write(html.toUtf8()) < 0)
-        return {QStringLiteral("could not write ") + copy};
-    measured.close();
-    QProcess process;
-    process.start(browser, chromiumArguments(scratch, PRINTED_WIDTH_PX, 1000)
-                               + QStringList{QStringLiteral("--dump-dom"), QUrl::fromLocalFile(copy).toString()});
-    process.waitForFinished(120000);
-    const QString dom = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression result(QStringLiteral("<pre id=\"broken\">(.*?)</pre>"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = result.match(dom);
-    if (!match.hasMatch())
-        return {QStringLiteral("the browser gave no measure of ") + page};
-    return match.captured(1).split(u'\n', Qt::SkipEmptyParts);
 }
 
 QString textOf(const QString &html)
@@ -193,6 +126,10 @@ void expectGridsOfEveryName(const QString &text, const std::vector<NameRecordPtr
     }
 }
 
+// Every cell of the pages but the meanings of the grids (the judgement pages' only long texts, in their 93 %
+// cells) and those that hold a table.
+const QString JUDGEMENT_SHORT_CELLS = QStringLiteral(R"(td:not([width="93%"]):not(:has(td)))");
+
 // The four names of the judgement fixture, the exporter handing its pages to a recorder instead of a browser,
 // and the browser that opens them.
 class ReportsInBrowser : public ::testing::Test
@@ -208,7 +145,7 @@ protected:
         exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
     }
 
-    const QString browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    const QString browser = BrowserLayout::browser();
     FakeFeedback feedback;
     std::vector<ReportFixture::Launch> launches;
     ResultReportExporter &exporter = AppServices::reportExporter();
@@ -278,5 +215,8 @@ TEST_F(ReportsInBrowser, ShortCellsOfPrintedPagesStayOnOneLine)
 
     QTemporaryDir scratch;
     for (const QString &page : {*chosen, *favourites, *table})
-        EXPECT_EQ(cellsBrokenOverLines(browser, page, scratch.path()), QStringList()) << page.toStdString();
+        EXPECT_EQ(BrowserLayout::textsBrokenOverLines(page, JUDGEMENT_SHORT_CELLS, BrowserLayout::PRINTED_WIDTH_PX,
+                                                      scratch.path()),
+                  QStringList())
+            << page.toStdString();
 }
