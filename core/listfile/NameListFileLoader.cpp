@@ -24,6 +24,8 @@ const QString OLDER_FORMAT_NOTICE = QStringLiteral(
 
 bool refuse(const QString &reason)
 {
+    // Nothing was read, and the bar must not keep the percentage of an earlier run beside the refusal.
+    AppEnvironment::getFeedback().setProgress(0);
     AppEnvironment::getFeedback().showError(
         QStringLiteral("%1のため%2では読み込めません。").arg(reason, AppEnvironment::productTitle()), warningTitle());
     return false;

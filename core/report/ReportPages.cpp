@@ -18,9 +18,13 @@ const QString JUDGEMENT_END = QStringLiteral("</td></tr></table></body></html>")
 
 // Printed from the browser, a page is Japanese paper, whatever the browser's default.
 const QString PAGE_STYLE = QStringLiteral("@page { size: A4; margin: 12mm 10mm; }");
-// A name's judgement stays on one page where it fits.
+// A name's judgement stays on one page where it fits. Its characters, counts, grid labels and counting method
+// are short words that read wrong broken over two lines; only the meanings (the 93 % cells) wrap. The title bar
+// keeps its own wrapping, since a long name with its reading may be wider than the paper.
 const QString JUDGEMENT_STYLE = PAGE_STYLE
-                                + QStringLiteral(" .judgement { break-inside: avoid; page-break-inside: avoid; }");
+                                + QStringLiteral(" .judgement { break-inside: avoid; page-break-inside: avoid; }"
+                                                 " .judgement td td { white-space: nowrap; }"
+                                                 " .judgement td td[width=\"93%\"] { white-space: normal; }");
 // Every cell of the table is a short word or number that reads wrong broken over two lines.
 const QString TABLE_STYLE = PAGE_STYLE + QStringLiteral(" td { white-space: nowrap; }");
 

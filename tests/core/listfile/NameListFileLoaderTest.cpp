@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace ListFileFixture;
@@ -23,6 +24,8 @@ struct Outcome
     NameListSheet list;
     QStringList errors;
     QStringList notices;
+    // The bar's last value; none when the load never set it.
+    std::optional<int> progress;
 };
 
 Outcome loadBytes(const QByteArray &bytes)
@@ -34,6 +37,8 @@ Outcome loadBytes(const QByteArray &bytes)
     outcome.loaded = NameListFileLoader::loadFile(outcome.list, buffer, PATH, dictionary());
     outcome.errors = feedback.messagesOf(QStringLiteral("showError"));
     outcome.notices = feedback.messagesOf(QStringLiteral("showInformation"));
+    if (!feedback.progressValues().empty())
+        outcome.progress = feedback.progressValues().back();
     for (const auto &call : feedback.calls) {
         if (call.operation == u"showError" || call.operation == u"showInformation") {
             EXPECT_EQ(call.title, QStringLiteral("警告"));
@@ -131,6 +136,8 @@ TEST(NameListFileLoader, OutcomeOfEachKindOfFile)
         EXPECT_EQ(outcome.list.size(), c.names) << c.name;
         EXPECT_EQ(outcome.errors, c.errors) << c.name;
         EXPECT_EQ(outcome.notices, c.notices) << c.name;
+        // The bar tells whether the list was read whole, never the percentage of an earlier run.
+        EXPECT_EQ(outcome.progress, c.loaded ? 100 : 0) << c.name;
     }
 }
 

@@ -73,7 +73,9 @@ QString expectedJudgementPage(const QString &blocks)
                           "<style TYPE=text/css>body { ")
            + FONTS
            + QStringLiteral("} @page { size: A4; margin: 12mm 10mm; } "
-                            ".judgement { break-inside: avoid; page-break-inside: avoid; }</style>"
+                            ".judgement { break-inside: avoid; page-break-inside: avoid; } "
+                            ".judgement td td { white-space: nowrap; } "
+                            ".judgement td td[width=\"93%\"] { white-space: normal; }</style>"
                             "<title>姓名判断結果</title></head><body text=\"black\">"
                             "<table border=\"0\" width=\"100%\"><tr bgcolor=\"white\"><td>")
            + blocks + QStringLiteral("</td></tr></table></body></html>");

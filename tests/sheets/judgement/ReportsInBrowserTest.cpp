@@ -5,6 +5,7 @@
 #include "env/AppEnvironment.h"
 #include "services/AppServices.h"
 #include "report/ResultReportExporter.h"
+#include "support/BrowserLayout.h"
 #include "support/FakeFeedback.h"
 
 #include "JudgementFixture.h"
@@ -15,7 +16,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -33,18 +33,7 @@ struct BrowserRun
 // console log goes to standard error, where script errors show as CONSOLE lines.
 BrowserRun openInChromium(const QString &browser, const QString &page, const QString &scratch)
 {
-    const QStringList common = {QStringLiteral("--headless"),
-                                QStringLiteral("--no-sandbox"),
-                                QStringLiteral("--disable-gpu"),
-                                QStringLiteral("--disable-quic"),
-                                QStringLiteral("--no-first-run"),
-                                QStringLiteral("--disable-background-networking"),
-                                QStringLiteral("--disable-component-update"),
-                                QStringLiteral("--disable-sync"),
-                                QStringLiteral("--enable-logging=stderr"),
-                                QStringLiteral("--log-level=0"),
-                                QStringLiteral("--user-data-dir=") + scratch + QStringLiteral("/profile"),
-                                QStringLiteral("--window-size=1024,768")};
+    const QStringList common = BrowserLayout::arguments(scratch, 1024, 768);
     const QString url = QUrl::fromLocalFile(page).toString();
     BrowserRun run;
     const QString shot = scratch + QStringLiteral("/shot.png");
@@ -137,20 +126,38 @@ void expectGridsOfEveryName(const QString &text, const std::vector<NameRecordPtr
     }
 }
 
-} // namespace
+// Every cell of the pages but the meanings of the grids (the judgement pages' only long texts, in their 93 %
+// cells) and those that hold a table.
+const QString JUDGEMENT_SHORT_CELLS = QStringLiteral(R"(td:not([width="93%"]):not(:has(td)))");
 
-TEST(ReportsInBrowser, JudgementFavouritesAndListPagesRenderWithEveryNamesGrids)
+// The four names of the judgement fixture, the exporter handing its pages to a recorder instead of a browser,
+// and the browser that opens them.
+class ReportsInBrowser : public ::testing::Test
 {
-    const QString browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-    ASSERT_FALSE(browser.isEmpty()) << "Debian's chromium package is needed: run scripts/setup";
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(browser.isEmpty()) << "Debian's chromium package is needed: run scripts/setup";
+        exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
+    }
+    void TearDown() override
+    {
+        exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
+    }
 
+    const QString browser = BrowserLayout::browser();
     FakeFeedback feedback;
     std::vector<ReportFixture::Launch> launches;
     ResultReportExporter &exporter = AppServices::reportExporter();
-    exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
-    RecordingSheetHost host;
     const ListFixture::Characters c;
-    JudgementFixture::ActiveList active(c);
+    JudgementFixture::ActiveList active{c};
+};
+
+} // namespace
+
+TEST_F(ReportsInBrowser, JudgementFavouritesAndListPagesRenderWithEveryNamesGrids)
+{
+    RecordingSheetHost host;
     active.list.getRecord(0)->setFavourite(true);
     active.list.getRecord(3)->setFavourite(true);
     std::vector<NameRecordPtr> all(active.list.begin(), active.list.end());
@@ -194,5 +201,22 @@ TEST(ReportsInBrowser, JudgementFavouritesAndListPagesRenderWithEveryNamesGrids)
             levels.append(record->getItemLabel(grid));
         EXPECT_TRUE(row->contains(levels.join(u' '))) << row->toStdString();
     }
-    exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
+}
+
+TEST_F(ReportsInBrowser, ShortCellsOfPrintedPagesStayOnOneLine)
+{
+    for (const NameRecordPtr &record : active.list)
+        record->setFavourite(true);
+    const std::vector<NameRecordPtr> all(active.list.begin(), active.list.end());
+    const auto chosen = exporter.writeReportFile(all);
+    const auto favourites = exporter.showFavouritesInBrowser(active.list);
+    const auto table = exporter.exportHtml(active.list);
+    ASSERT_TRUE(chosen && favourites && table);
+
+    QTemporaryDir scratch;
+    for (const QString &page : {*chosen, *favourites, *table})
+        EXPECT_EQ(BrowserLayout::textsBrokenOverLines(page, JUDGEMENT_SHORT_CELLS, BrowserLayout::PRINTED_WIDTH_PX,
+                                                      scratch.path()),
+                  QStringList())
+            << page.toStdString();
 }
