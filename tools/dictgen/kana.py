@@ -7,6 +7,8 @@ SYMBOLS = ["ヶ"]
 ITERATION_MARK = "々"
 
 SMALL_KANA = set("ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ")
+# The sounds of foreign words: no reading of a kanji holds them (ふぁ, てぃ, ゔぃ, ー).
+FOREIGN_SOUNDS = frozenset("ぁぃぅぇぉゎゔー")
 # A reading cannot start with these: they only ever follow another kana.
 NON_INITIAL = SMALL_KANA | set("んっーン")
 

@@ -5,7 +5,7 @@ from collections import Counter, defaultdict
 from art_names import is_art_name, is_family_name, is_title
 from full_names import FullNames
 from given_readings import GivenReadings
-from kana import ITERATION_MARK, is_kana, to_hiragana, written_out
+from kana import FOREIGN_SOUNDS, ITERATION_MARK, is_kana, to_hiragana, written_out
 from sex import BOYS, GIRLS, combine, is_for, sex_by_reading_use, sex_of_entry, sex_of_reading, sex_of_tags
 from sino_names import SinoNames
 from words import COMMON_WORD_READING, RARE_READING, Words
@@ -20,9 +20,9 @@ def usable(text, usable_characters):
 
 
 # Why a name is left out, in the order the rules are tried.
-FULL_NAME, ART_NAME, TITLE, FAMILY_NAME, SINO_NAME, WORD = (
+FULL_NAME, ART_NAME, TITLE, FAMILY_NAME, SINO_NAME, WORD, FOREIGN_SOUND = (
     "full names", "art names", "titles and religious names", "family names",
-    "art and priest names read in on readings", "words")
+    "art and priest names read in on readings", "words", "kanji read with a foreign word's sounds")
 # How a name's sex was changed.
 MOVED_BY_ENDING, MOVED_BY_READING_USE, SET_BY_CURATED = (
     "sex from the reading's ending", "sex from the names sharing the reading",
@@ -46,8 +46,8 @@ def gather(enamdict_names, usable_characters, curated_rows, left_out=None, on_re
     name for both); a girls' name that the other names of its reading show to
     be a boys' goes to the boys.  Full names, art names, titles, family names,
     given the kanji's on readings names read wholly in on readings like an art
-    or a priest's name, given EDICT's words (sources.EdictWord) the words, and
-    the (text, reading) pairs of not_given are left out, each counted in
+    or a priest's name, given EDICT's words (sources.EdictWord) the words, names
+    whose kanji are read with a foreign word's sounds, and the (text, reading) pairs of not_given are left out, each counted in
     left_out (a Counter) when given.  Curated rows (text, reading, sex) then
     set the sex outright, adding the name when ENAMDICT lacks it.  per_list (a
     Counter) gets, for each list, the names each rule left out or moved: keys
@@ -106,7 +106,8 @@ def gather(enamdict_names, usable_characters, curated_rows, left_out=None, on_re
              (TITLE, lambda key: is_title(*key)),
              (FAMILY_NAME, lambda key: is_family_name(key[0], tags[key]) or is_rare_family_name(*key)),
              (SINO_NAME, lambda key: sino.is_art_or_priest_name(*key, trusted_tags(key))),
-             (WORD, lambda key: is_word(*key)))
+             (WORD, lambda key: is_word(*key)),
+             (FOREIGN_SOUND, lambda key: has_foreign_kanji_reading(*key)))
     counts, moves = Counter(), []
     per_list = Counter() if per_list is None else per_list
     for key in sorted(names):
@@ -135,6 +136,15 @@ def gather(enamdict_names, usable_characters, curated_rows, left_out=None, on_re
     if log is not None:
         log.extend(moves)
     return names
+
+
+def has_foreign_kanji_reading(text, reading):
+    """A kanji of the name is read with a sound only foreign words have: the reading holds more
+    of them than the name's kana write (麗花 れいふぁ, 天愛 てぃあら, 莉紗 りーざ; キー子 きーこ and
+    ソフィア are written so)."""
+    def foreign(kana):
+        return sum(1 for ch in kana if ch in FOREIGN_SOUNDS)
+    return foreign(reading) > foreign(to_hiragana(text))
 
 
 def _count_move(per_list, rule, before, after):

@@ -8,7 +8,7 @@ from pathlib import Path
 import fixture
 from curated import read_unsuitable
 from full_names import PERSON, SURNAME_FIRST, FullNames
-from names import ART_NAME, FAMILY_NAME, SINO_NAME, TITLE, gather
+from names import ART_NAME, FAMILY_NAME, FOREIGN_SOUND, SINO_NAME, TITLE, gather
 from pipeline import build
 from registry import Registry
 from sources import EnamdictName
@@ -128,6 +128,11 @@ class NotGivenNamesTest(unittest.TestCase):
         (entry("雅人", "まさひと", "g"), None),             # 人 read ひと ends given names
         (entry("中森", "なかもり", "f"), FAMILY_NAME),
         (entry("森", "もり", "f"), None),                   # a single character is no family name here
+        (entry("麗花", "れいふぁ", "f"), FOREIGN_SOUND),    # a kanji read with a foreign word's sound
+        (entry("天愛", "てぃあら", "f"), FOREIGN_SOUND),
+        (entry("莉紗", "りーざ", "f"), FOREIGN_SOUND),
+        (entry("キー子", "きーこ", "f"), None),             # the kana write the sound
+        (entry("ソフィア", "そふぃあ", "f"), None),
     ]
 
     def test_cases(self):
