@@ -10,7 +10,8 @@ from foreign_endings import bogus_endings, without_readings
 from given_readings import GivenReadings
 from kana import HIRAGANA, ITERATION_MARK, KANA_ITERATION_MARKS, KATAKANA, NON_INITIAL, SYMBOLS, is_kana
 from names import count_for_lists, gather
-from readings import on_readings, readings_table, spoken_forms, with_name_readings, without_rejected
+from readings import (on_readings, reads_as_a_longer_name, readings_table, spoken_forms, with_name_readings,
+                      without_rejected)
 from splitter import Splitter, learn
 from strokes import StrokeCounter
 from writer import kanji_lines, name_lines
@@ -23,6 +24,7 @@ NON_BMP_STAND_INS = {"\U00020B9F": "叱"}
 BOGUS_ENDING, REJECTED_READING = "names with a bogus ending", "names needing a rejected reading"
 UNSPLIT, WITHOUT_RECORD = "names that do not split", "names needing a reading without a record"
 ONE_OFF_READING = "one-character names read as no reading of the kanji and few other names"
+LONGER_NAME_READING = "one-character names read as a longer name holding the kanji's reading"
 # A one-character name teaches its character its reading (克 つよし, 萌 めぐみ) when at least this many
 # of ENAMDICT's given names are read so: the ones read as no other name are mostly a pen name, a
 # foreign name or a typo (山 がんざん, 健 じぇん, 誠 まかと, 香 ころん).
@@ -103,8 +105,14 @@ def build(inputs, registry):
     sharing = GivenReadings(inputs.enamdict_names)
     curated = {(text, reading) for text, reading, _ in inputs.curated_names}
 
+    # 吉 れいきち is 礼吉 with 礼 left out: however many names share the reading, it is not 吉's.
+    longer = {key for key in keys if len(key[0]) == 1 and key not in curated and key[0] in source_readings
+              and reads_as_a_longer_name(key[1], spoken_forms(source_readings[key[0]]))}
+
     def trusted(name):
-        return name in curated or sharing.names_read(name[1]) >= MIN_NAMES_SHARING_ONE_CHARACTER_READING
+        if name in curated:
+            return True
+        return name not in longer and sharing.names_read(name[1]) >= MIN_NAMES_SHARING_ONE_CHARACTER_READING
 
     readings = without_rejected(with_name_readings(readings, keys, NON_INITIAL, rejected, trusted), rejected)
     name_readings = {ch: readings[ch] for ch in name_kanji}
@@ -121,10 +129,16 @@ def build(inputs, registry):
         if parts is not None:
             splits[key] = parts
     needing_rejected = explained_by_rejected - splits.keys()
-    one_off = {key for key in keys if len(key[0]) == 1 and not trusted(key)} - splits.keys() - needing_rejected
+    for key in longer & splits.keys():
+        del splits[key]
+    one_off = {key for key in keys if len(key[0]) == 1 and not trusted(key)} - splits.keys() - needing_rejected - longer
     left_out[ONE_OFF_READING] = len(one_off)
     for key in one_off:
         count_for_lists(per_list, ONE_OFF_READING, candidates[key])
+    longer -= needing_rejected
+    left_out[LONGER_NAME_READING] = len(longer)
+    for key in longer:
+        count_for_lists(per_list, LONGER_NAME_READING, candidates[key])
     left_out[REJECTED_READING] = len(needing_rejected)
     for key in needing_rejected:
         count_for_lists(per_list, REJECTED_READING, candidates[key])
@@ -161,7 +175,7 @@ def build(inputs, registry):
                  for ch, part in zip(text, parts)]
         if all(pair in record_keys for pair in pairs):
             kept[(text, reading)] = pairs
-    for key in candidates.keys() - splits.keys() - needing_rejected - one_off:
+    for key in candidates.keys() - splits.keys() - needing_rejected - one_off - longer:
         count_for_lists(per_list, UNSPLIT, candidates[key])
     for key in splits.keys() - kept.keys():
         count_for_lists(per_list, WITHOUT_RECORD, candidates[key])

@@ -62,6 +62,30 @@ def spoken_forms(base):
     return forms
 
 
+# What a one-character name read as a longer name may add to its kanji's reading without
+# another character: the 子 or 乃 left out (和 かずこ, 雛 ひなの).
+_LEFT_OUT_ENDINGS = ("こ", "の")
+
+
+def reads_as_a_longer_name(reading, forms):
+    """A one-character name read as a name of two characters or more, one of them its own: a
+    reading that is not one of the kanji's forms but holds one of at least two kana with at least
+    two kana more before or after (吉 れいきち for 礼吉, 要 ようきち for 要吉, 義 よしのり), or with
+    the 子 or 乃 left out (和 かずこ, 雛 ひなの).  Shorter additions are how names read a kanji
+    (彩 あやか, 晴 はるか, 叶 かなえ)."""
+    if reading in forms:
+        return False
+    for form in forms:
+        if len(form) < 2:
+            continue
+        rest = len(reading) - len(form)
+        if reading.startswith(form) and (rest >= 2 or reading[len(form):] in _LEFT_OUT_ENDINGS):
+            return True
+        if reading.endswith(form) and rest >= 2:
+            return True
+    return False
+
+
 def _variants(unihan_fields):
     for key in _VARIANT_FIELDS:
         for code in _CODE_POINT.findall(unihan_fields.get(key, "")):

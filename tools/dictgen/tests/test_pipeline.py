@@ -4,7 +4,8 @@ import unittest
 
 import fixture
 from categories import NAME, NATURAL
-from pipeline import ONE_OFF_READING, REJECTED_READING, build
+from pipeline import LONGER_NAME_READING, ONE_OFF_READING, REJECTED_READING, build
+from readings import reads_as_a_longer_name
 from registry import Registry
 from sources import EnamdictName
 
@@ -128,6 +129,34 @@ class OneCharacterNameTest(unittest.TestCase):
         self.assertNotIn(("翔", "かけれ"), texts)
         self.assertNotIn(("翔", "かけれ"), {(r.character, r.reading) for r in result.records})
         self.assertEqual(result.left_out[ONE_OFF_READING], 1)
+
+
+class LongerNameReadingTest(unittest.TestCase):
+    def test_a_reading_holding_the_kanjis_with_a_character_left_out(self):
+        cases = [("れいきち", {"きち", "きつ"}, True),       # 吉 for 礼吉
+                 ("ようきち", {"よう", "かなめ"}, True),     # 要 for 要吉
+                 ("よしのり", {"ぎ", "よし", "のり"}, True),  # 義 for two characters
+                 ("かずこ", {"わ", "かず", "なご"}, True),    # 和 for 和子
+                 ("ひなの", {"すう", "ひな"}, True),          # 雛 for 雛乃
+                 ("あやか", {"さい", "あや"}, False),         # 彩 あやか: a name's reading
+                 ("かなえ", {"きょう", "かな"}, False),       # 叶 かなえ
+                 ("めぐみ", {"けい", "めぐ", "めぐみ"}, False),  # a reading of the kanji itself
+                 ("はると", {"ひ", "と"}, False)]             # a one-kana form tells nothing
+        for reading, forms, longer in cases:
+            with self.subTest(reading=reading):
+                self.assertEqual(reads_as_a_longer_name(reading, forms), longer)
+
+    def test_a_one_character_name_read_as_a_longer_name_goes_however_many_share_it(self):
+        # 翔 しょうこ is 翔子 with 子 left out, though three names are read しょうこ
+        names = [EnamdictName(t, r, frozenset({"f"})) for t, r in [("翔", "しょうこ"), ("しょうこ", "しょうこ"),
+                                                                      ("陽", "はる")]]
+        result = build(fixture.inputs(names), Registry())
+        texts = {(name[0], name[1]) for name in result.names}
+        self.assertNotIn(("翔", "しょうこ"), texts)
+        self.assertNotIn(("翔", "しょうこ"), {(r.character, r.reading) for r in result.records})
+        self.assertIn(("翔子", "しょうこ"), texts)
+        self.assertIn(("陽", "はる"), texts)
+        self.assertEqual(result.left_out[LONGER_NAME_READING], 1)
 
 
 class KanaIterationMarkTest(unittest.TestCase):
