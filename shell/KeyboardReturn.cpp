@@ -36,6 +36,11 @@ void KeyboardReturn::giveTo(QWidget *window)
     if (QGuiApplication::focusWindow() == window->windowHandle())
         return;
     window->activateWindow();
+    fallDue(window);
+}
+
+void KeyboardReturn::fallDue(QWidget *window)
+{
     m_due = window;
     m_sheetsShownWhenDue = m_sheetsShown;
 }
@@ -86,8 +91,7 @@ bool KeyboardReturn::eventFilter(QObject *watched, QEvent *event)
         ++m_sheetsShown;
     } else if (event->type() == QEvent::Hide && heldKeyboard(sheet) && m_mainWindow.isVisible()) {
         // Qt has already taken the keyboard from the sheet; the window manager decides next.
-        m_due = &m_mainWindow;
-        m_sheetsShownWhenDue = m_sheetsShown;
+        fallDue(&m_mainWindow);
     }
     return QObject::eventFilter(watched, event);
 }

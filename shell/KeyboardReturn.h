@@ -50,6 +50,8 @@ private:
     QWidget *workingWindow() const;
     // Asks for the keyboard for the window, and once more should the window manager give it elsewhere.
     void giveTo(QWidget *window);
+    // The window is due to get the keyboard, unless a sheet shown from now on takes it.
+    void fallDue(QWidget *window);
     void focusWindowChanged(QWindow *now);
     // Whether the sheet had the keyboard last, or was due to get it.
     bool heldKeyboard(const QWidget *sheet) const;

@@ -208,15 +208,15 @@ void MainWindow::toggleSheet(SheetId which)
         return;
     if (shown->isVisible()) {
         shown->hide();
-        showHideTip(which);
+        sheetHidden(which);
     } else {
         shown->show();
         // A sheet that also opens by itself shows without the keyboard; opened by the user, it takes it.
         if (shown->testAttribute(Qt::WA_ShowWithoutActivating))
             shown->activateWindow();
         showShowTip(which);
+        updateSheetMenuState(which);
     }
-    updateSheetMenuState(which);
     if (QWidget *start = sheet(SheetId::StartWindow);
         start && (which == SheetId::EasyWizard || which == SheetId::NamingSheet)) {
         start->hide();
@@ -465,8 +465,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             if (m_sheets[std::size_t(slot)] != watched)
                 continue;
             m_sheets[std::size_t(slot)]->hide();
-            showHideTip(SheetId(slot));
-            updateSheetMenuState(SheetId(slot));
+            sheetHidden(SheetId(slot));
             return true;
         }
     }

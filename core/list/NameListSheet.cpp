@@ -84,7 +84,7 @@ bool NameListSheet::addNameChecked(const FamilyNameEntry &family, const NameEntr
 bool NameListSheet::addLoadedName(const FamilyNameEntry &family, const NameEntry &given, Sex sex,
                                   CountingMethod countingMethod, bool favourite)
 {
-    if (size() >= CAPACITY)
+    if (isFull())
         return false;
     NameRecordPtr record = judgedRecord(family, given, sex, countingMethod);
     record->setFavourite(favourite);
@@ -268,7 +268,7 @@ void NameListSheet::setFavouriteOfMarked(bool favourite)
 
 void NameListSheet::checkCapacity() const
 {
-    if (size() >= CAPACITY)
+    if (isFull())
         throw NameListFullException();
 }
 

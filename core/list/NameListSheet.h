@@ -63,6 +63,7 @@ public:
 
     int size() const { return int(m_records.size()); }
     bool isEmpty() const { return m_records.empty(); }
+    bool isFull() const { return size() >= CAPACITY; }
     auto begin() const { return m_records.cbegin(); }
     auto end() const { return m_records.cend(); }
     // Null when the position is outside the list.

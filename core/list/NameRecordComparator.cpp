@@ -40,12 +40,6 @@ NameRecordComparator::SortKey textKey(QStringView text)
 
 } // namespace
 
-bool NameRecordComparator::isTextColumn() const
-{
-    return m_column == NameListColumn::FAMILY_NAME || m_column == NameListColumn::GIVEN_NAME
-           || m_column == NameListColumn::READING;
-}
-
 NameRecordComparator::SortKey NameRecordComparator::key(const NameRecord &record) const
 {
     // Levels, yin-yang and score: the worse first. Sex and counting method: the larger code first.
@@ -76,7 +70,7 @@ int NameRecordComparator::compareKeys(const SortKey &a, const SortKey &b) const
     // Text order is the plain order of UTF-16 code units, which puts kana readings in kana order.
     int result = compareNumbers(a.number, b.number);
     // Texts alike in their leading units differ only where one of them goes on beyond those.
-    if (result == 0 && isTextColumn() && std::max(a.text.size(), b.text.size()) > LEADING_UNITS)
+    if (result == 0 && std::max(a.text.size(), b.text.size()) > LEADING_UNITS)
         result = compareNumbers(a.text.compare(b.text, Qt::CaseSensitive), 0);
     return m_descending ? -result : result;
 }

@@ -38,8 +38,6 @@ public:
     bool operator()(const NameRecordPtr &a, const NameRecordPtr &b) const { return compare(*a, *b) < 0; }
 
 private:
-    bool isTextColumn() const;
-
     NameListColumn m_column;
     bool m_descending;
 };

@@ -104,7 +104,7 @@ QString ReportPages::favouritesReport(const NameListSheet &list)
 {
     QString page = headOf(QStringLiteral("姓名判断結果"), JUDGEMENT_STYLE) + QStringLiteral(R"(<body text="black">)")
                    + JUDGEMENT_BODY_START;
-    const int n = int(list.getFavourites().size());
+    const int n = list.favouriteCount();
     int k = 0;
     for (int position = 0; position < list.size(); ++position)
         if (list.getRecord(position)->getFavourite())

@@ -20,7 +20,7 @@ std::optional<QString> ResultReportExporter::writeReportFile(const std::vector<N
 std::optional<QString> ResultReportExporter::showFavouritesInBrowser(const NameListSheet &list)
 {
     ApplicationFeedback &feedback = AppEnvironment::getFeedback();
-    const int count = int(list.getFavourites().size());
+    const int count = list.favouriteCount();
     if (count == 0) {
         feedback.showError(
             QStringLiteral("おなまえリストシートで現在お気に入りとして選択されている名前は存在しません。\n"

@@ -299,7 +299,7 @@ NameSearchEngine::ResultCode NameSearchEngine::run()
     if (!beginRun())
         return ResultCode::NO_OUTPUT_LIST;
     // A full list would make every run meet its capacity at the first name and report that as no hits.
-    if (m_outputSheet->size() >= NameListSheet::CAPACITY) {
+    if (m_outputSheet->isFull()) {
         m_message = NameSearchTexts::listAlreadyFull();
         return ResultCode::OUTPUT_LIST_FULL;
     }
