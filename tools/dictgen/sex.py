@@ -41,15 +41,17 @@ READING_ENDINGS = {
 }
 # Endings that tell the sex only by the character they are written with: ...お is a boy's name
 # written 男, 夫, 雄 (正男 まさお, 武雄), a girl's written 緒, 央 (真緒 まお, 莉央 りお); ...じ a boy's
-# written 二, 次, 治 (健二 けんじ), a girl's written 路 (多恵路 たえじ); ...と a boy's written 人
-# (來人 らいと), a girl's often written 都, 音, 登 (恵都 けいと, 美登 みと); ...え a boy's written 衛
+# written 二, 次, 治 (健二 けんじ), a girl's written 路 (多恵路 たえじ); ...と a boy's written 人 or 斗
+# (來人 らいと, 恵斗 けいと), a girl's often written 都, 音, 登 (恵都 けいと, 美登 みと); ...た, ...まる
+# and ...まろ a boy's written 太, 丸, 麿 (日向太 ひなた, 茶々丸 ちゃちゃまる); ...え a boy's written 衛
 # (善衛 よしえ), and ...すえ written 季, 末 tells nothing (景季 かげすえ, 正季 まさすえ), while a girl's is
 # ...え written otherwise (保江 やすえ); ...じょ and ...め a girl's written 女 (もと女 もとじょ, 豊女 とよめ);
 # ...なか tells nothing written 中, 仲, 央 (元仲 もとなか, 正央 まさなか), but is a girl's ...か otherwise
 # (奈菜加 ななか); ...わ written 岩, 巌, 磐, 庭 is a rock or a garden, not the 和 or 羽 of a girl's
 # name (信巌 のぶいわ, 春庭 はるにわ).
 # {ending: (the characters, the sex they stand for)}
-WRITTEN_ENDINGS = {"わ": ("岩巌磐庭", None), "お": ("男夫雄郎朗勲功", BOYS), "を": ("男夫雄郎朗勲功", BOYS), "と": ("人", BOYS),
+WRITTEN_ENDINGS = {"わ": ("岩巌磐庭", None), "お": ("男夫雄郎朗勲功", BOYS), "を": ("男夫雄郎朗勲功", BOYS), "と": ("人斗", BOYS),
+                   "た": ("太", BOYS), "まる": ("丸", BOYS), "まろ": ("麿", BOYS),
                    "じ": ("二次治司児爾嗣士志示時滋", BOYS), "え": ("衛", None), "すえ": ("季末", None),
                    "じょ": ("女", GIRLS), "め": ("女", GIRLS), "なか": ("中仲央心史", None)}
 _LONGEST_ENDING = max(map(len, READING_ENDINGS))

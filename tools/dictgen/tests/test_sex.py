@@ -33,9 +33,11 @@ class SexTest(unittest.TestCase):
             ("雪之丞", "ゆきのじょう", {"f"}, BOYS), ("我朗", "がろう", {"f"}, BOYS),
             ("拓也", "たくや", {"f"}, BOYS), ("正男", "まさお", {"f"}, BOYS),
             ("健二", "けんじ", {"f"}, BOYS), ("來人", "らいと", {"f"}, BOYS),
+            ("恵斗", "けいと", {"f"}, BOYS), ("日向太", "ひなた", {"f"}, BOYS),
+            ("茶々丸", "ちゃちゃまる", {"f"}, BOYS), ("伊理麿", "いりまろ", {"f"}, BOYS),
             # ...お and ...じ written otherwise, and a girls' ending on (f), change nothing
             ("真緒", "まお", {"f"}, GIRLS), ("莉央", "りお", {"f"}, GIRLS), ("多恵路", "たえじ", {"f"}, GIRLS),
-            ("恵都", "けいと", {"f"}, GIRLS),
+            ("恵都", "けいと", {"f"}, GIRLS), ("陽向", "ひなた", {"f"}, GIRLS),
             ("彩", "あや", {"f"}, GIRLS),
             # an explicit (m), or both tags, stay
             ("美子", "みこ", {"m"}, BOYS), ("薫", "かおる", {"m", "f"}, BOTH),
