@@ -12,8 +12,9 @@ name's vote is weighed:
   say little about how a character is read on its own.
 
 Then only whole readings compete (full readings and kun stems): a cut-short reading of two
-kana or more (翼 つば, 湊 みな) lends its votes to the whole readings it begins, and a one-kana
-reading keeps a quarter of its votes, since one kana fits into so many more names.
+kana or more (翼 つば, 湊 みな) lends its votes to the whole readings it begins, and so does an on
+reading KANJIDIC2 lists cut before its small kana (龍 りゅ of りゅう); a one-kana reading keeps a
+quarter of its votes, since one kana fits into so many more names.
 """
 
 from collections import Counter, defaultdict
@@ -24,6 +25,7 @@ POPULAR_NAME_WEIGHT = 10
 FIRST_CHARACTER_WEIGHT = 2
 ONE_KANA_WEIGHT = 0.25
 MIN_LENDING_LENGTH = 2
+SMALL_KANA = "ゃゅょ"
 
 
 def reading_votes(splits, sexes, popular):
@@ -49,12 +51,19 @@ def reading_votes(splits, sexes, popular):
     return votes
 
 
+def _is_clipped(reading, whole):
+    """An on reading cut before its last kana, as KANJIDIC2 lists for compounds (龍 りゅ of
+    りゅう, 曲 きょ of きょう): a leading part of another whole reading, ending in a small kana."""
+    return reading[-1] in SMALL_KANA and any(w != reading and w.startswith(reading) for w in whole)
+
+
 def whole_reading_scores(whole, votes):
     """{reading: score} of a character's whole readings, from its {reading: votes}."""
-    lent = {r: v for r, v in votes.items() if r not in whole and len(r) >= MIN_LENDING_LENGTH}
+    lent = {r: v for r, v in votes.items()
+            if (r not in whole or _is_clipped(r, whole)) and len(r) >= MIN_LENDING_LENGTH}
     scores = {}
     for reading in whole:
-        score = votes.get(reading, 0) + sum(v for part, v in lent.items()
-                                            if reading.startswith(part))
+        own = 0 if reading in lent else votes.get(reading, 0)
+        score = own + sum(v for part, v in lent.items() if part != reading and reading.startswith(part))
         scores[reading] = score * ONE_KANA_WEIGHT if len(reading) == 1 else score
     return scores
