@@ -37,7 +37,10 @@ _VOICED = {
     "は": "ばぱ", "ひ": "びぴ", "ふ": "ぶぷ", "へ": "べぺ", "ほ": "ぼぽ",
 }
 _SOKUON_FINALS = set("つくちき")
-_DEVOICED = {voiced: plain for plain, forms in _VOICED.items() for voiced in forms}
+# {voiced kana: the plain kana it voices}, for telling a rendaku form at the start of a name. じ and ず
+# stand for ち and つ only (中 じゅう of ちゅう): a voiced し or す starts many modern names, 珠 and 朱
+# じゅ of しゅ (朱里 じゅり, 珠莉 じゅり).
+_DEVOICED = {voiced: plain for plain, forms in _VOICED.items() for voiced in forms if plain not in "しす"}
 
 
 def rendaku_forms(reading):
@@ -119,9 +122,9 @@ class Splitter:
             if first:
                 # A voiced form is rendaku, which only happens inside a name: 三郎 ざぶろう is no
                 # reading of 三郎, whatever the names that taught 三 ざぶ inside a name.
+                own = self._full_and_stems(ch)
                 result = {r: c for r, c in result.items()
-                          if not (r[:1] in _DEVOICED and _DEVOICED[r[0]] + r[1:] in base
-                                  and r not in self._full_and_stems(ch))}
+                          if not (r[:1] in _DEVOICED and _DEVOICED[r[0]] + r[1:] in base and r not in own)}
         self._cache[key] = result
         return result
 

@@ -97,6 +97,12 @@ class RejectedReadingTest(unittest.TestCase):
         splitter = Splitter(readings, {"三": {"ざぶ"}})
         self.assertIsNone(splitter.split("三郎", "ざぶろう"))
         self.assertEqual(splitter.split("三郎", "さぶろう"), ["さぶ", "ろう"])
+        # じ stands for ち here (中 じゅう of ちゅう); a voiced し starts modern names (朱 じゅ of しゅ)
+        readings.update(中=BaseReadings(("ちゅう", "なか"), ()), 五=BaseReadings(("ご",), ()),
+                        朱=BaseReadings(("しゅ", "あけ"), ()), 里=BaseReadings(("り", "さと"), ()))
+        splitter = Splitter(readings, {"中": {"じゅう"}, "朱": {"じゅ"}})
+        self.assertIsNone(splitter.split("中五郎", "じゅうごろう"))
+        self.assertEqual(splitter.split("朱里", "じゅり"), ["じゅ", "り"])
 
     def test_kana_iteration_marks_match_the_written_out_reading(self):
         for text, reading in (("いすゞ", "いすず"), ("たゞし", "ただし"), ("もゝよ", "ももよ"), ("ちゝろ", "ちちろ")):
