@@ -128,14 +128,12 @@ bool Application::start()
 
     const int userMode = Settings::getInstance().value(SettingKey::USER_MODE);
     m_startingUp = true;
-    const bool firstSheetShown = showFirstScreen(userMode);
+    showFirstScreen(userMode);
     // The rest is built one sheet at a time, and the first screen answers the user in between: a click
     // waits for one sheet at most, and a command finishes the building before it runs.
     do
         QCoreApplication::processEvents();
     while (m_mainWindow->buildNextSheet());
-    if (!firstSheetShown)
-        m_mainWindow->showFirstSheet(userMode);
     m_startingUp = false;
     if (m_exitWhenStarted)
         QMetaObject::invokeMethod(this, &Application::exitProgram, Qt::QueuedConnection);
@@ -143,7 +141,7 @@ bool Application::start()
     return true;
 }
 
-bool Application::showFirstScreen(int userMode)
+void Application::showFirstScreen(int userMode)
 {
     ShownMarker::watchIfAsked(m_mainWindow.get(), QStringLiteral("mainWindow"));
     m_mainWindow->show();
@@ -155,7 +153,6 @@ bool Application::showFirstScreen(int userMode)
     if (firstSheet)
         ShownMarker::watchIfAsked(firstSheet, QStringLiteral("firstSheet"));
     waitUntilExposed(firstSheet ? *firstSheet : *m_mainWindow, FIRST_PAINT_LIMIT);
-    return firstSheet != nullptr;
 }
 
 bool Application::isOffThread() const

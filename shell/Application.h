@@ -54,7 +54,7 @@ signals:
 private:
     // Shows the main window and the first sheet, if it exists yet, and waits until they are painted
     // on the screen. Returns whether the first sheet was shown.
-    bool showFirstScreen(int userMode);
+    void showFirstScreen(int userMode);
     // Feedback from another thread (the dictionary loader) is carried over to the interface's thread.
     bool isOffThread() const;
     int showBox(QMessageBox::Icon icon, const QString &message, const QString &title,

@@ -263,10 +263,12 @@ QWidget *MainWindow::showFirstSheet(int userMode)
 {
     const SheetId first = userMode == 0 ? SheetId::StartWindow : SheetId::NamingSheet;
     QWidget *shown = sheet(first);
-    if (shown) {
-        shown->show();
-        updateSheetMenuState(first);
+    if (!shown) {
+        m_firstSheetToCome = first;
+        return nullptr;
     }
+    shown->show();
+    updateSheetMenuState(first);
     return shown;
 }
 
@@ -335,6 +337,11 @@ bool MainWindow::buildNextSheet()
     m_sheetsToCome = false;
     loadInputState();
     m_sheetWiring->connectSheets();
+    // Before the work of a command given meanwhile, which may show another sheet in its place.
+    if (const std::optional<SheetId> first = std::exchange(m_firstSheetToCome, std::nullopt)) {
+        sheet(*first)->show();
+        updateSheetMenuState(*first);
+    }
     return true;
 }
 
@@ -431,6 +438,8 @@ void MainWindow::saveInputState()
 
 bool MainWindow::exitApplication()
 {
+    // The saved inputs reach the naming sheet with the last sheet: saved before that, they would be lost.
+    finishBuildingSheets();
     for (QMdiSubWindow *window : m_listArea->subWindowList()) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         if (!window->close())

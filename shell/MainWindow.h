@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 class ActiveListFollower;
@@ -79,7 +80,8 @@ public:
     void setStatusLabel(const QString &text) override;
     void updateSheetMenuState(SheetId sheet);
     // Shows the sheet the user's mode starts with: the start window for beginners, else the naming
-    // sheet. Returns that sheet, or none while it has not been created.
+    // sheet. Returns that sheet, or none while it has not been created: it then shows when the last
+    // sheet is built.
     QWidget *showFirstSheet(int userMode);
 
     // The how-to movie page, as the command "movie" opens it.
@@ -150,6 +152,8 @@ private:
     // the next of sheetSteps() first.
     bool m_sheetsToCome = false;
     std::size_t m_nextSheetStep = 0;
+    // The first sheet, when it is one of those still to build: shown once they all exist.
+    std::optional<SheetId> m_firstSheetToCome;
     bool m_wizardAtLastStep = false;
     TipsSheet *m_tipsSheet = nullptr;
     NamingSheet *m_namingSheet = nullptr;

@@ -4,11 +4,13 @@
 #include "shell/TipsSheet.h"
 #include "input/naming/NamingSheet.h"
 #include "support/WidgetTestSupport.h"
+#include "settings/Settings.h"
 #include "state/SavedInputState.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <QChildEvent>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,13 +21,16 @@
 
 namespace {
 
-// Runs what a user does on the first screen at the first turn of the event loop after the start window shows,
-// while start-up has sheets still to build, and records the order in which the main window gets its children.
+// Runs what a user does on the first screen at the first turn of the event loop after the main window shows
+// at which `ready` holds, while start-up has sheets still to build, and records the order in which the main
+// window gets its children.
 class FirstScreenUser : public QObject
 {
 public:
-    explicit FirstScreenUser(std::function<void()> early)
+    explicit FirstScreenUser(
+        std::function<void()> early, std::function<bool()> ready = [] { return true; })
         : m_early(std::move(early))
+        , m_ready(std::move(ready))
     {
         qApp->installEventFilter(this);
     }
@@ -40,18 +45,26 @@ protected:
     {
         if (event->type() == QEvent::ChildAdded && qobject_cast<MainWindowFrame *>(watched))
             m_children.push_back(static_cast<QChildEvent *>(event)->child());
-        if (event->type() == QEvent::Show && !m_scheduled && qobject_cast<StartWizardWindow *>(watched)) {
+        if (event->type() == QEvent::Show && !m_scheduled && qobject_cast<MainWindowFrame *>(watched)) {
             m_scheduled = true;
-            QTimer::singleShot(0, this, [this] {
-                m_early();
-                m_acted = true;
-            });
+            actWhenReady();
         }
         return false;
     }
 
 private:
+    void actWhenReady()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_ready())
+                return actWhenReady();
+            m_early();
+            m_acted = true;
+        });
+    }
+
     std::function<void()> m_early;
+    std::function<bool()> m_ready;
     bool m_scheduled = false;
     bool m_acted = false;
     std::vector<QObject *> m_children;
@@ -152,4 +165,35 @@ TEST(FirstScreenInput, AnExitAskedForBeforeTheEventLoopRunsEndsItOnceItRuns)
     QObject::connect(&lost, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     lost.start(10000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+TEST(FirstScreenInput, AWindowClosedWhileTheSheetsAreBuiltKeepsTheSavedInputs)
+{
+    writeUserFile(SavedInputState::fileName(), "SEI_FIELD_STATE,String,佐藤\n");
+    Application application;
+    // The naming sheet is there, with its first inputs, but the saved ones reach it only with the last sheet.
+    FirstScreenUser user([] { Application::getMainWindow()->close(); },
+                         [] {
+                             const MainWindowFrame *frame = Application::getMainWindow();
+                             return frame->namingSheet() && !frame->tipsSheet();
+                         });
+    ASSERT_TRUE(application.start());
+    ASSERT_TRUE(user.acted());
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    QFile saved(SavedInputState::defaultPath());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(saved.readAll()).contains(QStringLiteral("SEI_FIELD_STATE,String,佐藤")));
+}
+
+TEST(FirstScreenInput, AnExpertsEarlyCommandKeepsItsSheetOverTheNamingSheet)
+{
+    // An expert starts with the naming sheet, which is built with the later sheets.
+    writeUserFile(QString::fromLatin1(Settings::FILE_NAME), "USER_MODE,Integer,1\n");
+    Application application;
+    FirstScreenUser user([] { Application::getMainWindow()->action(Command::EasyVarolaDialog)->trigger(); });
+    ASSERT_TRUE(application.start());
+    ASSERT_TRUE(user.acted());
+    const MainWindowFrame *frame = Application::getMainWindow();
+    EXPECT_TRUE(frame->sheet(SheetId::EasyWizard)->isVisible());
+    EXPECT_FALSE(frame->sheet(SheetId::NamingSheet)->isVisible());
 }
