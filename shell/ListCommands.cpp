@@ -289,7 +289,7 @@ void ListCommands::printFavouritesToBrowser()
                              QStringLiteral("おなまえリストシート印刷ファイル作成エラー"));
         return;
     }
-    const int count = int(bundle->sheet().getFavourites().size());
+    const int count = bundle->sheet().favouriteCount();
     if (count == 0) {
         feedback().showError(
             QStringLiteral("現在選択されているおなまえリストシートにはお気に入りが1件も登録されていません。"

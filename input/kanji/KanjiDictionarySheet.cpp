@@ -2,6 +2,7 @@
 
 #include "input/kanji/UserDictionaryTable.h"
 #include "ui/BackgroundImageLabel.h"
+#include "ui/ComboBoxValue.h"
 #include "ui/Layouts.h"
 #include "ui/SheetHost.h"
 #include "ui/UiUtil.h"
@@ -127,12 +128,12 @@ void KanjiDictionarySheet::build()
     m_strokeCombo = new QComboBox;
     m_strokeCombo->setObjectName(QStringLiteral("strokes"));
     for (int strokes = 1; strokes <= STROKE_CHOICES; ++strokes)
-        m_strokeCombo->addItem(QStringLiteral("%1画").arg(strokes), strokes);
+        m_strokeCombo->addItem(QStringLiteral("%1画").arg(strokes), comboBoxData(strokes));
     m_strokeCombo->setMaxVisibleItems(STROKE_CHOICES);
     m_methodCombo = new QComboBox;
     m_methodCombo->setObjectName(QStringLiteral("method"));
     for (const CountingMethod method : {CountingMethod::NEW_FORM, CountingMethod::OLD_FORM})
-        m_methodCombo->addItem(countingMethodName(method), countingMethodCode(method));
+        m_methodCombo->addItem(countingMethodName(method), comboBoxData(method));
     m_strokeCombo->setCurrentIndex(m_view.selectedStrokes() - 1);
     m_methodCombo->setCurrentIndex(m_view.countingMethod() == CountingMethod::OLD_FORM ? 1 : 0);
 
@@ -211,7 +212,7 @@ void KanjiDictionarySheet::build()
 
 void KanjiDictionarySheet::selectionChanged()
 {
-    m_model->select(m_strokeCombo->currentData().toInt(), selectedMethod());
+    m_model->select(comboBoxValue<int>(*m_strokeCombo), selectedMethod());
 }
 
 void KanjiDictionarySheet::showSelectionChanges()
@@ -258,7 +259,7 @@ void KanjiDictionarySheet::save()
 
 CountingMethod KanjiDictionarySheet::selectedMethod() const
 {
-    return countingMethodFromCode(m_methodCombo->currentData().toInt());
+    return comboBoxValue<CountingMethod>(*m_methodCombo);
 }
 
 QString KanjiDictionarySheet::informationMessage(const KanjiDictionary &dictionary, int strokes,
@@ -295,6 +296,6 @@ void KanjiDictionarySheet::showInformation()
     if (!m_strokeCombo)
         return;
     AppEnvironment::getFeedback().showPlain(
-        informationMessage(m_dictionary, m_strokeCombo->currentData().toInt(), selectedMethod()),
+        informationMessage(m_dictionary, comboBoxValue<int>(*m_strokeCombo), selectedMethod()),
         QStringLiteral("漢字辞書情報"));
 }

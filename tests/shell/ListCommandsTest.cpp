@@ -331,10 +331,8 @@ protected:
 
     QString writtenFile(const QString &name, const QByteArray &bytes)
     {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
+        FullDisk::writeFile(path(name), bytes);
+        return path(name);
     }
 
     // What one open shows the user: the boxes and status texts in order, the status line, the list windows, the

@@ -1,18 +1,14 @@
 // The dictionaries as the programs carry them: every name the environment can ask for, read through the
 // resource system, holds what the packer wrote to its loose file, and the names that hold the same bytes
 // share one copy.
+#include "support/FullDisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QResource>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct Name
 {
@@ -35,9 +31,10 @@ TEST(DictionaryResources, EveryNameReadsAsThePackerWroteIt)
 {
     for (const Name &name : NAMES) {
         SCOPED_TRACE(name.path);
-        const QByteArray packed = readAll(QStringLiteral(VAROLA_PACKED_DICTIONARIES "/") + QLatin1String(name.path));
+        const QByteArray packed = FullDisk::contentOf(QStringLiteral(VAROLA_PACKED_DICTIONARIES "/")
+                                                      + QLatin1String(name.path));
         ASSERT_GT(packed.size(), 1000);
-        EXPECT_EQ(readAll(QStringLiteral(":/") + QLatin1String(name.path)), packed);
+        EXPECT_EQ(FullDisk::contentOf(QStringLiteral(":/") + QLatin1String(name.path)), packed);
     }
 }
 

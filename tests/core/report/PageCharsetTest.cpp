@@ -1,6 +1,6 @@
 #include "core/report/ReportFixture.h"
+#include "support/FullDisk.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,12 +16,6 @@ struct Page
     const char *name;
     std::function<std::optional<QString>(ResultReportExporter &, const NameListSheet &)> write;
 };
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The first match in the bytes, read one character a byte so that positions are byte offsets.
 QRegularExpressionMatch firstMatch(const QByteArray &bytes, const QString &pattern)
@@ -58,7 +52,7 @@ TEST(PageCharset, EveryPageDeclaresUtf8FirstInItsHead)
         Exporter e;
         const std::optional<QString> path = page.write(e.exporter, list);
         ASSERT_TRUE(path);
-        const QByteArray bytes = bytesOf(*path);
+        const QByteArray bytes = FullDisk::contentOf(*path);
         const QRegularExpressionMatch head = firstMatch(bytes, QStringLiteral("<head>"));
         ASSERT_TRUE(head.hasMatch());
         const QRegularExpressionMatch charset = firstMatch(bytes,

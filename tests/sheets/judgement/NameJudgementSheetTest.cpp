@@ -36,7 +36,8 @@ protected:
     }
     ~NameJudgementSheetTest() override
     {
-        AppServices::reportExporter().setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(discarded));
+        // No browser starts after the test, and nothing records into the launches the fixture takes with it.
+        AppServices::reportExporter().setBrowserLauncher(nullptr);
     }
 
     QStringList tabTitles() const
@@ -78,7 +79,6 @@ protected:
     }
 
     std::vector<ReportFixture::Launch> launches;
-    std::vector<ReportFixture::Launch> discarded;
     FakeFeedback feedback;
     RecordingSheetHost host;
     const ListFixture::Characters c;

@@ -140,10 +140,8 @@ protected:
         ASSERT_FALSE(browser.isEmpty()) << "Debian's chromium package is needed: run scripts/setup";
         exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
     }
-    void TearDown() override
-    {
-        exporter.setBrowserLauncher(std::make_unique<ReportFixture::RecordingLauncher>(launches));
-    }
+    // No browser starts after the test, and nothing records into the launches the fixture takes with it.
+    void TearDown() override { exporter.setBrowserLauncher(nullptr); }
 
     const QString browser = BrowserLayout::browser();
     FakeFeedback feedback;
