@@ -7,11 +7,14 @@
 // list and its model alone (engine). The memory the ten undo snapshots hold is the heap in use after
 // the ten searches less before them.
 #include "ComboChoice.h"
+#include "GuiBench.h"
 #include "RunningProgram.h"
 #include "SmallNameFixture.h"
 #include "settings/Settings.h"
 #include "shell/MainWindowFrame.h"
 #include "shell/NameListSheetBundle.h"
+#include "sheets/judgement/CaptionButton.h"
+#include "sheets/judgement/NameJudgementSheetDialog.h"
 #include "sheets/list/NameListTable.h"
 #include "sheets/list/QuickSearchPanel.h"
 #include "ui/FixedSizeButton.h"
@@ -28,7 +31,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -36,13 +38,6 @@ namespace {
 
 constexpr int RUNS = 5;
 constexpr int PAUSE_MS = 150;
-
-// Large blocks, such as the records' slabs, are mapped on their own, so those count as well.
-std::size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 // Runs the program's events until it would wait for more and shows the last status it was given.
 void settle(AnsweringApplication &program)
@@ -157,8 +152,11 @@ void sortFigures(AnsweringApplication &program, NameListSheetBundle &bundle, Fig
     for (const auto &[column, action] : sorts) {
         std::vector<double> window, engine;
         for (int run = 0; run < RUNS; ++run) {
+            // The engine sorts what the click sorted: the list as it was before, the way the click did (the
+            // click's order turns each time).
+            NameListSheet before = NameListSheet::copyOf(bundle.sheet());
             window.push_back(clickMs(program, [&] { clickHeader(table, column); }));
-            engine.push_back(engineMs([&] { bundle.sheet().sortRecords(column, run % 2 == 1); }));
+            engine.push_back(engineMs([&] { before.sortRecords(column, run % 2 == 1); }));
         }
         figures.window(action, window);
         figures.engine(action, engine);
@@ -208,9 +206,10 @@ void judgementFigures(AnsweringApplication &program, MainWindowFrame &frame, Nam
     std::vector<double> opens, adds;
     for (int run = 0; run < RUNS; ++run) {
         opens.push_back(clickMs(program, [&] { judgementSheet->trigger(); }));
+        auto *sheet = qobject_cast<NameJudgementSheetDialog *>(frame.sheet(SheetId::NameJudgement));
         table.changeSelection(run + 1);
         settle(program);
-        adds.push_back(clickMs(program, [&] { emit table.addToNameJudgementRequested(); }));
+        adds.push_back(clickMs(program, [&] { sheet->button(NameJudgementSheetDialog::ADD_SELECTED)->click(); }));
         judgementSheet->trigger();
         settle(program);
     }

@@ -12,16 +12,10 @@
 #include <QImage>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <memory>
 #include <vector>
 
 namespace {
-
-std::size_t allocatedBytes()
-{
-    return mallinfo2().uordblks;
-}
 
 struct FullWindow
 {
@@ -35,15 +29,15 @@ struct FullWindow
 
     FullWindow()
     {
-        const std::size_t before = allocatedBytes();
+        const std::size_t before = heapInUse();
         const Sex sexes[] = {Sex::MALE, Sex::FEMALE, Sex::UNSPECIFIED};
         for (int i = 0; i < NameListSheet::CAPACITY; ++i) {
             list.addName(names.family, names.givenName(i), sexes[i % 3], countingMethodFromCode(1 + i / 3 % 2));
             list.setFavouriteAt(i % 5 == 0, 0);
         }
-        listBytes = allocatedBytes() - before;
+        listBytes = heapInUse() - before;
 
-        const std::size_t beforeWindow = allocatedBytes();
+        const std::size_t beforeWindow = heapInUse();
         model = std::make_unique<NameListTableModel>(list);
         table = std::make_unique<NameListTable>(
             *model, ListMenuServices{host, AppServices::kanjiExclusions(), AppServices::reportExporter()});
@@ -51,7 +45,7 @@ struct FullWindow
         table->show();
         QImage once(table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
         table->viewport()->render(&once);
-        windowBytes = allocatedBytes() - beforeWindow;
+        windowBytes = heapInUse() - beforeWindow;
     }
 };
 
