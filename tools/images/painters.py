@@ -169,25 +169,32 @@ def paper(row):
                                                   "-blur", "0x0.6", "-colors", "12"]
 
 
-LOGO_SIGN = "名"
+def _seal_radius(size):
+    """The corner radius of the mark's seal at that size."""
+    return max(2, size // 5)
+
+
+def _logo_sign(size, colour):
+    """The mark's sign, 名, as the mark of that size draws it."""
+    return text("名", round(size * 0.8), colour, font=MINCHO, weight=size / 40)
 
 
 def logo(row):
     """The program's mark: 名 in a vermilion seal."""
     s = row.width
-    return (canvas(s, s, CLEAR) + rounded(0, 0, s - 1, s - 1, max(2, s // 5), VERMILION, VERMILION, 0)
-            + text(LOGO_SIGN, round(s * 0.8), PAPER, font=MINCHO, weight=s / 40))
+    return (canvas(s, s, CLEAR) + rounded(0, 0, s - 1, s - 1, _seal_radius(s), VERMILION, VERMILION, 0)
+            + _logo_sign(s, PAPER))
 
 
 def logo_sign(size):
     """The mark's sign alone, black on white, where the mark of that size has it: for tracing."""
-    return canvas(size, size, WHITE) + text(LOGO_SIGN, round(size * 0.8), "#000000", font=MINCHO, weight=size / 40)
+    return canvas(size, size, WHITE) + _logo_sign(size, "#000000")
 
 
 def logo_seal_svg(size, transform, path):
     """The mark as SVG of that size: the seal as in logo(), the sign's traced path (with the tracer's
     transform) in the paper colour."""
-    radius = max(2, size // 5)
+    radius = _seal_radius(size)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}">\n'
             f'<rect x="0" y="0" width="{size}" height="{size}" rx="{radius}" ry="{radius}" fill="{VERMILION}"/>\n'
             f'<g transform="{transform}" fill="{PAPER}" stroke="none">\n{path}\n</g>\n</svg>\n')
